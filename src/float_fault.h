@@ -1,0 +1,68 @@
+#pragma once
+// Floating-point faults: invalid operation, division by zero and overflow.
+//
+// The program never enables hardware traps (Qt computes with infinities and NaNs
+// on purpose). Instead each handler starts with clear status flags, and every
+// operation that can fault is followed by CheckFault on its result: if one of the
+// three flags is up, the handler ends by throwing FloatFault, which the windowing
+// layer catches around every handler and reports in the fault message box.
+// Underflow, denormal operands and inexact results are ignored.
+
+#include <cfloat>
+#include <cfenv>
+#include <string>
+
+static_assert(LDBL_MANT_DIG == 64, "extended precision must be the x87 64-bit significand");
+
+enum class FaultKind { DivisionByZero, InvalidOperation, Overflow };
+
+class FloatFault {
+public:
+    explicit FloatFault(FaultKind kind) : kind_(kind) {}
+    FaultKind Kind() const { return kind_; }
+    // The platform's message for the fault, without the closing full stop.
+    const char* Message() const;
+
+private:
+    FaultKind kind_;
+};
+
+inline constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+// Clears every floating-point status flag; each handler starts with this.
+inline void ClearFaultFlags() { std::feclearexcept(FE_ALL_EXCEPT); }
+
+// Throws FloatFault if a fault flag is up. Invalid operation wins over division by
+// zero, which wins over overflow (0/0 raises only invalid; x/0 only division by zero).
+[[noreturn]] void ThrowRaisedFault(int flags);
+
+// Tests the fault flags after the operations that produced the given values. The
+// empty asm on each value keeps GCC from moving the computation below the flag
+// test (it does not honour FENV_ACCESS).
+template <class Value>
+inline void KeepComputed(Value& value)
+{
+    __asm__ volatile("" : "+m"(value));
+}
+
+template <class... Values>
+inline void CheckFault(Values&... values)
+{
+    (KeepComputed(values), ...);
+    const int raised = std::fetestexcept(kFaultFlags);
+    if (raised != 0) [[unlikely]]
+        ThrowRaisedFault(raised);
+}
+
+// Runs code that is not ours (a Qt repaint) without letting it change the flags
+// our next CheckFault reads.
+class FaultFlagsKeeper {
+public:
+    FaultFlagsKeeper() { std::fegetexceptflag(&saved_, FE_ALL_EXCEPT); }
+    ~FaultFlagsKeeper() { std::fesetexceptflag(&saved_, FE_ALL_EXCEPT); }
+    FaultFlagsKeeper(const FaultFlagsKeeper&) = delete;
+    FaultFlagsKeeper& operator=(const FaultFlagsKeeper&) = delete;
+
+private:
+    std::fexcept_t saved_{};
+};

@@ -1,0 +1,3 @@
+#include "six_byte_real.h"
+
+double RoundToSixByteReal(long double value) { return static_cast<double>(value); }
