@@ -98,6 +98,12 @@ public:
     double S2 = 0;
     double SStep = 0;
 
+protected:
+    // For the view window, whose image control makes the frame buffer after this
+    // base exists; it attaches the buffer at once.
+    TView3D() = default;
+    void AttachFrame(TBitmap& frame) { frame_ = &frame; }
+
 private:
-    TBitmap* frame_;
+    TBitmap* frame_ = nullptr;
 };

@@ -1,1 +1,90 @@
-// Filled in by the windowing layer.
+#include "platform/application.h"
+
+#include "platform/qt_widgets.h"
+
+#include <QApplication>
+
+namespace {
+TApplication theApplication;
+
+// The program takes no command line: Qt sees only the program's name.
+int qtArgc = 1;
+char programName[] = "orvane";
+char* qtArgv[] = {programName, nullptr};
+}  // namespace
+
+TApplication* Application = &theApplication;
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication()
+{
+    DestroyForms();
+}
+
+void TApplication::Initialize()
+{
+    if (!QApplication::instance())
+        qtApp_ = std::make_unique<QApplication>(qtArgc, qtArgv);
+    // Closing the panel must not end the program; only the main window does.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TApplication::FinishCreation(std::unique_ptr<TForm> form)
+{
+    TForm* created = form.get();
+    forms_.push_back(std::move(form));
+    InvokeHandler(created->OnCreate, created);
+    if (!mainForm_)
+        mainForm_ = created;
+    if (created->DesignVisible)
+        created->Show();
+}
+
+void TApplication::Run()
+{
+    if (mainForm_) {
+        // The last form shown is the active one when the loop starts.
+        for (auto it = forms_.rbegin(); it != forms_.rend(); ++it) {
+            if ((*it)->Visible()) {
+                (*it)->Handle()->activateWindow();
+                break;
+            }
+        }
+    }
+    QApplication::exec();
+    DestroyForms();
+}
+
+void TApplication::DestroyForms()
+{
+    // Destroying a focused edit moves the focus: no OnExit may run on half-gone forms.
+    terminated_ = true;
+    mainForm_ = nullptr;
+    minimizedWithMain_.clear();
+    while (!forms_.empty())
+        forms_.pop_back();  // the newest first, as they were made
+}
+
+void TApplication::Terminate()
+{
+    terminated_ = true;
+    QCoreApplication::exit(0);
+}
+
+void TApplication::MinimizeOthers(bool minimized)
+{
+    if (minimized) {
+        minimizedWithMain_.clear();
+        for (const auto& form : forms_) {
+            if (form.get() != mainForm_ && form->Visible() && !form->Handle()->isMinimized()) {
+                minimizedWithMain_.push_back(form.get());
+                form->Handle()->showMinimized();
+            }
+        }
+        return;
+    }
+    for (TForm* form : minimizedWithMain_)
+        form->Handle()->showNormal();
+    minimizedWithMain_.clear();
+}

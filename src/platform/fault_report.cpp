@@ -1,1 +1,58 @@
-// Filled in by the windowing layer.
+#include "platform/fault_report.h"
+
+#include "float_fault.h"
+#include "platform/application.h"
+#include "platform/control.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <exception>
+#include <utility>
+
+namespace {
+TFaultReporter& Reporter()
+{
+    static TFaultReporter reporter;
+    return reporter;
+}
+
+// The application's title: the program sets none, so it is the executable's name.
+std::string ApplicationTitle() { return QCoreApplication::applicationName().toStdString(); }
+}  // namespace
+
+std::string WithFullStop(const std::string& text)
+{
+    if (!text.empty() && text.back() == '.')
+        return text;
+    return text + ".";
+}
+
+void ShowFaultMessage(const std::string& text)
+{
+    const std::string shown = WithFullStop(text);
+    if (Reporter()) {
+        Reporter()(ApplicationTitle(), shown);
+        return;
+    }
+    FaultFlagsKeeper keeper;
+    QMessageBox::critical(QApplication::activeWindow(), QString::fromStdString(ApplicationTitle()),
+                          QString::fromStdString(shown));
+}
+
+void SetFaultReporter(TFaultReporter reporter) { Reporter() = std::move(reporter); }
+
+void InvokeHandler(const TNotifyEvent& handler, TObject* sender)
+{
+    if (!handler || (Application && Application->Terminated()))
+        return;
+    ClearFaultFlags();
+    try {
+        handler(sender);
+    } catch (const FloatFault& fault) {
+        ShowFaultMessage(fault.Message());
+    } catch (const std::exception& error) {
+        ShowFaultMessage(error.what());
+    }
+    ClearFaultFlags();
+}

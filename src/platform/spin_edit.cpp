@@ -1,1 +1,97 @@
-// Filled in by the windowing layer.
+#include "platform/spin_edit.h"
+
+#include <QAbstractSpinBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <charconv>
+
+bool MovesFocusWithinWindow(Qt::FocusReason reason);
+
+namespace {
+
+class SpinBox : public QAbstractSpinBox {
+public:
+    SpinBox(TSpinEdit* spin, QWidget* parent) : QAbstractSpinBox(parent), spin_(spin)
+    {
+        setKeyboardTracking(true);
+        setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    }
+
+    QLineEdit* Line() const { return lineEdit(); }
+
+    // Any text may be typed; the value is read from it when needed.
+    QValidator::State validate(QString&, int&) const override { return QValidator::Acceptable; }
+    void fixup(QString&) const override {}
+
+    // Buttons, arrow keys, page keys and the wheel all move by one increment.
+    void stepBy(int steps) override
+    {
+        if (steps != 0)
+            spin_->Step(steps > 0 ? 1 : -1);
+    }
+
+protected:
+    StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QAbstractSpinBox::focusOutEvent(event);
+        if (MovesFocusWithinWindow(event->reason()))
+            spin_->BringIntoRange();
+    }
+
+private:
+    TSpinEdit* spin_;
+};
+
+SpinBox* Box(QWidget* widget) { return static_cast<SpinBox*>(widget); }
+
+}  // namespace
+
+TSpinEdit::TSpinEdit(TWinControl* parent) : TControl(new SpinBox(this, parent->Handle()), parent)
+{
+    QObject::connect(Box(Handle())->Line(), &QLineEdit::textChanged,
+                     [this](const QString&) { InvokeHandler(OnChange, this); });
+}
+
+std::string TSpinEdit::Text() const { return Box(Handle())->Line()->text().toStdString(); }
+
+void TSpinEdit::SetText(const std::string& text)
+{
+    QLineEdit* line = Box(Handle())->Line();
+    const QString newText = QString::fromStdString(text);
+    if (line->text() != newText)
+        line->setText(newText);
+}
+
+std::int32_t TSpinEdit::Value() const
+{
+    const std::string text = Text();
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (last - first >= 2 && *first == '+' && first[1] != '-')
+        ++first;  // an explicit plus sign is part of a decimal integer too
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (first == last || error != std::errc() || end != last)
+        return MinValue;
+    return value;
+}
+
+std::int64_t TSpinEdit::CheckValue(std::int64_t value) const
+{
+    return std::clamp<std::int64_t>(value, MinValue, MaxValue);
+}
+
+void TSpinEdit::SetValue(std::int64_t value) { SetText(std::to_string(CheckValue(value))); }
+
+void TSpinEdit::Step(int steps) { SetValue(static_cast<std::int64_t>(Value()) + std::int64_t{steps} * Increment); }
+
+void TSpinEdit::BringIntoRange()
+{
+    const std::int32_t value = Value();
+    if (CheckValue(value) != value)
+        SetValue(value);
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The application object: the message loop and the main-window rule. The first
+// form whose creation completes is the main window; closing it ends the program,
+// closing any other form only hides it, and minimising it minimises every form.
+
+#include "platform/form.h"
+
+#include <memory>
+#include <vector>
+
+class QApplication;
+
+class TApplication {
+public:
+    TApplication();
+    ~TApplication();
+
+    // Sets up the windowing system (once; tests may have done it already).
+    void Initialize();
+    // Creates a form into reference, runs its OnCreate inside the fault guard,
+    // makes it the main window if it is the first one completed, and shows it if
+    // it is designed visible. reference is set before OnCreate runs.
+    template <class F>
+    void CreateForm(F*& reference)
+    {
+        reference = nullptr;
+        auto form = std::make_unique<F>();
+        reference = form.get();
+        FinishCreation(std::move(form));
+    }
+    // Runs the message loop until Terminate or the main window closes.
+    void Run();
+    // Ends the message loop: no further event is handled.
+    void Terminate();
+    // Destroys every form (they are Qt widgets and must go before the windowing
+    // system does); the message loop's end does this for the program.
+    void DestroyForms();
+
+    // Whether Terminate was called: no handler runs any more.
+    bool Terminated() const { return terminated_; }
+    TForm* MainForm() const { return mainForm_; }
+    const std::vector<std::unique_ptr<TForm>>& Forms() const { return forms_; }
+    void MinimizeOthers(bool minimized);
+
+private:
+    void FinishCreation(std::unique_ptr<TForm> form);
+
+    std::unique_ptr<QApplication> qtApp_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    std::vector<TForm*> minimizedWithMain_;
+    TForm* mainForm_ = nullptr;
+    bool terminated_ = false;
+};
+
+extern TApplication* Application;

@@ -1,0 +1,84 @@
+#pragma once
+// The base of our windowing layer: objects, events, controls and fonts as the
+// program's units know them. Qt stays behind this layer; the headers name Qt
+// classes only as opaque pointers.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QWidget;
+class TWinControl;
+
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+// An event handler; it receives the control whose event fired.
+using TNotifyEvent = std::function<void(TObject* sender)>;
+
+// Runs handler inside the fault guard: the floating-point flags are cleared first,
+// and a FloatFault (or any other exception) that ends it is reported by the fault
+// message box, after which the program goes on.
+void InvokeHandler(const TNotifyEvent& handler, TObject* sender);
+
+// None keeps the control's own bounds; Client makes it fill its parent's client area.
+enum class TAlign { alNone, alClient };
+
+// A font as designed: the height is the character height in pixels at 96 dpi when
+// negative (the cell height when positive).
+struct TFontSpec {
+    std::string Name;
+    int Height = -10;
+};
+
+class TControl : public TObject {
+public:
+    ~TControl() override;
+
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetBounds(int left, int top, int width, int height);
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetWidth(int width);
+    void SetHeight(int height);
+
+    bool Visible() const;
+    void SetVisible(bool visible);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool Enabled() const;
+    void SetEnabled(bool enabled);
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign align);
+    void SetFont(const TFontSpec& font);
+
+    // The Qt widget behind the control, for the layer itself and for widget tests.
+    QWidget* Handle() const { return widget_; }
+
+protected:
+    // The control shows widget; owner (the window or panel holding it) destroys it.
+    TControl(QWidget* widget, TWinControl* owner);
+
+private:
+    QWidget* widget_;
+    TAlign align_ = TAlign::alNone;
+};
+
+// A control that holds other controls and owns them.
+class TWinControl : public TControl {
+public:
+    ~TWinControl() override;
+
+protected:
+    using TControl::TControl;
+
+private:
+    friend class TControl;
+    std::vector<std::unique_ptr<TControl>> owned_;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// Starts the program's forms as main() does, for widget tests, with the fault
+// box and the pause replaced so that no test can block.
+
+#include "ControlPanel.h"
+#include "Graph3d.h"
+#include "calcul_form.h"
+#include "platform/application.h"
+#include "platform/fault_report.h"
+#include "platform/sleep.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ProgramFixture {
+    std::vector<std::string> faultMessages;
+    std::vector<std::uint32_t> pauses;
+
+    void Start()
+    {
+        SetFaultReporter([this](const std::string&, const std::string& text) { faultMessages.push_back(text); });
+        SetSleepFunction([this](std::uint32_t milliseconds) { pauses.push_back(milliseconds); });
+        Application->Initialize();
+        Application->CreateForm(Control_Panel);
+        Application->CreateForm(CalculForm);
+    }
+};
