@@ -7,6 +7,8 @@
 #include "six_byte_real.h"
 #include "text_to_real.h"
 
+#include <cmath>
+
 TControl_Panel* Control_Panel = nullptr;
 
 namespace {
@@ -29,11 +31,14 @@ double ViewingAngle(const TSpinEdit* spin)
 // A limit of the world window or of a parameter: stored as a six-byte real.
 double SixByteLimit(const TEdit* edit) { return RoundToSixByteReal(TextToReal(edit->AnsiText())); }
 
-// A light angle or the eye distance: stored as a double, which may overflow.
+// A light angle or the eye distance: stored as a double. A value beyond the
+// double's range overflows, an infinite one ('1e5000') included.
 double DoubleValue(const TEdit* edit)
 {
     double value = static_cast<double>(TextToReal(edit->AnsiText()));
     CheckFault(value);
+    if (std::isinf(value))
+        throw FloatFault(FaultKind::Overflow);
     return value;
 }
 

@@ -17,6 +17,9 @@ struct ProgramFixture {
     std::vector<std::string> faultMessages;
     std::vector<std::uint32_t> pauses;
 
+    // The forms are Qt widgets: they go while the test's QApplication still exists.
+    ~ProgramFixture() { Application->DestroyForms(); }
+
     void Start()
     {
         SetFaultReporter([this](const std::string&, const std::string& text) { faultMessages.push_back(text); });
