@@ -105,6 +105,9 @@ void TView3D::SetCamera(TVector3& eyeOut, double Alfa, double Beta, double Dist)
 
     // The axes are built for an azimuth of at most 90; larger ones are turned
     // back by up to two quarter turns (above 270 one stays above 90).
+    // Ordering a NaN azimuth is the invalid operation, whichever compare the
+    // compiler picks; it also keeps every comparison below meaningful.
+    if (std::isnan(Alfa)) throw FloatFault(FaultKind::InvalidOperation);
     double a = Alfa;
     if (a > 90) a = static_cast<long double>(a) - 90;
     if (a > 90) a = static_cast<long double>(a) - 90;
