@@ -115,8 +115,9 @@ std::size_t EncodePass(char* text, std::size_t length, bool& repeat)
     return write;
 }
 
-// Each pass that goes on turns a letter into a code, so passes end after at most one more
-// than the letters in the text; each pass is linear.
+// Each pass that goes on has turned a letter into a code, so the passes end; a later pass
+// can only change a letter whose next characters the pass before rewrote, which in
+// practice settles any text within three linear passes.
 std::size_t EncodeInPlace(char* text, std::size_t length)
 {
     UpperInPlace(text, length);
@@ -185,6 +186,7 @@ public:
     std::string_view Reduce()
     {
         if (open_ + 1 < close_) {
+            // Only the division can refuse its operands; powers and sums fault or succeed.
             ScanBinary([](unsigned char c) { return c == '^'; });
             if (const std::string_view error = ScanFunctions(); !error.empty())
                 return error;

@@ -14,9 +14,9 @@ inline constexpr double ErrorResult = 1e20;  // the value of every failed evalua
 inline constexpr double BlankNumber = 1e-20;  // a number table entry that no marker filled
 
 // Value of formula at the given variables; errorText is emptied, or set with value 1e20.
-// Throws FloatFault (no value, errorText emptied) when a product, sum, power or exponential
-// leaves the double range, on 0 to a negative whole power, or on a whole-number test of an
-// argument of 2^31 or more.
+// Throws FloatFault, leaving value alone and setting no error text, when a literal,
+// product, quotient, sum, power or function result leaves the double range, on 0 to a
+// negative whole power, or on a whole-number test of an argument of 2^31 or more.
 void Evaluate(const TFormulaVariables& form, std::string_view formula, double& value, std::string& errorText);
 
 // The working text and number table of one evaluation. Both count from 1, and entry p

@@ -516,9 +516,10 @@ TEST(Evaluate, SurvivesRandomFormulas)
     EXPECT_GT(faults, 0);
 }
 
-TEST(Evaluate, EncodesLongLetterRunsQuickly)
+// Letter patterns that take more than one encoding pass, over 10,000 characters: the
+// encoding stays a few linear passes and the result is refused for its length.
+TEST(Evaluate, LongLetterRunsEndTooLong)
 {
-    // Patterns that need more than one encoding pass, repeated over 10,000 characters.
     for (const char* pattern : {"SLSNA", "SLSNAXX", "AAAAA", "F-S-N"}) {
         SCOPED_TRACE(pattern);
         std::string formula;
@@ -526,6 +527,7 @@ TEST(Evaluate, EncodesLongLetterRunsQuickly)
             formula += pattern;
         const TOutcome outcome = EvaluateAt(formula);
         EXPECT_EQ(outcome.Value, ErrorResult);
+        EXPECT_EQ(outcome.ErrorText, TooLongError);
     }
 }
 
