@@ -32,24 +32,35 @@ long double ArcSineInside(double x)
     return atanl(xl / sqrtl(1.0L - xl * xl));
 }
 
+// Whole powers are stepped exactly this far at most. A step costs about 10 ns, so the
+// full 2^31 steps would hold the program for about 20 s per evaluation; by this step the
+// magnitude of every base further than about 1% from 1 has reached 0, 1 or infinity.
+constexpr std::int32_t MaxRoundedSteps = 1 << 16;
+
 // result := result * base (or / base), count times, each step stored as a double.
 // Round to nearest is symmetric, so the magnitudes follow |base| alone and the sign is
 // that of base to the power count. A magnitude that a step leaves unchanged (0, 1,
-// infinity) stays so for good, which ends the loop early: only bases within about 1e-6
-// of 1 with huge exponents still take every step.
+// infinity) stays so for good, which ends the loop early. Steps beyond MaxRoundedSteps,
+// left only for bases close to 1, are taken in one go as |base|^rest in extended precision.
 double RepeatedProduct(double base, std::int32_t count, bool divide)
 {
     const double step = std::fabs(base);
     double magnitude = 1;
-    for (std::int32_t i = 0; i < count; ++i) {
+    std::int32_t done = 0;
+    bool settled = false;
+    for (; done < count && done < MaxRoundedSteps && !settled; ++done) {
         const double next = divide ? static_cast<double>(static_cast<long double>(magnitude) / step)
                                    : static_cast<double>(static_cast<long double>(magnitude) * step);
-        if (next == magnitude || std::isnan(next))
-            break;
+        settled = next == magnitude || std::isnan(next);
         magnitude = next;
     }
+    if (!settled && done < count) {
+        const long double logStep = logl(step);
+        const long double rest = expl(static_cast<long double>(count - done) * (divide ? -logStep : logStep));
+        magnitude = static_cast<double>(magnitude * rest);
+    }
     // Flags are sticky and an overflowed magnitude stays infinite, so one test after the
-    // loop sees any step that left the double range.
+    // steps sees any step that left the double range.
     CheckFault(magnitude);
     const bool negative = std::signbit(base) && count % 2 == 1;
     return negative ? -magnitude : magnitude;

@@ -651,17 +651,38 @@ TEST(Power, EdgeCases)
     EXPECT_FALSE(std::signbit(Power(-0.0, 2)));
 }
 
+// |base| to a whole power by the rounded steps: each product or quotient stored as a double.
+double SteppedPower(double base, int steps, bool divide)
+{
+    double result = 1;
+    for (int i = 0; i < steps; ++i)
+        result = divide ? Stored(static_cast<long double>(result) / base) : Stored(static_cast<long double>(result) * base);
+    return result;
+}
+
 TEST(Power, RoundsEveryProductToDouble)
 {
-    const double base = 1.1;
-    double expected = 1;
-    for (int i = 0; i < 25; ++i)
-        expected = Stored(static_cast<long double>(expected) * base);
-    EXPECT_EQ(Power(base, 25), expected);
-    expected = 1;
-    for (int i = 0; i < 25; ++i)
-        expected = Stored(static_cast<long double>(expected) / base);
-    EXPECT_EQ(Power(base, -25), expected);
+    EXPECT_EQ(Power(1.1, 25), SteppedPower(1.1, 25, false));
+    EXPECT_EQ(Power(1.1, -25), SteppedPower(1.1, 25, true));
+    EXPECT_EQ(Power(-1.1, 25), -SteppedPower(1.1, 25, false));
+}
+
+// Stepping stops after 65,536 rounded products; only bases within about 1% of 1 get that
+// far, and the rest of the power is taken in one go rather than in up to 2^31 steps.
+TEST(Power, LongPowersOfBasesNearOneFinishInClosedForm)
+{
+    ClearFaultFlags();
+    const double base = 1.0000001;
+    const long double logBase = logl(static_cast<long double>(base));
+    const long double rest = 2147483647.0L - 65536;
+    EXPECT_EQ(Power(base, 65536), SteppedPower(base, 65536, false));
+    EXPECT_EQ(Power(base, 2147483647), Stored(SteppedPower(base, 65536, false) * expl(rest * logBase)));
+    EXPECT_EQ(Power(-base, -2147483647), -Stored(SteppedPower(base, 65536, true) * expl(-rest * logBase)));
+    // 0.98 settles on a subnormal whose product with 0.98 rounds back to itself.
+    EXPECT_EQ(Power(0.98, 50000), SteppedPower(0.98, 50000, false));
+    EXPECT_EQ(Power(0.98, 2000000000), SteppedPower(0.98, 50000, false));
+    EXPECT_EQ(FaultOf([] { Power(1.02, 40000); }), FaultKind::Overflow);
+    EXPECT_EQ(FaultOf([] { Power(1.001, 2000000000); }), FaultKind::Overflow);
 }
 
 TEST(Power, Faults)
