@@ -2,7 +2,9 @@
 
 #include "Graph3d.h"
 #include "float_fault.h"
+#include "calcul_form.h"
 #include "platform/application.h"
+#include "platform/sleep.h"
 #include "real_to_text.h"
 #include "six_byte_real.h"
 #include "text_to_real.h"
@@ -129,7 +131,7 @@ TControl_Panel::TControl_Panel()
     StatusLine->SetWordWrap(true);
 }
 
-void TControl_Panel::ReadPanel(TPanelReading& reading)
+void TControl_Panel::ReadPanel(TSurfaceInputs& reading)
 {
     Draw3D->X1 = SixByteLimit(EditX1);
     Draw3D->X2 = SixByteLimit(EditX2);
@@ -184,17 +186,25 @@ void TControl_Panel::SetY2(TObject*)
 void TControl_Panel::Plocha(TObject*)
 {
     StatusLine->SetCaption("");
-    TPanelReading reading;
-    ReadPanel(reading);
+    TSurfaceInputs inputs;
+    ReadPanel(inputs);
     Draw3D->Show();
+    const TRenderReport report = RenderSurface(*Draw3D, *CalculForm, inputs);
+    Draw3D->Image->Repaint();
+    StatusLine->SetCaption(RenderStatusText(report));
 }
 
 void TControl_Panel::Sroubuj(TObject*)
 {
     StatusLine->SetCaption("");
-    TPanelReading reading;
-    ReadPanel(reading);
+    TSurfaceInputs inputs;
+    ReadPanel(inputs);
     Draw3D->Show();
+    TAnimationCallbacks callbacks;
+    callbacks.ShowFrame = [](const TRenderReport&) { Draw3D->Image->Repaint(); };
+    callbacks.Pause = [](int milliseconds) { Sleep(static_cast<std::uint32_t>(milliseconds)); };
+    const TRenderReport report = AnimateSurface(*Draw3D, *CalculForm, inputs, callbacks);
+    StatusLine->SetCaption(RenderStatusText(report));
 }
 
 void TControl_Panel::Exit(TObject*)

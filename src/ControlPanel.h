@@ -5,26 +5,17 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/spin_edit.h"
-
-#include <string>
-
-// What a render takes from the panel besides the view state of the view window.
-struct TPanelReading {
-    std::string FormulaX;  // 8-bit texts, as the formula engine reads them
-    std::string FormulaY;
-    std::string FormulaZ;
-    double Alfa = 0;  // horizontal viewing angle, degrees
-    double Beta = 0;  // vertical viewing angle, degrees
-};
+#include "surface_render.h"
 
 class TControl_Panel : public TForm {
 public:
     TControl_Panel();
 
-    // Converts the panel's texts into the view state of Draw3D and into reading,
-    // in the panel's order. A value too large for its destination throws
-    // FloatFault(Overflow); the destinations written before keep their new values.
-    void ReadPanel(TPanelReading& reading);
+    // Converts the panel's texts into the view state of Draw3D and into inputs
+    // (formula texts, viewing angles), in the panel's order. A value too large for
+    // its destination throws FloatFault(Overflow); the destinations written before
+    // keep their new values.
+    void ReadPanel(TSurfaceInputs& inputs);
 
     // Handlers, bound to the panel's events; each ignores its sender.
     void SetDraw3D(TObject* Sender);  // OnCreate: creates and places the view window

@@ -53,7 +53,7 @@ private:
         alfaRead_.clear();
         y2SeenByRender_.clear();
         SpinEditAlfa()->OnChange = [this](TObject*) {
-            TPanelReading reading;
+            TSurfaceInputs reading;
             Control_Panel->ReadPanel(reading);
             alfaRead_.push_back(reading.Alfa);
             y2SeenByRender_.push_back(Control_Panel->EditY2->Text());
@@ -246,7 +246,7 @@ private slots:
 
     void readPanelConvertsEveryField()
     {
-        TPanelReading reading;
+        TSurfaceInputs reading;
         Control_Panel->ReadPanel(reading);
         QCOMPARE(Draw3D->X1, -10.0);
         QCOMPARE(Draw3D->Y2, 10.0);
@@ -283,7 +283,7 @@ private slots:
         const std::string saved = edit->Text();
         edit->SetText(text.toStdString());
         Draw3D->R1 = Draw3D->S1 = Draw3D->CenterDist = -1;
-        TPanelReading reading;
+        TSurfaceInputs reading;
         InvokeHandler([&](TObject*) { Control_Panel->ReadPanel(reading); }, nullptr);
         edit->SetText(saved);
         QCOMPARE(program_.faultMessages.size(), size_t{faults ? 1u : 0u});
