@@ -103,6 +103,10 @@ void TView3D::SetCamera(TVector3& eyeOut, double Alfa, double Beta, double Dist)
     CheckFault(eye.x, eye.y, eye.z);
     eyeOut = eye;
 
+    // Ordering a NaN azimuth is the invalid operation, whichever compare the
+    // compiler picks; it also keeps every comparison below meaningful.
+    if (std::isnan(Alfa)) throw FloatFault(FaultKind::InvalidOperation);
+
     // The axes are built for an azimuth of at most 90; larger ones are turned
     // back by up to two quarter turns (above 270 one stays above 90).
     double a = Alfa;
@@ -142,8 +146,9 @@ void TView3D::SetCamera(TVector3& eyeOut, double Alfa, double Beta, double Dist)
         ProjMatrix[1][1] = -ProjMatrix[1][1];
         return;
     }
-    // Each quarter turn maps world x to y and y to -x. The pass count bounds the
-    // loop whatever the arithmetic gives.
+    // One quarter turn of the azimuth per pass: the new row x is minus the old
+    // row y, the new row y the old row x. The pass count bounds the loop whatever
+    // the arithmetic gives.
     double turned = Alfa;
     int passes = 0;
     do {

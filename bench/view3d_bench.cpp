@@ -1,0 +1,77 @@
+// The view's drawing costs: a small triangle (the size of a typical facet) against
+// a large one through the whole road of DrawTriangle, and clearing the frame buffer.
+
+#include "view3d.h"
+
+#include "float_fault.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+namespace {
+
+// The default view: a 600 x 600 frame buffer, window -10..10 both ways, the eye
+// at azimuth 30, elevation 25 and distance 40.
+struct DefaultView {
+    DefaultView()
+    {
+        frame.SetPixelFormat(TPixelFormat::pf24bit);
+        frame.SetWidth(600);
+        frame.SetHeight(600);
+        ClearFaultFlags();
+        view.ClearImage(255, 255, 230);
+        view.SetWindow(-10, 10, -10, 10);
+        view.SetCamera(view.Eye, 30, 25, 40);
+    }
+
+    TBitmap frame;
+    TView3D view{frame};
+};
+
+// Pixels painted by one triangle, counted once outside the timed loop.
+std::int64_t PaintedPixels(TBitmap& frame)
+{
+    std::int64_t painted = 0;
+    for (int y = 0; y < frame.Height(); ++y) {
+        const std::uint8_t* pixel = frame.ScanLine(y);
+        for (int x = 0; x < frame.Width(); ++x, pixel += 3)
+            if (pixel[0] == 50 && pixel[1] == 100 && pixel[2] == 200) ++painted;
+    }
+    return painted;
+}
+
+// A triangle of the xy-plane with legs of the given length in world units.
+void DrawTriangleOfSide(benchmark::State& state, double side)
+{
+    DefaultView scene;
+    const TVector3 p1{0, 0, 0}, p2{side, 0, 0}, p3{0, side, 0};
+    for (auto _ : state) {
+        scene.view.DrawTriangle(p1, p2, p3, 200, 100, 50);
+        benchmark::ClobberMemory();
+    }
+    const std::int64_t pixels = PaintedPixels(scene.frame);
+    state.counters["pixels"] = static_cast<double>(pixels);
+    state.SetItemsProcessed(state.iterations() * pixels);
+}
+
+// About a facet of the default surface: a few pixels across.
+void BM_DrawTriangleSmall(benchmark::State& state) { DrawTriangleOfSide(state, 0.25); }
+// Most of the window.
+void BM_DrawTriangleLarge(benchmark::State& state) { DrawTriangleOfSide(state, 8); }
+
+void BM_ClearImage600(benchmark::State& state)
+{
+    DefaultView scene;
+    for (auto _ : state) {
+        scene.view.ClearImage(255, 255, 230);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 600 * 600);
+}
+
+BENCHMARK(BM_DrawTriangleSmall);
+BENCHMARK(BM_DrawTriangleLarge);
+BENCHMARK(BM_ClearImage600);
+
+} // namespace
