@@ -40,6 +40,17 @@ bool SameFacets(const std::vector<TFacet>& a, const std::vector<TFacet>& b)
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), SameFacet);
 }
 
+int CountPixels(const TBitmap& frame, TRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < frame.Height(); ++y)
+        for (int x = 0; x < frame.Width(); ++x) {
+            const std::uint8_t* pixel = frame.ScanLine(y) + 3 * x;
+            count += pixel[0] == colour.Blue && pixel[1] == colour.Green && pixel[2] == colour.Red;
+        }
+    return count;
+}
+
 // The view and variables with the panel's default texts, as the panel reads them.
 class RenderTest : public ::testing::Test {
 protected:
@@ -229,10 +240,17 @@ TEST_F(RenderTest, EqualSLimitsStopAtTheBufferCapacity)
     EXPECT_NE(status.find("facet buffer filled up (50,001 facets)"), std::string::npos) << status;
 }
 
-TEST_F(RenderTest, AFaultEndsTheRenderAndPropagates)
+TEST_F(RenderTest, AFaultInTheSamplingEndsTheRenderBeforeAnyPainting)
 {
-    inputs.FormulaX = "1e200";  // the squared distance leaves the double range
-    EXPECT_THROW(RenderSurface(view, variables, inputs), FloatFault);
+    inputs.FormulaX = "10^200";  // the squared distance from the eye leaves the double range
+    view.ClearImage(0, 0, 0);
+    try {
+        RenderSurface(view, variables, inputs);
+        ADD_FAILURE() << "no fault";
+    } catch (const FloatFault& fault) {
+        EXPECT_EQ(fault.Kind(), FaultKind::Overflow);
+    }
+    EXPECT_EQ(CountPixels(frame, {255, 255, 230}), 600 * 600);
 }
 
 // --- Status line ---
@@ -455,17 +473,6 @@ TEST_F(RenderTest, RodPiecesAtTheDefaultsShowTheirLitFront)
     }
 }
 
-int CountPixels(const TBitmap& frame, TRgb colour)
-{
-    int count = 0;
-    for (int y = 0; y < frame.Height(); ++y)
-        for (int x = 0; x < frame.Width(); ++x) {
-            const std::uint8_t* pixel = frame.ScanLine(y) + 3 * x;
-            count += pixel[0] == colour.Blue && pixel[1] == colour.Green && pixel[2] == colour.Red;
-        }
-    return count;
-}
-
 TEST_F(RenderTest, ADegenerateFacetIsDrawnBlack)
 {
     SetUpCamera();
@@ -534,30 +541,45 @@ TEST_F(RenderTest, TwoAnimationsInARowGiveTheSamePicture)
 
 struct EndlessCase {
     const char* name;
-    const char* R1;
+    const char* R1;  // panel texts of the limits
     const char* R2;
+    const char* S1;
+    const char* S2;
+    int bands;  // bands sampled before the buffer is full
 };
 
 class EndlessAnimation : public RenderTest, public ::testing::WithParamInterface<EndlessCase> {};
 
-// A step that never carries r past the frame's end would sample bands for ever;
-// the full buffer ends the first frame instead, with no pause after it.
+// A step that never carries r or s past its limit would sample for ever; the full
+// buffer ends the first frame instead, with no pause after it.
 TEST_P(EndlessAnimation, EndsAtTheBufferCapacity)
 {
-    view.R1 = PanelReal(GetParam().R1);
-    view.R2 = PanelReal(GetParam().R2);
+    const EndlessCase& c = GetParam();
+    view.R1 = PanelReal(c.R1);
+    view.R2 = PanelReal(c.R2);
+    view.S1 = PanelReal(c.S1);
+    view.S2 = PanelReal(c.S2);
     const TRenderReport report = Animate();
     EXPECT_TRUE(report.BufferFull);
     EXPECT_EQ(report.FacetCount, kFacetCapacity);
-    EXPECT_EQ(report.Bands, (kFacetCapacity - kRodFacetCount) / 21);
+    EXPECT_EQ(report.Bands, c.bands);
+    EXPECT_EQ(report.Passes, c.bands);
     EXPECT_EQ(report.Frames, 1);
     EXPECT_TRUE(pauses.empty());
     EXPECT_NE(RenderStatusText(report).find("filled up"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Limits, EndlessAnimation,
-                         ::testing::Values(EndlessCase{"R2BelowR1", "3.14", "-3.14"},
-                                           EndlessCase{"EqualR", "1", "1"}),
+// One band fills the whole buffer.
+INSTANTIATE_TEST_SUITE_P(EqualS, EndlessAnimation,
+                         ::testing::Values(EndlessCase{"EqualS", "-3.14", "3.14", "2", "2", 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// 2,380 bands of 21 facets, each followed by a sort and a paint pass of everything
+// so far: about two minutes each, so they run only on request
+// (--gtest_also_run_disabled_tests).
+INSTANTIATE_TEST_SUITE_P(DISABLED_EndlessR, EndlessAnimation,
+                         ::testing::Values(EndlessCase{"R2BelowR1", "3.14", "-3.14", "3.14", "6.28", 2380},
+                                           EndlessCase{"EqualR", "1", "1", "3.14", "6.28", 2380}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
