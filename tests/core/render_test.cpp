@@ -14,7 +14,9 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -130,7 +132,7 @@ TEST_F(RenderTest, DefaultRenderMakes81BandsOf21Facets)
 
 struct SamplingCase {
     const char* name;
-    double R1, R2, S1, S2;  // NaN: keep the default
+    double R1, R2, S1, S2;  // kDefault keeps the panel's default
     int bands;
     int facetsPerBand;
 };
@@ -141,7 +143,7 @@ TEST_P(SamplingCount, BandsAndFacets)
 {
     const SamplingCase& c = GetParam();
     for (auto [field, value] : {std::pair{&view.R1, c.R1}, {&view.R2, c.R2}, {&view.S1, c.S1}, {&view.S2, c.S2}})
-        if (value == value)
+        if (!std::isnan(value))
             *field = value;
     const TRenderReport report = RenderSurface(view, variables, inputs);
     EXPECT_EQ(report.Bands, c.bands);
@@ -149,7 +151,7 @@ TEST_P(SamplingCount, BandsAndFacets)
     EXPECT_FALSE(report.BufferFull);
 }
 
-constexpr double kDefault = __builtin_nan("");
+constexpr double kDefault = std::numeric_limits<double>::quiet_NaN();
 
 // The band count hangs on the last bit of every step: the nearest doubles of the
 // texts give one band fewer than the six-byte limits. A negative step makes one
@@ -193,13 +195,13 @@ TEST_F(RenderTest, EveryRodPieceIsInEveryRender)
 TEST_F(RenderTest, FacetCornersFollowTheParameterRectangle)
 {
     inputs = {"r", "s", "0", 30, 25};
-    RenderSurface(view, variables, inputs);
+    const int count = RenderSurface(view, variables, inputs).FacetCount;
     // A surface facet maps r, s to x, y, so its corners go around its rectangle;
     // find the one that begins at r = R1, s = S1 after the sort.
-    const TFacet* first = std::find_if(Facets, Facets + 1722, [&](const TFacet& f) {
+    const TFacet* first = std::find_if(Facets, Facets + count, [&](const TFacet& f) {
         return f.Vertex[0].x == view.R1 && f.Vertex[0].y == view.S1;
     });
-    ASSERT_NE(first, Facets + 1722);
+    ASSERT_NE(first, Facets + count);
     const double sNext = static_cast<long double>(view.S1) + view.SStep;
     const double rNext = static_cast<long double>(view.R1) + view.RStep;
     EXPECT_EQ(first->Vertex[1].x, view.R1);
@@ -228,16 +230,31 @@ TEST_F(RenderTest, AFormulaFailingEverywhereStillRendersAndIsReported)
         ASSERT_EQ(Facets[k].Vertex[0].z, 1e20) << k;
 }
 
-TEST_F(RenderTest, EqualSLimitsStopAtTheBufferCapacity)
+TEST_F(RenderTest, EqualLimitsStopAtTheBufferCapacity)
 {
-    view.S2 = view.S1;
-    const TRenderReport report = RenderSurface(view, variables, inputs);
-    EXPECT_TRUE(report.BufferFull);
-    EXPECT_EQ(report.FacetCount, kFacetCapacity);
-    EXPECT_EQ(report.Bands, 1);
-    EXPECT_EQ(report.Passes, 1);
-    const std::string status = RenderStatusText(report);
-    EXPECT_NE(status.find("facet buffer filled up (50,001 facets)"), std::string::npos) << status;
+    struct Case {
+        const char* name;
+        double* equalFrom;  // this limit is set to its partner
+        double* equalTo;
+        int bands;
+    };
+    const Case cases[] = {
+        {"equal s: one band fills the buffer", &view.S2, &view.S1, 1},
+        {"equal r: bands of 21 at one r", &view.R2, &view.R1, (kFacetCapacity - kRodFacetCount) / 21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double saved = *c.equalFrom;
+        *c.equalFrom = *c.equalTo;
+        const TRenderReport report = RenderSurface(view, variables, inputs);
+        *c.equalFrom = saved;
+        EXPECT_TRUE(report.BufferFull);
+        EXPECT_EQ(report.FacetCount, kFacetCapacity);
+        EXPECT_EQ(report.Bands, c.bands);
+        EXPECT_EQ(report.Passes, 1);
+        const std::string status = RenderStatusText(report);
+        EXPECT_NE(status.find("facet buffer filled up (50,001 facets)"), std::string::npos) << status;
+    }
 }
 
 TEST_F(RenderTest, AFaultInTheSamplingEndsTheRenderBeforeAnyPainting)
