@@ -1,3 +1,4 @@
+#include "raised_fault.h"
 #include "float_fault.h"
 
 #include <gtest/gtest.h>
@@ -12,18 +13,6 @@ volatile double runtimeZero = 0.0;
 volatile double runtimeOne = 1.0;
 volatile double runtimeHuge = 1e308;
 volatile long double runtimeExtendedHuge = 1e400L;
-
-FaultKind RaisedKind(void (*operation)())
-{
-    ClearFaultFlags();
-    try {
-        operation();
-    } catch (const FloatFault& fault) {
-        return fault.Kind();
-    }
-    ADD_FAILURE() << "no fault raised";
-    return FaultKind::Overflow;
-}
 
 TEST(FloatFault, EachFaultIsSeenRightAfterItsOperation)
 {

@@ -591,12 +591,29 @@ INSTANTIATE_TEST_SUITE_P(EqualS, EndlessAnimation,
                          ::testing::Values(EndlessCase{"EqualS", "-3.14", "3.14", "2", "2", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// 2,380 bands of 21 facets, each followed by a sort and a paint pass of everything
-// so far: about two minutes each, so they run only on request
-// (--gtest_also_run_disabled_tests).
-INSTANTIATE_TEST_SUITE_P(DISABLED_EndlessR, EndlessAnimation,
-                         ::testing::Values(EndlessCase{"R2BelowR1", "3.14", "-3.14", "3.14", "6.28", 2380},
-                                           EndlessCase{"EqualR", "1", "1", "3.14", "6.28", 2380}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Limits that never move r up end the animation after its first band, at once,
+// instead of sampling that frame's bands until the buffer is full.
+TEST_F(RenderTest, AnimationWhoseRDoesNotAdvanceStopsAfterTheFirstBand)
+{
+    const struct {
+        const char* name;
+        const char* R1;
+        const char* R2;
+    } cases[] = {{"r2 below r1", "3.14", "-3.14"}, {"equal limits", "1", "1"}, {"step lost in rounding", "1e30", "1e30"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.R1 = PanelReal(c.R1);
+        view.R2 = PanelReal(c.R2);
+        pauses.clear();
+        const TRenderReport report = Animate();
+        EXPECT_TRUE(report.RStalled);
+        EXPECT_FALSE(report.BufferFull);
+        EXPECT_EQ(report.FacetCount, 21 + 21);
+        EXPECT_EQ(report.Passes, 1);
+        EXPECT_EQ(report.Frames, 1);
+        EXPECT_TRUE(pauses.empty());
+        EXPECT_NE(RenderStatusText(report).find("r does not advance"), std::string::npos);
+    }
+}
 
 }  // namespace
