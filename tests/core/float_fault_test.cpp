@@ -68,3 +68,21 @@ TEST(FloatFault, KeeperRestoresTheFlagsAroundForeignCode)
 }
 
 }  // namespace
+
+namespace {
+
+// The inline reading of the status words agrees with the C library's.
+TEST(FloatFault, RaisedFlagsAgreeWithTheLibrary)
+{
+    const int flags[] = {FE_INVALID, FE_DIVBYZERO, FE_OVERFLOW, FE_INVALID | FE_OVERFLOW};
+    for (int raised : flags) {
+        ClearFaultFlags();
+        std::feraiseexcept(raised);
+        EXPECT_EQ(RaisedFaultFlags(), std::fetestexcept(kFaultFlags));
+        EXPECT_EQ(RaisedFaultFlags(), raised);
+    }
+    ClearFaultFlags();
+    EXPECT_EQ(RaisedFaultFlags(), 0);
+}
+
+}  // namespace
