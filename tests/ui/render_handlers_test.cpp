@@ -131,6 +131,17 @@ private slots:
         SetSleepFunction([this](std::uint32_t milliseconds) { program_.pauses.push_back(milliseconds); });
     }
 
+    // Limits that cannot move r up give the first band at once and say why.
+    void startWithRThatCannotAdvanceStopsAfterTheFirstBand()
+    {
+        Control_Panel->EditR2->SetText("-3.14");
+        QTest::mouseClick(Control_Panel->Start_Button->Handle(), Qt::LeftButton);
+        Control_Panel->EditR2->SetText("3.14");
+        QCOMPARE(repaints_, 1);
+        QVERIFY(program_.pauses.empty());
+        QVERIFY(QString::fromStdString(Control_Panel->StatusLine->Caption()).contains("r does not advance"));
+    }
+
     // While the animation runs no other handler does; what the user did meanwhile
     // is handled afterwards, in order.
     void inputDuringTheAnimationWaitsItsTurn()
