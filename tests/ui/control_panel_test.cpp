@@ -2,18 +2,13 @@
 // SetY2 and ReadPanel.
 
 #include "program_fixture.h"
+#include "widget_input.h"
 
-#include <QAbstractSpinBox>
-#include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionSpinBox>
 #include <QtTest>
 
 #include <bit>
 
 namespace {
-
-QLineEdit* LineOf(TEdit* edit) { return static_cast<QLineEdit*>(edit->Handle()); }
 
 // Replaces the text of a control as a user does: focus it, select all, type.
 void TypeInto(QWidget* widget, const QString& text)
@@ -24,17 +19,6 @@ void TypeInto(QWidget* widget, const QString& text)
         QTest::keyClick(widget, Qt::Key_Delete);
     else
         QTest::keyClicks(widget, text);
-}
-
-QPoint SpinButtonCentre(TSpinEdit* spin, QStyle::SubControl button)
-{
-    auto* box = static_cast<QAbstractSpinBox*>(spin->Handle());
-    QStyleOptionSpinBox option;
-    option.initFrom(box);
-    option.subControls = QStyle::SC_All;
-    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-    option.frame = box->hasFrame();
-    return box->style()->subControlRect(QStyle::CC_SpinBox, &option, button, box).center();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // made meanwhile waits until the handler is done.
 
 #include "program_fixture.h"
+#include "widget_input.h"
 
 #include <QMouseEvent>
 #include <QtTest>
@@ -22,14 +23,6 @@ int PaintedPixels(const TBitmap& frame)
             painted += !(row[3 * x] == 230 && row[3 * x + 1] == 255 && row[3 * x + 2] == 255);
     }
     return painted;
-}
-
-std::vector<std::uint8_t> Pixels(const TBitmap& frame)
-{
-    std::vector<std::uint8_t> pixels;
-    for (int y = 0; y < frame.Height(); ++y)
-        pixels.insert(pixels.end(), frame.ScanLine(y), frame.ScanLine(y) + 3 * frame.Width());
-    return pixels;
 }
 
 void PostClick(QWidget* widget)
