@@ -4,67 +4,16 @@
 
 #include "program_fixture.h"
 
-#include "panel_job.h"
+#include "render_test_support.h"
 
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cfenv>
 
 namespace {
-
-using Pixels = std::vector<std::uint8_t>;
-
-// The frame buffer's pixels row after row, B, G, R, without the rows' padding.
-Pixels PixelsOf(const TBitmap& frame)
-{
-    Pixels pixels;
-    for (int y = 0; y < frame.Height(); ++y) {
-        const std::uint8_t* row = frame.ScanLine(y);
-        pixels.insert(pixels.end(), row, row + 3 * frame.Width());
-    }
-    return pixels;
-}
-
-// The same order of bytes read back from a picture file.
-Pixels PixelsOf(const QImage& image)
-{
-    Pixels pixels;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            pixels.insert(pixels.end(), {static_cast<std::uint8_t>(qBlue(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
-                                         static_cast<std::uint8_t>(qRed(pixel))});
-        }
-    }
-    return pixels;
-}
-
-// The panel as the program starts, every text given.
-TPanelTexts DefaultTexts()
-{
-    TPanelTexts texts;
-    texts.X = "sin(r)*(4+2*cos(s))";
-    texts.Y = "cos(r)*(4+2*cos(s))";
-    texts.Z = "2*sin(s)";
-    texts.X1 = "-10";
-    texts.X2 = "10";
-    texts.Y1 = "-10";
-    texts.Y2 = "10";
-    texts.R1 = "-3.14";
-    texts.R2 = "3.14";
-    texts.S1 = "3.14";
-    texts.S2 = "6.28";
-    texts.Alfa = "30";
-    texts.Beta = "25";
-    texts.LightAlfa = "60";
-    texts.LightBeta = "30";
-    texts.Dist = "40";
-    return texts;
-}
 
 // A frame buffer that no render leaves behind, so that a comparison shows a render ran.
 void PaintFrameBlack() { Draw3D->ClearImage(0, 0, 0); }
