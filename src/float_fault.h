@@ -39,6 +39,18 @@ inline void ClearFaultFlags() { std::feclearexcept(FE_ALL_EXCEPT); }
 // Tests the fault flags after the operations that produced the given values. The
 // empty asm on each value keeps GCC from moving the computation below the flag
 // test (it does not honour FENV_ACCESS).
+// The fault flags now up in the SSE and the x87 status words (the same bits in
+// both). It is what fetestexcept reads, without the call: the renders test the
+// flags after nearly every operation.
+inline int RaisedFaultFlags()
+{
+    unsigned short x87Status;
+    unsigned int sseStatus;
+    __asm__ volatile("fnstsw %0" : "=am"(x87Status));
+    __asm__ volatile("stmxcsr %0" : "=m"(sseStatus));
+    return static_cast<int>((x87Status | sseStatus) & kFaultFlags);
+}
+
 template <class Value>
 inline void KeepComputed(Value& value)
 {
@@ -49,7 +61,7 @@ template <class... Values>
 inline void CheckFault(Values&... values)
 {
     (KeepComputed(values), ...);
-    const int raised = std::fetestexcept(kFaultFlags);
+    const int raised = RaisedFaultFlags();
     if (raised != 0) [[unlikely]]
         ThrowRaisedFault(raised);
 }

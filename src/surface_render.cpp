@@ -81,6 +81,7 @@ TRenderReport AnimateSurface(TView3D& view, TFormulaVariables& variables, const 
     do {
         variables.ParamR = bandStart;
         do {
+            const double bandR = variables.ParamR;
             const int countBefore = sampler.Count();
             roomLeft = sampler.SampleBand();
             if (sampler.Count() > countBefore)
@@ -88,12 +89,20 @@ TRenderReport AnimateSurface(TView3D& view, TFormulaVariables& variables, const 
             if (!roomLeft)
                 break;
             AdvanceParameter(variables.ParamR, view.RStep);
+            // An r that does not move up (r2 below r1, equal limits, a step lost in
+            // rounding) would sample this frame's bands until the buffer is full, with
+            // a pass over everything after each: minutes without an answer. The first
+            // band is all the picture such limits can give.
+            if (!(variables.ParamR > bandR)) {
+                report.RStalled = true;
+                break;
+            }
         } while (variables.ParamR <= bandEnd);
         TakeSamplerResults(sampler, report);
         ++report.Frames;
         if (callbacks.ShowFrame)
             callbacks.ShowFrame(report);
-        if (!roomLeft)
+        if (!roomLeft || report.RStalled)
             break;  // keep the picture made so far
         if (bandStart == bandEnd && callbacks.Pause)  // exactly equal in the first frame only
             callbacks.Pause(kFirstFramePauseMs);
@@ -116,6 +125,12 @@ std::string RenderStatusText(const TRenderReport& report)
         static_assert(kFacetCapacity == 50001, "the text below names the capacity");
         text += "The facet buffer filled up (50,001 facets) because the steps of r or s do not advance "
                 "(equal limits, r2 below r1 or steps too small); the picture shows the facets made so far.";
+    }
+    if (report.RStalled) {
+        if (!text.empty())
+            text += '\n';
+        text += "Start stopped after the first band: r does not advance from r1 towards r2 "
+                "(r2 below r1, equal limits or a step too small).";
     }
     return text;
 }

@@ -33,6 +33,7 @@ struct TRenderReport {
     int Frames = 0;      // frames shown (the animation only)
     std::optional<TFormulaFailure> FirstFormulaFailure;
     bool BufferFull = false;  // sampling stopped because the facet buffer was full
+    bool RStalled = false;    // the animation stopped: a band did not move r up
 };
 
 // How the animation reaches the screen and waits.

@@ -3,10 +3,14 @@
 
 #include <string_view>
 
-// Reads text as [blanks][sign]digits[.digits][(E|e)[sign]digits] and returns its
-// value in extended precision. Never fails on malformed text: it then returns the
-// mantissa digits read before the offending character taken as one integer (sign,
-// point and exponent ignored; no digits gives 0). A power of ten of 5120 or more
-// gives an infinity with the sign, -5120 or less gives zero.
+// Reads text as [blanks][sign]digits[.digits][(E|e)[sign]digits] (blanks: the space
+// character only) and returns its value in extended precision: correctly rounded for
+// up to 19 significant digits and powers of ten up to 10^27 either way, within a
+// few units in the last place beyond. Never fails on malformed text: it then returns
+// the mantissa digits read before the offending character taken as one positive
+// integer (sign, point and exponent ignored; no digits gives 0). The power of ten is
+// the exponent minus the digits behind the point: 5120 or more gives an infinity
+// with the sign (a zero mantissa stays zero), -5120 or less gives zero.
 // Throws FloatFault(Overflow) when scaling leaves the extended range.
+// Allocates nothing; reads only text.
 long double TextToReal(std::string_view text);

@@ -14,10 +14,13 @@ namespace {
 // Rounds a pixel coordinate formed in extended precision to the nearest integer,
 // ties to even (the default rounding mode). A NaN or a value outside the 32-bit
 // range is the invalid-operation fault, tested before converting so that the
-// conversion itself is always defined.
+// conversion itself is always defined. rintl rounds exactly as nearbyintl does in
+// the default mode, and the inexact flag it may raise is ignored; nearbyintl saves
+// and restores the whole floating-point environment on every call, which made it
+// the most expensive step of a paint pass.
 std::int32_t RoundToPixel(long double position)
 {
-    const long double rounded = std::nearbyintl(position);
+    const long double rounded = std::rintl(position);
     constexpr long double lowest = std::numeric_limits<std::int32_t>::min();
     constexpr long double highest = std::numeric_limits<std::int32_t>::max();
     if (std::isnan(rounded) || rounded < lowest || rounded > highest)

@@ -1,3 +1,4 @@
+#include "raised_fault.h"
 #include "float_fault.h"
 
 #include <gtest/gtest.h>
@@ -12,18 +13,6 @@ volatile double runtimeZero = 0.0;
 volatile double runtimeOne = 1.0;
 volatile double runtimeHuge = 1e308;
 volatile long double runtimeExtendedHuge = 1e400L;
-
-FaultKind RaisedKind(void (*operation)())
-{
-    ClearFaultFlags();
-    try {
-        operation();
-    } catch (const FloatFault& fault) {
-        return fault.Kind();
-    }
-    ADD_FAILURE() << "no fault raised";
-    return FaultKind::Overflow;
-}
 
 TEST(FloatFault, EachFaultIsSeenRightAfterItsOperation)
 {
@@ -76,6 +65,24 @@ TEST(FloatFault, KeeperRestoresTheFlagsAroundForeignCode)
         (void)ordered;
     }
     EXPECT_NO_THROW(CheckFault());
+}
+
+}  // namespace
+
+namespace {
+
+// The inline reading of the status words agrees with the C library's.
+TEST(FloatFault, RaisedFlagsAgreeWithTheLibrary)
+{
+    const int flags[] = {FE_INVALID, FE_DIVBYZERO, FE_OVERFLOW, FE_INVALID | FE_OVERFLOW};
+    for (int raised : flags) {
+        ClearFaultFlags();
+        std::feraiseexcept(raised);
+        EXPECT_EQ(RaisedFaultFlags(), std::fetestexcept(kFaultFlags));
+        EXPECT_EQ(RaisedFaultFlags(), raised);
+    }
+    ClearFaultFlags();
+    EXPECT_EQ(RaisedFaultFlags(), 0);
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,6 +40,17 @@ bool SameFacet(const TFacet& a, const TFacet& b) { return std::memcmp(&a, &b, si
 bool SameFacets(const std::vector<TFacet>& a, const std::vector<TFacet>& b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), SameFacet);
+}
+
+int CountPixels(const TBitmap& frame, TRgb colour)
+{
+    int count = 0;
+    for (int y = 0; y < frame.Height(); ++y)
+        for (int x = 0; x < frame.Width(); ++x) {
+            const std::uint8_t* pixel = frame.ScanLine(y) + 3 * x;
+            count += pixel[0] == colour.Blue && pixel[1] == colour.Green && pixel[2] == colour.Red;
+        }
+    return count;
 }
 
 // The view and variables with the panel's default texts, as the panel reads them.
@@ -119,7 +132,7 @@ TEST_F(RenderTest, DefaultRenderMakes81BandsOf21Facets)
 
 struct SamplingCase {
     const char* name;
-    double R1, R2, S1, S2;  // NaN: keep the default
+    double R1, R2, S1, S2;  // kDefault keeps the panel's default
     int bands;
     int facetsPerBand;
 };
@@ -130,7 +143,7 @@ TEST_P(SamplingCount, BandsAndFacets)
 {
     const SamplingCase& c = GetParam();
     for (auto [field, value] : {std::pair{&view.R1, c.R1}, {&view.R2, c.R2}, {&view.S1, c.S1}, {&view.S2, c.S2}})
-        if (value == value)
+        if (!std::isnan(value))
             *field = value;
     const TRenderReport report = RenderSurface(view, variables, inputs);
     EXPECT_EQ(report.Bands, c.bands);
@@ -138,7 +151,7 @@ TEST_P(SamplingCount, BandsAndFacets)
     EXPECT_FALSE(report.BufferFull);
 }
 
-constexpr double kDefault = __builtin_nan("");
+constexpr double kDefault = std::numeric_limits<double>::quiet_NaN();
 
 // The band count hangs on the last bit of every step: the nearest doubles of the
 // texts give one band fewer than the six-byte limits. A negative step makes one
@@ -182,13 +195,13 @@ TEST_F(RenderTest, EveryRodPieceIsInEveryRender)
 TEST_F(RenderTest, FacetCornersFollowTheParameterRectangle)
 {
     inputs = {"r", "s", "0", 30, 25};
-    RenderSurface(view, variables, inputs);
+    const int count = RenderSurface(view, variables, inputs).FacetCount;
     // A surface facet maps r, s to x, y, so its corners go around its rectangle;
     // find the one that begins at r = R1, s = S1 after the sort.
-    const TFacet* first = std::find_if(Facets, Facets + 1722, [&](const TFacet& f) {
+    const TFacet* first = std::find_if(Facets, Facets + count, [&](const TFacet& f) {
         return f.Vertex[0].x == view.R1 && f.Vertex[0].y == view.S1;
     });
-    ASSERT_NE(first, Facets + 1722);
+    ASSERT_NE(first, Facets + count);
     const double sNext = static_cast<long double>(view.S1) + view.SStep;
     const double rNext = static_cast<long double>(view.R1) + view.RStep;
     EXPECT_EQ(first->Vertex[1].x, view.R1);
@@ -217,22 +230,44 @@ TEST_F(RenderTest, AFormulaFailingEverywhereStillRendersAndIsReported)
         ASSERT_EQ(Facets[k].Vertex[0].z, 1e20) << k;
 }
 
-TEST_F(RenderTest, EqualSLimitsStopAtTheBufferCapacity)
+TEST_F(RenderTest, EqualLimitsStopAtTheBufferCapacity)
 {
-    view.S2 = view.S1;
-    const TRenderReport report = RenderSurface(view, variables, inputs);
-    EXPECT_TRUE(report.BufferFull);
-    EXPECT_EQ(report.FacetCount, kFacetCapacity);
-    EXPECT_EQ(report.Bands, 1);
-    EXPECT_EQ(report.Passes, 1);
-    const std::string status = RenderStatusText(report);
-    EXPECT_NE(status.find("facet buffer filled up (50,001 facets)"), std::string::npos) << status;
+    struct Case {
+        const char* name;
+        double* equalFrom;  // this limit is set to its partner
+        double* equalTo;
+        int bands;
+    };
+    const Case cases[] = {
+        {"equal s: one band fills the buffer", &view.S2, &view.S1, 1},
+        {"equal r: bands of 21 at one r", &view.R2, &view.R1, (kFacetCapacity - kRodFacetCount) / 21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double saved = *c.equalFrom;
+        *c.equalFrom = *c.equalTo;
+        const TRenderReport report = RenderSurface(view, variables, inputs);
+        *c.equalFrom = saved;
+        EXPECT_TRUE(report.BufferFull);
+        EXPECT_EQ(report.FacetCount, kFacetCapacity);
+        EXPECT_EQ(report.Bands, c.bands);
+        EXPECT_EQ(report.Passes, 1);
+        const std::string status = RenderStatusText(report);
+        EXPECT_NE(status.find("facet buffer filled up (50,001 facets)"), std::string::npos) << status;
+    }
 }
 
-TEST_F(RenderTest, AFaultEndsTheRenderAndPropagates)
+TEST_F(RenderTest, AFaultInTheSamplingEndsTheRenderBeforeAnyPainting)
 {
-    inputs.FormulaX = "1e200";  // the squared distance leaves the double range
-    EXPECT_THROW(RenderSurface(view, variables, inputs), FloatFault);
+    inputs.FormulaX = "10^200";  // the squared distance from the eye leaves the double range
+    view.ClearImage(0, 0, 0);
+    try {
+        RenderSurface(view, variables, inputs);
+        ADD_FAILURE() << "no fault";
+    } catch (const FloatFault& fault) {
+        EXPECT_EQ(fault.Kind(), FaultKind::Overflow);
+    }
+    EXPECT_EQ(CountPixels(frame, {255, 255, 230}), 600 * 600);
 }
 
 // --- Status line ---
@@ -455,17 +490,6 @@ TEST_F(RenderTest, RodPiecesAtTheDefaultsShowTheirLitFront)
     }
 }
 
-int CountPixels(const TBitmap& frame, TRgb colour)
-{
-    int count = 0;
-    for (int y = 0; y < frame.Height(); ++y)
-        for (int x = 0; x < frame.Width(); ++x) {
-            const std::uint8_t* pixel = frame.ScanLine(y) + 3 * x;
-            count += pixel[0] == colour.Blue && pixel[1] == colour.Green && pixel[2] == colour.Red;
-        }
-    return count;
-}
-
 TEST_F(RenderTest, ADegenerateFacetIsDrawnBlack)
 {
     SetUpCamera();
@@ -534,30 +558,62 @@ TEST_F(RenderTest, TwoAnimationsInARowGiveTheSamePicture)
 
 struct EndlessCase {
     const char* name;
-    const char* R1;
+    const char* R1;  // panel texts of the limits
     const char* R2;
+    const char* S1;
+    const char* S2;
+    int bands;  // bands sampled before the buffer is full
 };
 
 class EndlessAnimation : public RenderTest, public ::testing::WithParamInterface<EndlessCase> {};
 
-// A step that never carries r past the frame's end would sample bands for ever;
-// the full buffer ends the first frame instead, with no pause after it.
+// A step that never carries r or s past its limit would sample for ever; the full
+// buffer ends the first frame instead, with no pause after it.
 TEST_P(EndlessAnimation, EndsAtTheBufferCapacity)
 {
-    view.R1 = PanelReal(GetParam().R1);
-    view.R2 = PanelReal(GetParam().R2);
+    const EndlessCase& c = GetParam();
+    view.R1 = PanelReal(c.R1);
+    view.R2 = PanelReal(c.R2);
+    view.S1 = PanelReal(c.S1);
+    view.S2 = PanelReal(c.S2);
     const TRenderReport report = Animate();
     EXPECT_TRUE(report.BufferFull);
     EXPECT_EQ(report.FacetCount, kFacetCapacity);
-    EXPECT_EQ(report.Bands, (kFacetCapacity - kRodFacetCount) / 21);
+    EXPECT_EQ(report.Bands, c.bands);
+    EXPECT_EQ(report.Passes, c.bands);
     EXPECT_EQ(report.Frames, 1);
     EXPECT_TRUE(pauses.empty());
     EXPECT_NE(RenderStatusText(report).find("filled up"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Limits, EndlessAnimation,
-                         ::testing::Values(EndlessCase{"R2BelowR1", "3.14", "-3.14"},
-                                           EndlessCase{"EqualR", "1", "1"}),
+// One band fills the whole buffer.
+INSTANTIATE_TEST_SUITE_P(EqualS, EndlessAnimation,
+                         ::testing::Values(EndlessCase{"EqualS", "-3.14", "3.14", "2", "2", 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Limits that never move r up end the animation after its first band, at once,
+// instead of sampling that frame's bands until the buffer is full.
+TEST_F(RenderTest, AnimationWhoseRDoesNotAdvanceStopsAfterTheFirstBand)
+{
+    const struct {
+        const char* name;
+        const char* R1;
+        const char* R2;
+    } cases[] = {{"r2 below r1", "3.14", "-3.14"}, {"equal limits", "1", "1"}, {"step lost in rounding", "1e30", "1e30"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        view.R1 = PanelReal(c.R1);
+        view.R2 = PanelReal(c.R2);
+        pauses.clear();
+        const TRenderReport report = Animate();
+        EXPECT_TRUE(report.RStalled);
+        EXPECT_FALSE(report.BufferFull);
+        EXPECT_EQ(report.FacetCount, 21 + 21);
+        EXPECT_EQ(report.Passes, 1);
+        EXPECT_EQ(report.Frames, 1);
+        EXPECT_TRUE(pauses.empty());
+        EXPECT_NE(RenderStatusText(report).find("r does not advance"), std::string::npos);
+    }
+}
 
 }  // namespace

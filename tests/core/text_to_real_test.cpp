@@ -1,6 +1,7 @@
 // The panel's number conversions: text to extended real, rounding to a six-byte
 // real, and the two-decimal text of EditY2.
 
+#include "raised_fault.h"
 #include "float_fault.h"
 #include "real_to_text.h"
 #include "six_byte_real.h"
@@ -29,19 +30,6 @@ long double Read(std::string_view text)
 }
 
 double ReadSixByte(std::string_view text) { return RoundToSixByteReal(Read(text)); }
-
-template <class Operation>
-FaultKind RaisedKind(Operation operation)
-{
-    ClearFaultFlags();
-    try {
-        operation();
-    } catch (const FloatFault& fault) {
-        return fault.Kind();
-    }
-    ADD_FAILURE() << "no fault raised";
-    return FaultKind::DivisionByZero;
-}
 
 // Same value and same sign (a signed zero is part of the result).
 void ExpectSameExtended(long double actual, long double expected)

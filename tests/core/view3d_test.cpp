@@ -1,3 +1,4 @@
+#include "raised_fault.h"
 #include "view3d.h"
 
 #include "float_fault.h"
@@ -75,19 +76,6 @@ bool SameContents(TBitmap& a, TBitmap& b)
     for (int y = 0; y < a.Height(); ++y)
         if (!std::equal(a.ScanLine(y), a.ScanLine(y) + 3 * a.Width(), b.ScanLine(y))) return false;
     return true;
-}
-
-// The fault an operation raises, starting from clear flags.
-FaultKind RaisedKind(const std::function<void()>& operation)
-{
-    ClearFaultFlags();
-    try {
-        operation();
-    } catch (const FloatFault& fault) {
-        return fault.Kind();
-    }
-    ADD_FAILURE() << "no fault raised";
-    return FaultKind::Overflow;
 }
 
 void ExpectVectorNear(const TVector3& actual, const TVector3& expected, double tolerance)
