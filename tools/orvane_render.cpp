@@ -30,13 +30,13 @@
 namespace {
 
 // Exit statuses.
-constexpr int kPictureWritten = 0;
+constexpr int kDone = 0;
 constexpr int kUsageError = 1;
 constexpr int kCannotWrite = 2;
 constexpr int kFaultEnded = 3;
 
-constexpr char kUsageLine[] = "usage: orvane-render [options] -o FILE.png|FILE.ppm, or orvane-render --eval FORMULA "
-                              "[--r R] [--s S]; orvane-render --help lists the options";
+constexpr char kUsageLine[] =
+    "usage: orvane-render [options] -o FILE.png|FILE.ppm | --eval FORMULA [--r R] [--s S] (see --help)";
 
 constexpr char kHelp[] = R"(Usage: orvane-render [options] -o FILE
        orvane-render --eval FORMULA [--r R] [--s S]
@@ -78,7 +78,8 @@ evaluation prints nothing on standard output and its message on standard error.
 
 Exit status: 0 the picture was written (or the formula evaluated), 1 usage
 error, 2 the output cannot be written (no partial file is left), 3 a fault
-ended the render (the picture is written as it stood) or the evaluation.
+ended the render or the derivation of y2 (the picture is written as it stood),
+or the evaluation.
 )";
 
 // The options that set one panel text each.
@@ -233,8 +234,9 @@ int EvaluateFormula(const Command& command)
         std::cout << SeventeenDigits(value) << '\n';
         if (!errorText.empty())
             std::cout << errorText << '\n';
-        return kPictureWritten;
+        return kDone;
     } catch (const FloatFault& fault) {
+        // Not a formula error: the evaluation has no value to print.
         std::cerr << "orvane-render: a fault ended the evaluation: " << WithFullStop(fault.Message()) << '\n';
         return kFaultEnded;
     }
@@ -296,7 +298,8 @@ int RenderWithForms(const Command& command)
     bool faulted = false;
     const std::string y2Fault = ApplyPanelTexts(command.Texts);
     if (!y2Fault.empty()) {
-        std::cerr << "orvane-render: a fault ended the derivation of y2: " << y2Fault << '\n';
+        std::cerr << "orvane-render: a fault ended the derivation of y2 (the render goes on with the old y2): "
+                  << y2Fault << '\n';
         faulted = true;
     }
     std::function<void(const TBitmap&)> onFrameShown;
@@ -322,7 +325,7 @@ int RenderWithForms(const Command& command)
     }
     if (!written)
         return kCannotWrite;
-    return faulted ? kFaultEnded : kPictureWritten;
+    return faulted ? kFaultEnded : kDone;
 }
 
 // Standard error is for what happened to the picture: Qt's own notes (a missing
@@ -368,10 +371,10 @@ int main(int argc, char** argv)
     switch (command.Do) {
     case Action::Help:
         std::cout << kHelp;
-        return kPictureWritten;
+        return kDone;
     case Action::Version:
         std::cout << "orvane-render " << ORVANE_VERSION << '\n';
-        return kPictureWritten;
+        return kDone;
     case Action::Eval:
         return EvaluateFormula(command);
     case Action::Render:
