@@ -22,8 +22,3 @@ public:
 };
 
 extern TDraw3D* Draw3D;
-
-// The background colour of the frame buffer, red, green, blue.
-inline constexpr std::uint8_t kBackgroundRed = 255;
-inline constexpr std::uint8_t kBackgroundGreen = 255;
-inline constexpr std::uint8_t kBackgroundBlue = 230;

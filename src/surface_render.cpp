@@ -12,7 +12,7 @@ constexpr int kFirstFramePauseMs = 3000;  // the first frame stays this long on 
 // The set-up both renders share: background, window mapping, camera, light, steps.
 void PrepareView(TView3D& view, const TSurfaceInputs& inputs)
 {
-    view.ClearImage(255, 255, 230);
+    view.ClearImage(kBackgroundRed, kBackgroundGreen, kBackgroundBlue);
     view.SetWindow(view.X1, view.X2, view.Y1, view.Y2);
     view.SetCamera(view.Eye, inputs.Alfa, inputs.Beta, view.CenterDist);
     view.AnglesToVector(view.LightDir, view.AlfaLight, view.BetaLight);

@@ -13,6 +13,11 @@
 
 #include <cstdint>
 
+// The background colour every render clears the frame buffer to, red, green, blue.
+inline constexpr std::uint8_t kBackgroundRed = 255;
+inline constexpr std::uint8_t kBackgroundGreen = 255;
+inline constexpr std::uint8_t kBackgroundBlue = 230;
+
 class TView3D {
 public:
     explicit TView3D(TBitmap& frame) : frame_(&frame) {}
