@@ -5,6 +5,7 @@
 // line. The next render with the default texts gives the default picture again.
 
 #include "program_fixture.h"
+#include "render_test_support.h"
 #include "widget_input.h"
 
 #include <QtTest>
@@ -97,7 +98,7 @@ class HostileInputTest : public QObject {
 
 private:
     ProgramFixture program_;
-    std::vector<std::uint8_t> defaultPicture_;
+    Pixels defaultPicture_;
     std::vector<std::pair<TEdit*, QString>> defaultTexts_;
 
     static TSpinEdit* Alfa() { return Control_Panel->SpinEditAlfa; }
@@ -136,7 +137,7 @@ private:
         QCOMPARE(Alfa()->Text(), std::string("30"));
         QCOMPARE(TakeFaultMessages(), QStringList());
         QCOMPARE(Status(), QString());
-        QVERIFY(Pixels(Draw3D->Frame()) == defaultPicture_);
+        QVERIFY(PixelsOf(Draw3D->Frame()) == defaultPicture_);
     }
 
 private slots:
@@ -149,7 +150,7 @@ private slots:
         ClickAlfa(QStyle::SC_SpinBoxDown);
         QCOMPARE(Alfa()->Text(), std::string("30"));
         QVERIFY(program_.faultMessages.empty());
-        defaultPicture_ = Pixels(Draw3D->Frame());
+        defaultPicture_ = PixelsOf(Draw3D->Frame());
         TControl_Panel* p = Control_Panel;
         for (TEdit* edit : {p->EditX1, p->EditX2, p->EditY1, p->EditR1, p->EditR2, p->EditS1, p->EditS2, p->EditRovX,
                             p->EditRovY, p->EditRovZ, p->EditD, p->EditAlfaLight, p->EditBetaLight})

@@ -3,7 +3,7 @@
 // made meanwhile waits until the handler is done.
 
 #include "program_fixture.h"
-#include "widget_input.h"
+#include "render_test_support.h"
 
 #include <QMouseEvent>
 #include <QtTest>
@@ -117,10 +117,10 @@ private slots:
         QVERIFY(program_.faultMessages.empty());
         QVERIFY(PaintedPixels(Draw3D->Frame()) > 30000);
         // A second run starts again from a cleared picture and gives the same frame.
-        const std::vector<std::uint8_t> firstRun = Pixels(Draw3D->Frame());
+        const Pixels firstRun = PixelsOf(Draw3D->Frame());
         QTest::mouseClick(Control_Panel->Start_Button->Handle(), Qt::LeftButton);
         QCOMPARE(repaints_, 162);
-        QVERIFY(Pixels(Draw3D->Frame()) == firstRun);
+        QVERIFY(PixelsOf(Draw3D->Frame()) == firstRun);
         SetSleepFunction([this](std::uint32_t milliseconds) { program_.pauses.push_back(milliseconds); });
     }
 

@@ -1,8 +1,6 @@
 #pragma once
-// What widget tests need to act on the panel as a user does and to read the
-// picture back.
+// What widget tests need to act on the panel as a user does.
 
-#include "platform/bitmap.h"
 #include "platform/controls.h"
 #include "platform/spin_edit.h"
 
@@ -10,9 +8,6 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
-
-#include <cstdint>
-#include <vector>
 
 // The Qt line edit behind an edit of the panel.
 inline QLineEdit* LineOf(TEdit* edit) { return static_cast<QLineEdit*>(edit->Handle()); }
@@ -27,13 +22,4 @@ inline QPoint SpinButtonCentre(TSpinEdit* spin, QStyle::SubControl button)
     option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
     option.frame = box->hasFrame();
     return box->style()->subControlRect(QStyle::CC_SpinBox, &option, button, box).center();
-}
-
-// The frame buffer's pixels, row by row, without the rows' padding.
-inline std::vector<std::uint8_t> Pixels(const TBitmap& frame)
-{
-    std::vector<std::uint8_t> pixels;
-    for (int y = 0; y < frame.Height(); ++y)
-        pixels.insert(pixels.end(), frame.ScanLine(y), frame.ScanLine(y) + 3 * frame.Width());
-    return pixels;
 }
