@@ -124,8 +124,10 @@ void TControl::SetAlign(TAlign align)
     QWidget* parent = widget_->parentWidget();
     if (align != TAlign::alClient || !parent)
         return;
-    if (!parent->findChild<ClientAligner*>(QString(), Qt::FindDirectChildrenOnly))
+    if (!parent->property("orvaneHasAligner").toBool()) {
+        parent->setProperty("orvaneHasAligner", true);
         new ClientAligner(parent);
+    }
     ClientAligner::Align(widget_);
 }
 
