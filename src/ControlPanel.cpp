@@ -33,16 +33,8 @@ double ViewingAngle(const TSpinEdit* spin)
 // A limit of the world window or of a parameter: stored as a six-byte real.
 double SixByteLimit(const TEdit* edit) { return RoundToSixByteReal(TextToReal(edit->AnsiText())); }
 
-// A light angle or the eye distance: stored as a double. A value beyond the
-// double's range overflows, an infinite one ('1e5000') included.
-double DoubleValue(const TEdit* edit)
-{
-    double value = static_cast<double>(TextToReal(edit->AnsiText()));
-    CheckFault(value);
-    if (std::isinf(value))
-        throw FloatFault(FaultKind::Overflow);
-    return value;
-}
+// A light angle or the eye distance: stored as a double.
+double DoubleValue(const TEdit* edit) { return TextToDouble(edit->AnsiText()); }
 
 template <class Control>
 Control* Place(Control* control, int left, int top, int width, int height)
