@@ -9,7 +9,6 @@
 #include "six_byte_real.h"
 #include "text_to_real.h"
 
-#include <cmath>
 
 TControl_Panel* Control_Panel = nullptr;
 

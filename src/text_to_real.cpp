@@ -1,6 +1,5 @@
 #include "text_to_real.h"
 
-
 #include "float_fault.h"
 
 #include <array>

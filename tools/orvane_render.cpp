@@ -19,7 +19,6 @@
 #include <QtGlobal>
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
