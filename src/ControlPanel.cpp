@@ -174,12 +174,18 @@ void TControl_Panel::SetY2(TObject*)
     EditY2->SetText(FormatFixed2(y2));
 }
 
-void TControl_Panel::Plocha(TObject*)
+TSurfaceInputs TControl_Panel::BeginRender()
 {
     StatusLine->SetCaption("");
     TSurfaceInputs inputs;
     ReadPanel(inputs);
     Draw3D->Show();
+    return inputs;
+}
+
+void TControl_Panel::Plocha(TObject*)
+{
+    const TSurfaceInputs inputs = BeginRender();
     const TRenderReport report = RenderSurface(*Draw3D, *CalculForm, inputs);
     Draw3D->Image->Repaint();
     StatusLine->SetCaption(RenderStatusText(report));
@@ -187,10 +193,7 @@ void TControl_Panel::Plocha(TObject*)
 
 void TControl_Panel::Sroubuj(TObject*)
 {
-    StatusLine->SetCaption("");
-    TSurfaceInputs inputs;
-    ReadPanel(inputs);
-    Draw3D->Show();
+    const TSurfaceInputs inputs = BeginRender();
     TAnimationCallbacks callbacks;
     callbacks.ShowFrame = [](const TRenderReport&) { Draw3D->Image->Repaint(); };
     callbacks.Pause = [](int milliseconds) { Sleep(static_cast<std::uint32_t>(milliseconds)); };

@@ -60,6 +60,12 @@ public:
     TSpinEdit* SpinEditAlfa;
     TSpinEdit* SpinEditBeta;
 
+private:
+    // What both renders do first: clear the status line, read the panel, show the
+    // view window.
+    TSurfaceInputs BeginRender();
+
+public:
     // What the last render has to tell: its first formula error, or that the facet
     // buffer filled up. Not a tab stop; empty while all is well.
     TStaticText* StatusLine;
