@@ -60,15 +60,14 @@ public:
     TSpinEdit* SpinEditAlfa;
     TSpinEdit* SpinEditBeta;
 
+    // What the last render has to tell: its first formula error, or that the facet
+    // buffer filled up. Not a tab stop; empty while all is well.
+    TStaticText* StatusLine;
+
 private:
     // What both renders do first: clear the status line, read the panel, show the
     // view window.
     TSurfaceInputs BeginRender();
-
-public:
-    // What the last render has to tell: its first formula error, or that the facet
-    // buffer filled up. Not a tab stop; empty while all is well.
-    TStaticText* StatusLine;
 };
 
 extern TControl_Panel* Control_Panel;
