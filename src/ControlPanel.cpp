@@ -9,7 +9,6 @@
 #include "six_byte_real.h"
 #include "text_to_real.h"
 
-#include <cmath>
 
 TControl_Panel* Control_Panel = nullptr;
 
@@ -33,16 +32,8 @@ double ViewingAngle(const TSpinEdit* spin)
 // A limit of the world window or of a parameter: stored as a six-byte real.
 double SixByteLimit(const TEdit* edit) { return RoundToSixByteReal(TextToReal(edit->AnsiText())); }
 
-// A light angle or the eye distance: stored as a double. A value beyond the
-// double's range overflows, an infinite one ('1e5000') included.
-double DoubleValue(const TEdit* edit)
-{
-    double value = static_cast<double>(TextToReal(edit->AnsiText()));
-    CheckFault(value);
-    if (std::isinf(value))
-        throw FloatFault(FaultKind::Overflow);
-    return value;
-}
+// A light angle or the eye distance: stored as a double.
+double DoubleValue(const TEdit* edit) { return TextToDouble(edit->AnsiText()); }
 
 template <class Control>
 Control* Place(Control* control, int left, int top, int width, int height)
@@ -183,12 +174,18 @@ void TControl_Panel::SetY2(TObject*)
     EditY2->SetText(FormatFixed2(y2));
 }
 
-void TControl_Panel::Plocha(TObject*)
+TSurfaceInputs TControl_Panel::BeginRender()
 {
     StatusLine->SetCaption("");
     TSurfaceInputs inputs;
     ReadPanel(inputs);
     Draw3D->Show();
+    return inputs;
+}
+
+void TControl_Panel::Plocha(TObject*)
+{
+    const TSurfaceInputs inputs = BeginRender();
     const TRenderReport report = RenderSurface(*Draw3D, *CalculForm, inputs);
     Draw3D->Image->Repaint();
     StatusLine->SetCaption(RenderStatusText(report));
@@ -196,10 +193,7 @@ void TControl_Panel::Plocha(TObject*)
 
 void TControl_Panel::Sroubuj(TObject*)
 {
-    StatusLine->SetCaption("");
-    TSurfaceInputs inputs;
-    ReadPanel(inputs);
-    Draw3D->Show();
+    const TSurfaceInputs inputs = BeginRender();
     TAnimationCallbacks callbacks;
     callbacks.ShowFrame = [](const TRenderReport&) { Draw3D->Image->Repaint(); };
     callbacks.Pause = [](int milliseconds) { Sleep(static_cast<std::uint32_t>(milliseconds)); };

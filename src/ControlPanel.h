@@ -63,6 +63,11 @@ public:
     // What the last render has to tell: its first formula error, or that the facet
     // buffer filled up. Not a tab stop; empty while all is well.
     TStaticText* StatusLine;
+
+private:
+    // What both renders do first: clear the status line, read the panel, show the
+    // view window.
+    TSurfaceInputs BeginRender();
 };
 
 extern TControl_Panel* Control_Panel;

@@ -3,6 +3,7 @@
 #include "float_fault.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -198,4 +199,13 @@ long double TextToReal(std::string_view text)
     long double value = ScaleByPowerOfTen(digits.Integer(), power + digits.DroppedDigits());
     CheckFault(value);
     return negative ? -value : value;
+}
+
+double TextToDouble(std::string_view text)
+{
+    double value = static_cast<double>(TextToReal(text));
+    CheckFault(value);
+    if (std::isinf(value))
+        throw FloatFault(FaultKind::Overflow);
+    return value;
 }

@@ -14,3 +14,8 @@
 // Throws FloatFault(Overflow) when scaling leaves the extended range.
 // Allocates nothing; reads only text.
 long double TextToReal(std::string_view text);
+
+// TextToReal stored as a double, as the panel stores the light angles and the eye
+// distance. A value beyond the double's range, an infinite one ('1e5000')
+// included, throws FloatFault(Overflow).
+double TextToDouble(std::string_view text);

@@ -19,7 +19,6 @@
 #include <QtGlobal>
 
 #include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -206,11 +205,7 @@ double ReadParameter(const std::optional<std::string>& text)
     if (!text)
         return 0;
     // The formula engine reads 8-bit text, as the panel's edits deliver it.
-    double value = static_cast<double>(TextToReal(QString::fromStdString(*text).toLatin1().toStdString()));
-    CheckFault(value);
-    if (std::isinf(value))
-        throw FloatFault(FaultKind::Overflow);
-    return value;
+    return TextToDouble(QString::fromStdString(*text).toLatin1().toStdString());
 }
 
 // The shortest text of at most 17 significant digits, as %.17g in the C locale.

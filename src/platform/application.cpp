@@ -54,6 +54,8 @@ void TApplication::Run()
     }
     QApplication::exec();
     DestroyForms();
+    // The windowing system ends here, while Qt's own globals still exist.
+    qtApp_.reset();
 }
 
 void TApplication::DestroyForms()

@@ -15,17 +15,6 @@ class ClientAligner : public QObject {
 public:
     explicit ClientAligner(QWidget* parent) : QObject(parent) { parent->installEventFilter(this); }
 
-    // Whether parent already has its aligner. Not findChild<ClientAligner*>: without
-    // Q_OBJECT this class shares QObject's meta-object, so that would take any child
-    // for an aligner (and downcast it wrongly).
-    static bool Watches(const QWidget* parent)
-    {
-        for (const QObject* child : parent->children())
-            if (dynamic_cast<const ClientAligner*>(child))
-                return true;
-        return false;
-    }
-
     static void Align(QWidget* child)
     {
         QWidget* parent = child->parentWidget();
@@ -135,8 +124,10 @@ void TControl::SetAlign(TAlign align)
     QWidget* parent = widget_->parentWidget();
     if (align != TAlign::alClient || !parent)
         return;
-    if (!ClientAligner::Watches(parent))
+    if (!parent->property("orvaneHasAligner").toBool()) {
+        parent->setProperty("orvaneHasAligner", true);
         new ClientAligner(parent);
+    }
     ClientAligner::Align(widget_);
 }
 
