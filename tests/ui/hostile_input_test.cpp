@@ -128,6 +128,14 @@ private:
 
     static QString Status() { return QString::fromStdString(Control_Panel->StatusLine->Caption()); }
 
+    QString DefaultTextOf(TEdit* edit) const
+    {
+        for (const auto& [defaultEdit, text] : defaultTexts_)
+            if (defaultEdit == edit)
+                return text;
+        return {};
+    }
+
     // The default texts back in place and one more render at the default angle:
     // it must give the picture a render at the defaults gave at the start.
     void ExpectTheDefaultPictureAfter(const std::function<void()>& restoreTexts)
@@ -228,7 +236,6 @@ private slots:
         QFETCH(QStringList, faults);
         QFETCH(QString, status);
         QFETCH(bool, start);
-        const QString defaultText = LineOf(edit)->text();
 
         ClickInto(edit);
         LineOf(edit)->setText(text);
@@ -250,10 +257,55 @@ private slots:
 
         ExpectTheDefaultPictureAfter([&] {
             ClickInto(edit);
-            LineOf(edit)->setText(defaultText);
+            LineOf(edit)->setText(DefaultTextOf(edit));
         });
         if (edit == Control_Panel->EditX1 || edit == Control_Panel->EditX2 || edit == Control_Panel->EditY1)
             QCOMPARE(Control_Panel->EditY2->Text(), std::string("10.00"));
+    }
+
+    // Limits whose steps are zero, negative, huge or tiny: the render and Start end
+    // (the facet buffer's 50,001 records bound the sampling, Start stops when r does
+    // not advance) and the status line says why.
+    void limitsThatStallOrStretchTheSteps_data()
+    {
+        QTest::addColumn<QStringList>("limits");  // r1, r2, s1, s2
+        QTest::addColumn<QString>("renderStatus");
+        QTest::addColumn<QString>("startStatus");
+        const QString bufferFull = "The facet buffer filled up (50,001 facets) because the steps of r or s do not "
+                                   "advance (equal limits, r2 below r1 or steps too small); the picture shows the "
+                                   "facets made so far.";
+        const QString rStalled = "Start stopped after the first band: r does not advance from r1 towards r2 (r2 below "
+                                 "r1, equal limits or a step too small).";
+        QTest::newRow("equal r") << QStringList{"1", "1", "3.14", "6.28"} << bufferFull << rStalled;
+        QTest::newRow("r2 below r1") << QStringList{"3.14", "-3.14", "3.14", "6.28"} << "" << rStalled;
+        QTest::newRow("equal s") << QStringList{"-3.14", "3.14", "2", "2"} << bufferFull << bufferFull;
+        QTest::newRow("s2 below s1") << QStringList{"-3.14", "3.14", "6.28", "-6.28"} << "" << "";
+        QTest::newRow("all equal") << QStringList{"0", "0", "0", "0"} << bufferFull << bufferFull;
+        QTest::newRow("huge") << QStringList{"-1.7e38", "1.7e38", "-1e38", "1e38"} << "" << "";
+        QTest::newRow("tiny") << QStringList{"0", "3e-39", "-1e-38", "1e-38"} << "" << "";
+        // Below the smallest six-byte real a limit is 0: equal limits again.
+        QTest::newRow("below six bytes") << QStringList{"1e-40", "-1e-40", "3.14", "6.28"} << bufferFull << rStalled;
+    }
+
+    void limitsThatStallOrStretchTheSteps()
+    {
+        QFETCH(QStringList, limits);
+        QFETCH(QString, renderStatus);
+        QFETCH(QString, startStatus);
+        TControl_Panel* p = Control_Panel;
+        TEdit* const edits[] = {p->EditR1, p->EditR2, p->EditS1, p->EditS2};
+        for (int i = 0; i < 4; ++i)
+            LineOf(edits[i])->setText(limits[i]);
+        ClickAlfa(QStyle::SC_SpinBoxUp);
+        QCOMPARE(TakeFaultMessages(), QStringList());
+        QCOMPARE(Status(), renderStatus);
+        QTest::mouseClick(p->Start_Button->Handle(), Qt::LeftButton);
+        QCOMPARE(TakeFaultMessages(), QStringList());
+        QCOMPARE(Status(), startStatus);
+        ExpectTheDefaultPictureAfter([&] {
+            for (TEdit* edit : edits)
+                LineOf(edit)->setText(DefaultTextOf(edit));
+        });
     }
 
     // Typed into a spin edit, every change of the text renders at once; the step
