@@ -2,8 +2,8 @@
 // single literal, which costs the wrapping, encoding, extraction and one closing step
 // but no arithmetic.
 
-#include "Calcul.h"
-#include "float_fault.h"
+#include "formula/Calcul.h"
+#include "numbers/float_fault.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,14 +2,14 @@
 // render is measured beside the single sort-and-paint pass it ends with, so the
 // share of sampling and of repeated passes shows in the same run.
 
-#include "facets.h"
-#include "float_fault.h"
-#include "shading.h"
-#include "six_byte_real.h"
-#include "sort_facets.h"
-#include "surface_render.h"
-#include "text_to_real.h"
-#include "view3d.h"
+#include "numbers/float_fault.h"
+#include "numbers/six_byte_real.h"
+#include "numbers/text_to_real.h"
+#include "render/facets.h"
+#include "render/shading.h"
+#include "render/sort_facets.h"
+#include "render/surface_render.h"
+#include "render/view3d.h"
 
 #include <benchmark/benchmark.h>
 

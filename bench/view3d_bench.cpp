@@ -1,9 +1,9 @@
 // The view's drawing costs: a small triangle (the size of a typical facet) against
 // a large one through the whole road of DrawTriangle, and clearing the frame buffer.
 
-#include "view3d.h"
+#include "render/view3d.h"
 
-#include "float_fault.h"
+#include "numbers/float_fault.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // pattern), the rest is the formula text. A floating-point fault is one of the
 // engine's results; a crash, a sanitizer report or a hang is a finding.
 
-#include "Calcul.h"
-#include "float_fault.h"
+#include "formula/Calcul.h"
 #include "fuzz_input.h"
+#include "numbers/float_fault.h"
 
 #include <bit>
 #include <cstdint>

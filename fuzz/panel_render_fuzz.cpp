@@ -6,11 +6,11 @@
 // given keeps its default). A floating-point fault is one of the program's
 // results; a crash, a sanitizer report, a hang or any other exception is a finding.
 
-#include "ControlPanel.h"
-#include "calcul_form.h"
 #include "fuzz_input.h"
-#include "panel_job.h"
 #include "platform/application.h"
+#include "program/ControlPanel.h"
+#include "program/calcul_form.h"
+#include "program/panel_job.h"
 
 #include <QApplication>
 

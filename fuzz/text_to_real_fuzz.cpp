@@ -3,11 +3,11 @@
 // floating-point fault is a result; a crash, a sanitizer report or a hang is a
 // finding.
 
-#include "float_fault.h"
 #include "fuzz_input.h"
-#include "real_to_text.h"
-#include "six_byte_real.h"
-#include "text_to_real.h"
+#include "numbers/float_fault.h"
+#include "numbers/real_to_text.h"
+#include "numbers/six_byte_real.h"
+#include "numbers/text_to_real.h"
 
 #include <bit>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "platform/fault_report.h"
 
-#include "float_fault.h"
+#include "numbers/float_fault.h"
 #include "platform/application.h"
 #include "platform/control.h"
 

@@ -1,6 +1,6 @@
 #include "platform/image.h"
 
-#include "float_fault.h"
+#include "numbers/float_fault.h"
 #include "platform/qt_widgets.h"
 
 #include <QImage>

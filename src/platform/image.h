@@ -1,8 +1,8 @@
 #pragma once
 // The image control that shows the frame buffer.
 
-#include "platform/bitmap.h"
 #include "platform/control.h"
+#include "render/bitmap.h"
 
 #include <functional>
 #include <memory>

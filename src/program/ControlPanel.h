@@ -1,0 +1,73 @@
+#pragma once
+// The control panel: every input of the program, its two commands, and the
+// handlers that turn the panel's texts into the view state and start the renders.
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/spin_edit.h"
+#include "render/surface_render.h"
+
+class TControl_Panel : public TForm {
+public:
+    TControl_Panel();
+
+    // Converts the panel's texts into the view state of Draw3D and into inputs
+    // (formula texts, viewing angles), in the panel's order. A value too large for
+    // its destination throws FloatFault(Overflow); the destinations written before
+    // keep their new values.
+    void ReadPanel(TSurfaceInputs& inputs);
+
+    // Handlers, bound to the panel's events; each ignores its sender.
+    void SetDraw3D(TObject* Sender);  // OnCreate: creates and places the view window
+    void SetY2(TObject* Sender);      // OnExit of EditX1, EditX2, EditY1
+    void Plocha(TObject* Sender);     // OnChange of both spin edits: full render
+    void Sroubuj(TObject* Sender);    // OnClick of Start_Button: build-up animation
+    void Exit(TObject* Sender);       // OnClick of Exit_Button: ends the program
+
+    // The controls, in tab order.
+    TButton* Start_Button;
+    TStaticText* StaticText10;
+    TStaticText* StaticText14;
+    TStaticText* StaticText15;
+    TStaticText* StaticText16;
+    TEdit* EditX1;
+    TEdit* EditX2;
+    TEdit* EditY1;
+    TEdit* EditY2;
+    TButton* Exit_Button;
+    TStaticText* StaticText1;
+    TEdit* EditR1;
+    TEdit* EditR2;
+    TEdit* EditS1;
+    TEdit* EditS2;
+    TStaticText* StaticText2;
+    TStaticText* StaticText3;
+    TStaticText* StaticText4;
+    TEdit* EditRovX;
+    TEdit* EditRovY;
+    TEdit* EditRovZ;
+    TStaticText* StaticText5;
+    TStaticText* StaticText6;
+    TStaticText* StaticText7;
+    TStaticText* StaticText8;
+    TStaticText* StaticText9;
+    TEdit* EditD;
+    TStaticText* StaticText11;
+    TStaticText* StaticText12;
+    TStaticText* StaticText13;
+    TEdit* EditAlfaLight;
+    TEdit* EditBetaLight;
+    TSpinEdit* SpinEditAlfa;
+    TSpinEdit* SpinEditBeta;
+
+    // What the last render has to tell: its first formula error, or that the facet
+    // buffer filled up. Not a tab stop; empty while all is well.
+    TStaticText* StatusLine;
+
+private:
+    // What both renders do first: clear the status line, read the panel, show the
+    // view window.
+    TSurfaceInputs BeginRender();
+};
+
+extern TControl_Panel* Control_Panel;

@@ -1,0 +1,24 @@
+#pragma once
+// The view window: a panel holding the image control whose bitmap is the frame
+// buffer, and the whole view state that the renders share (TView3D).
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/image.h"
+#include "render/view3d.h"
+
+#include <cstdint>
+
+class TDraw3D : public TForm, public TView3D {
+public:
+    TDraw3D();
+
+    TPanel* Panel;
+    TImage* Image;
+
+    // Makes the panel, the image control and its 24-bit bitmap W by H pixels and
+    // takes them out of alignment, so that resizing the window leaves them alone.
+    void SetImageSize(std::int32_t Width, std::int32_t Height);
+};
+
+extern TDraw3D* Draw3D;

@@ -1,0 +1,104 @@
+#include "render/facets.h"
+
+#include "formula/Calcul.h"
+#include "numbers/float_fault.h"
+
+TFacet Facets[kFacetCapacity];
+
+double EyeDistance2(const TVector3& eye, const TVector3& point)
+{
+    const long double dx = static_cast<long double>(eye.x) - point.x;
+    const long double dy = static_cast<long double>(eye.y) - point.y;
+    const long double dz = static_cast<long double>(eye.z) - point.z;
+    double distance2 = dx * dx + dy * dy + dz * dz;  // stored as a double: overflows past ~1.3e154 away
+    CheckFault(distance2);
+    return distance2;
+}
+
+void MakeAxisRod(const TVector3& eye)
+{
+    constexpr double kHalfWidth = 0.05;  // the strip spans y = -0.05 .. 0.05 in the plane x = 0.05
+    for (int i = 0; i < kRodFacetCount; ++i) {
+        const double z0 = 0.5 * i - 7;  // exact: pieces of 0.5 from z = -7
+        const double z1 = 0.5 * (i + 1) - 7;
+        TFacet& piece = Facets[i];
+        // Corners 0 and 2 lie on the same long edge, so the two triangles leave a
+        // notch on the +y side of every piece: that is how the rod looks.
+        piece.Vertex[0] = {kHalfWidth, -kHalfWidth, z0};
+        piece.Vertex[1] = {kHalfWidth, kHalfWidth, z0};
+        piece.Vertex[2] = {kHalfWidth, -kHalfWidth, z1};
+        piece.Vertex[3] = {kHalfWidth, kHalfWidth, z1};
+        piece.EyeDist2 = EyeDistance2(eye, piece.Vertex[0]);
+    }
+}
+
+void SetSamplingSteps(TView3D& view)
+{
+    // Difference and product in extended precision, one rounding when stored: the
+    // band and facet counts depend on the last bit of each step.
+    view.RStep = (static_cast<long double>(view.R2) - view.R1) * 0.0125L;
+    view.SStep = (static_cast<long double>(view.S2) - view.S1) * 0.05L;
+    CheckFault(view.RStep, view.SStep);
+}
+
+void AdvanceParameter(double& value, double step)
+{
+    value = static_cast<long double>(value) + step;
+    CheckFault(value);
+}
+
+TSurfaceSampler::TSurfaceSampler(TView3D& view, TFormulaVariables& variables, const TSurfaceFormulas& formulas)
+    : view_(view), variables_(variables), formulas_(formulas)
+{
+}
+
+bool TSurfaceSampler::SampleBand()
+{
+    variables_.ParamS = view_.S1;
+    const int bandFirst = count_;
+    do {
+        if (count_ >= kFacetCapacity) {
+            // A step that does not advance would go on for ever; the buffer ends it.
+            bufferFull_ = true;
+            break;
+        }
+        SampleFacet(Facets[count_]);
+        ++count_;
+        // Back to the facet's own r, on to the next s: each step rounded on its own,
+        // so r drifts by the rounding of one step up and one down per facet.
+        AdvanceParameter(variables_.ParamR, -view_.RStep);
+        AdvanceParameter(variables_.ParamS, view_.SStep);
+    } while (variables_.ParamS <= view_.S2);
+    if (count_ > bandFirst)
+        ++bands_;
+    return !bufferFull_;
+}
+
+void TSurfaceSampler::SampleFacet(TFacet& facet)
+{
+    // Every corner is evaluated afresh, none shared with a neighbour.
+    EvaluateCorner(facet.Vertex[0]);
+    facet.EyeDist2 = EyeDistance2(view_.Eye, facet.Vertex[0]);
+    AdvanceParameter(variables_.ParamS, view_.SStep);
+    EvaluateCorner(facet.Vertex[1]);
+    AdvanceParameter(variables_.ParamR, view_.RStep);
+    EvaluateCorner(facet.Vertex[2]);
+    AdvanceParameter(variables_.ParamS, -view_.SStep);
+    EvaluateCorner(facet.Vertex[3]);
+}
+
+void TSurfaceSampler::EvaluateCorner(TVector3& corner)
+{
+    EvaluateCoordinate(formulas_.X, 'x', corner.x);
+    EvaluateCoordinate(formulas_.Y, 'y', corner.y);
+    EvaluateCoordinate(formulas_.Z, 'z', corner.z);
+}
+
+void TSurfaceSampler::EvaluateCoordinate(std::string_view formula, char coordinate, double& value)
+{
+    Evaluate(variables_, formula, value, errorText_);
+    // A failed coordinate holds ErrorResult and the render goes on; the first
+    // failure is kept so that the status line can say where it happened.
+    if (!errorText_.empty() && !firstFailure_)
+        firstFailure_ = TFormulaFailure{coordinate, errorText_, variables_.ParamR, variables_.ParamS};
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The facet buffer and how a render fills it: the axis rod, the sampling steps of
+// r and s, and the sampling of the surface one band along r at a time. The full
+// render and the build-up animation share every piece here.
+//
+// Coordinates are world space. A surface facet's corners go around its parameter
+// rectangle: (r, s), (r, s + SStep), (r + RStep, s + SStep), (r + RStep, s).
+
+#include "formula/formula_variables.h"
+#include "render/geometry_types.h"
+#include "render/view3d.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// One quadrilateral of the picture.
+struct TFacet {
+    TVector3 Vertex[4];
+    double EyeDist2 = 0;  // squared distance from Eye to Vertex[0]: the depth-sort key
+};
+
+// Records in the facet buffer (indices 0..50000). Every render writes from index 0
+// and never beyond the last record.
+inline constexpr int kFacetCapacity = 50001;
+// Records 0..20 hold the axis rod; surface facets follow from here.
+inline constexpr int kRodFacetCount = 21;
+
+// The facet buffer, alive for the whole program.
+extern TFacet Facets[kFacetCapacity];
+
+// Squared distance from eye to point, summed x, y, z in extended precision and
+// stored as a double; beyond the double range it throws FloatFault(Overflow).
+double EyeDistance2(const TVector3& eye, const TVector3& point);
+
+// Writes the axis rod into Facets[0..20] with its distances from eye: a strip in the
+// plane x = 0.05, y from -0.05 to 0.05, z from -7 to 3.5 in pieces of 0.5.
+void MakeAxisRod(const TVector3& eye);
+
+// Sets view.RStep := (R2 - R1) / 80 and view.SStep := (S2 - S1) / 20.
+void SetSamplingSteps(TView3D& view);
+
+// The three formula texts of the surface (8-bit text, as typed).
+struct TSurfaceFormulas {
+    std::string_view X;
+    std::string_view Y;
+    std::string_view Z;
+};
+
+// Where a formula first failed in a render.
+struct TFormulaFailure {
+    char Coordinate = 'x';  // 'x', 'y' or 'z': whose formula failed
+    std::string Text;       // the formula engine's error text
+    double R = 0;           // the parameters it was evaluated at
+    double S = 0;
+};
+
+// Fills the facet buffer after the rod, band by band, for one render.
+class TSurfaceSampler {
+public:
+    TSurfaceSampler(TView3D& view, TFormulaVariables& variables, const TSurfaceFormulas& formulas);
+
+    // Samples the band that starts at r = ParamR: ParamS := S1, then facets while
+    // ParamS <= S2. Leaves ParamR where the band began (after the rounding of one
+    // step up and down per facet) and ParamS past the band. Returns false when it
+    // stopped early because the next facet would not fit in the buffer. Formula
+    // errors do not stop it; FloatFault propagates.
+    bool SampleBand();
+
+    // The number of facets made so far, rod included: the index of the next one.
+    int Count() const { return count_; }
+    // The bands that made at least one facet.
+    int Bands() const { return bands_; }
+    // Whether the buffer ran out of room.
+    bool BufferFull() const { return bufferFull_; }
+    // The first formula error of this sampler's render, if any.
+    const std::optional<TFormulaFailure>& FirstFailure() const { return firstFailure_; }
+
+private:
+    void SampleFacet(TFacet& facet);
+    void EvaluateCorner(TVector3& corner);
+    void EvaluateCoordinate(std::string_view formula, char coordinate, double& value);
+
+    TView3D& view_;
+    TFormulaVariables& variables_;
+    TSurfaceFormulas formulas_;
+    std::string errorText_;  // the one error text every evaluation receives
+    std::optional<TFormulaFailure> firstFailure_;
+    int count_ = kRodFacetCount;
+    int bands_ = 0;
+    bool bufferFull_ = false;
+};
+
+// value := value + step, formed in extended precision and stored as a double at
+// once: the number of loop rounds follows from this rounding. A negated step
+// subtracts it (negation is exact). Overflow throws FloatFault.
+void AdvanceParameter(double& value, double step);

@@ -1,0 +1,34 @@
+#pragma once
+// Flat shading and painting: every facet gets one colour from the side the eye sees
+// and the light falling on that side, and is painted as two triangles. Painting
+// runs from the farthest facet to the nearest (painter's algorithm, no depth buffer).
+
+#include "render/facets.h"
+#include "render/view3d.h"
+
+#include <cstdint>
+
+// A colour as the drawing operations take it: red, green, blue.
+struct TRgb {
+    std::uint8_t Red = 0;
+    std::uint8_t Green = 0;
+    std::uint8_t Blue = 0;
+    friend bool operator==(const TRgb&, const TRgb&) = default;
+};
+
+inline constexpr TRgb kFrontColour{143, 235, 255};  // the eye sees the facet's front side
+inline constexpr TRgb kBackColour{255, 188, 112};   // the eye sees its back side
+inline constexpr TRgb kUnlitColour{0, 0, 0};        // the light falls on the other side
+
+// The colour of a facet from its view cosine (> 0: front side seen) and its light
+// cosine: the seen side's colour scaled by |lightCos| (truncated) when the light
+// falls on that side, black otherwise (lightCos = 0 included).
+TRgb FacetColour(double viewCos, double lightCos);
+
+// Shades the facet into view.ColorR/G/B from view.Eye and view.LightDir, then draws
+// the triangles V0 V1 V2 and V2 V3 V0 in that colour. FloatFault propagates.
+void PaintFacet(TView3D& view, const TFacet& facet);
+
+// Paints facets[last] down to facets[0]: the buffer is sorted nearest first, so the
+// nearest facet is painted last and covers the others.
+void PaintFacets(TView3D& view, const TFacet* facets, int last);

@@ -1,0 +1,136 @@
+#include "render/surface_render.h"
+
+#include "render/shading.h"
+#include "render/sort_facets.h"
+
+#include <charconv>
+
+namespace {
+
+constexpr int kFirstFramePauseMs = 3000;  // the first frame stays this long on the screen
+
+// The set-up both renders share: background, window mapping, camera, light, steps.
+void PrepareView(TView3D& view, const TSurfaceInputs& inputs)
+{
+    view.ClearImage(kBackgroundRed, kBackgroundGreen, kBackgroundBlue);
+    view.SetWindow(view.X1, view.X2, view.Y1, view.Y2);
+    view.SetCamera(view.Eye, inputs.Alfa, inputs.Beta, view.CenterDist);
+    view.AnglesToVector(view.LightDir, view.AlfaLight, view.BetaLight);
+    SetSamplingSteps(view);
+}
+
+TSurfaceFormulas FormulasOf(const TSurfaceInputs& inputs) { return {inputs.FormulaX, inputs.FormulaY, inputs.FormulaZ}; }
+
+// Sorts every facet made so far and paints them far to near over the frame buffer.
+void SortAndPaint(TView3D& view, TRenderReport& report, int facetCount)
+{
+    SortFacets(0, facetCount - 1);
+    PaintFacets(view, Facets, facetCount - 1);
+    ++report.Passes;
+}
+
+void TakeSamplerResults(const TSurfaceSampler& sampler, TRenderReport& report)
+{
+    report.FacetCount = sampler.Count();
+    report.Bands = sampler.Bands();
+    report.FirstFormulaFailure = sampler.FirstFailure();
+    report.BufferFull = sampler.BufferFull();
+}
+
+// Shortest form with 6 significant digits, like %g but independent of the locale.
+std::string ShortNumber(double value)
+{
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
+    return std::string(text, result.ptr);
+}
+
+}  // namespace
+
+TRenderReport RenderSurface(TView3D& view, TFormulaVariables& variables, const TSurfaceInputs& inputs)
+{
+    TRenderReport report;
+    PrepareView(view, inputs);
+    variables.ParamR = view.R1;
+    MakeAxisRod(view.Eye);
+    TSurfaceSampler sampler(view, variables, FormulasOf(inputs));
+    // Bands start at r = R1, R1 + RStep, ... while not above R2; a full buffer
+    // ends the sampling and the facets made so far are painted.
+    while (sampler.SampleBand()) {
+        AdvanceParameter(variables.ParamR, view.RStep);
+        if (!(variables.ParamR <= view.R2))
+            break;
+    }
+    TakeSamplerResults(sampler, report);
+    SortAndPaint(view, report, sampler.Count());
+    return report;
+}
+
+TRenderReport AnimateSurface(TView3D& view, TFormulaVariables& variables, const TSurfaceInputs& inputs,
+                             const TAnimationCallbacks& callbacks)
+{
+    TRenderReport report;
+    PrepareView(view, inputs);  // the animation's only clearing
+    double bandStart = view.R1;  // r of the frame's first band
+    double bandEnd = view.R1;    // the frame samples bands starting at r up to this
+    MakeAxisRod(view.Eye);
+    // The count only grows: each frame samples the previous frame's last band again
+    // and adds the next one, and every pass repaints all facets made so far.
+    TSurfaceSampler sampler(view, variables, FormulasOf(inputs));
+    bool roomLeft = true;
+    do {
+        variables.ParamR = bandStart;
+        do {
+            const double bandR = variables.ParamR;
+            const int countBefore = sampler.Count();
+            roomLeft = sampler.SampleBand();
+            if (sampler.Count() > countBefore)
+                SortAndPaint(view, report, sampler.Count());
+            if (!roomLeft)
+                break;
+            AdvanceParameter(variables.ParamR, view.RStep);
+            // An r that does not move up (r2 below r1, equal limits, a step lost in
+            // rounding) would sample this frame's bands until the buffer is full, with
+            // a pass over everything after each: minutes without an answer. The first
+            // band is all the picture such limits can give.
+            if (!(variables.ParamR > bandR)) {
+                report.RStalled = true;
+                break;
+            }
+        } while (variables.ParamR <= bandEnd);
+        TakeSamplerResults(sampler, report);
+        ++report.Frames;
+        if (callbacks.ShowFrame)
+            callbacks.ShowFrame(report);
+        if (!roomLeft || report.RStalled)
+            break;  // keep the picture made so far
+        if (bandStart == bandEnd && callbacks.Pause)  // exactly equal in the first frame only
+            callbacks.Pause(kFirstFramePauseMs);
+        bandStart = bandEnd;
+        AdvanceParameter(bandEnd, view.RStep);
+    } while (bandEnd <= view.R2);
+    return report;
+}
+
+std::string RenderStatusText(const TRenderReport& report)
+{
+    std::string text;
+    if (const auto& failure = report.FirstFormulaFailure) {
+        text += failure->Coordinate;
+        text += "(r,s): " + failure->Text + " at r = " + ShortNumber(failure->R) + ", s = " + ShortNumber(failure->S);
+    }
+    if (report.BufferFull) {
+        if (!text.empty())
+            text += '\n';
+        static_assert(kFacetCapacity == 50001, "the text below names the capacity");
+        text += "The facet buffer filled up (50,001 facets) because the steps of r or s do not advance "
+                "(equal limits, r2 below r1 or steps too small); the picture shows the facets made so far.";
+    }
+    if (report.RStalled) {
+        if (!text.empty())
+            text += '\n';
+        text += "Start stopped after the first band: r does not advance from r1 towards r2 "
+                "(r2 below r1, equal limits or a step too small).";
+    }
+    return text;
+}

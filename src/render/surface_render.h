@@ -1,0 +1,59 @@
+#pragma once
+// The two renders of the surface: the full render (the picture at once) and the
+// build-up animation (band by band along r, frame by frame). Both sample into the
+// facet buffer, sort it by distance from the eye and paint it far to near into the
+// view's frame buffer. The caller reads the panel into the view first and puts the
+// frame buffer on the screen.
+//
+// A floating-point fault (FloatFault) ends either render at once and propagates;
+// the frame buffer keeps what was painted up to it.
+
+#include "formula/formula_variables.h"
+#include "render/facets.h"
+#include "render/view3d.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// What the panel delivers besides the view's fields.
+struct TSurfaceInputs {
+    std::string FormulaX;  // 8-bit formula texts, as typed
+    std::string FormulaY;
+    std::string FormulaZ;
+    double Alfa = 0;  // viewing azimuth, degrees
+    double Beta = 0;  // viewing elevation, degrees
+};
+
+// What a render did, for the status line and for tests.
+struct TRenderReport {
+    int FacetCount = 0;  // records made, rod included; the last index is FacetCount - 1
+    int Bands = 0;       // bands sampled
+    int Passes = 0;      // sort-and-paint passes
+    int Frames = 0;      // frames shown (the animation only)
+    std::optional<TFormulaFailure> FirstFormulaFailure;
+    bool BufferFull = false;  // sampling stopped because the facet buffer was full
+    bool RStalled = false;    // the animation stopped: a band did not move r up
+};
+
+// How the animation reaches the screen and waits.
+struct TAnimationCallbacks {
+    // Repaint the screen now, synchronously; progress tells what the frame holds.
+    std::function<void(const TRenderReport& progress)> ShowFrame;
+    std::function<void(int milliseconds)> Pause;  // block the user-interface thread
+};
+
+// The full render into view's frame buffer: clears it, sets the window mapping,
+// camera, light and steps, samples rod and surface, sorts and paints everything.
+// The view's window, limits, light angles and eye distance must be set.
+TRenderReport RenderSurface(TView3D& view, TFormulaVariables& variables, const TSurfaceInputs& inputs);
+
+// The build-up animation: one clearing, then frames of one or two bands from R1
+// towards R2, each band followed by a sort and a paint pass of every facet made so
+// far, each frame by callbacks.ShowFrame; callbacks.Pause(3000) after the first.
+TRenderReport AnimateSurface(TView3D& view, TFormulaVariables& variables, const TSurfaceInputs& inputs,
+                             const TAnimationCallbacks& callbacks);
+
+// The status line for a finished render: where a formula first failed and/or that
+// the facet buffer filled up; empty when all went well.
+std::string RenderStatusText(const TRenderReport& report);

@@ -1,0 +1,134 @@
+// Start-up, the view window's placement, the fault guard and the main-window rule.
+
+#include "support/program_fixture.h"
+
+#include "numbers/float_fault.h"
+
+#include <QTimer>
+#include <QtTest>
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private:
+    ProgramFixture program_;
+
+private slots:
+    void initTestCase()
+    {
+        program_.Start();
+        QVERIFY(QTest::qWaitForWindowExposed(Draw3D->Handle()));
+    }
+
+    void viewWindowIsPlacedAndIsTheMainWindow()
+    {
+        QCOMPARE(Application->MainForm(), static_cast<TForm*>(Draw3D));
+        QCOMPARE(Draw3D->ClientWidth(), 600);
+        QCOMPARE(Draw3D->ClientHeight(), 600);
+        QCOMPARE(Draw3D->Left(), 280);
+        QCOMPARE(Draw3D->Top(), 0);
+        QCOMPARE(Draw3D->Caption(), std::string("Orvane"));
+        QVERIFY(Draw3D->Visible());
+        QCOMPARE(Draw3D->Frame().Width(), 600);
+        QCOMPARE(Draw3D->Frame().Height(), 600);
+        QCOMPARE(Draw3D->Image->Left(), 1);
+        QCOMPARE(Draw3D->Image->Top(), 1);
+        QCOMPARE(Draw3D->Image->Width(), 600);
+        QCOMPARE(Draw3D->Panel->Width(), 600);
+    }
+
+    void panelAndFormulaFormAsDesigned()
+    {
+        QCOMPARE(Control_Panel->Caption(), std::string("Control Panel"));
+        QCOMPARE(Control_Panel->Left(), 1);
+        QCOMPARE(Control_Panel->Top(), 0);
+        QCOMPARE(Control_Panel->Width(), 279);
+        QCOMPARE(Control_Panel->Height(), 494);
+        QVERIFY(Control_Panel->Visible());
+        QVERIFY(!CalculForm->Visible());
+        QVERIFY(!CalculForm->Enabled());
+        QCOMPARE(CalculForm->ParamR, 0.0);
+        QCOMPARE(CalculForm->ParamN, 0);
+    }
+
+    void nothingIsDrawnBeforeTheUserActs()
+    {
+        const TBitmap& frame = Draw3D->Frame();
+        for (int y = 0; y < frame.Height(); ++y) {
+            const std::uint8_t* row = frame.ScanLine(y);
+            for (int x = 0; x < frame.Width(); ++x) {
+                QCOMPARE(row[3 * x], std::uint8_t{230});
+                QCOMPARE(row[3 * x + 1], std::uint8_t{255});
+                QCOMPARE(row[3 * x + 2], std::uint8_t{255});
+            }
+        }
+    }
+
+    void resizingTheWindowLeavesTheFrameBuffer()
+    {
+        Draw3D->SetClientWidth(400);
+        QCOMPARE(Draw3D->Image->Width(), 600);
+        QCOMPARE(Draw3D->Frame().Width(), 600);
+        Draw3D->SetClientWidth(600);
+    }
+
+    // A handler that faults half-way keeps what it did, the box shows the message
+    // with a full stop, and the next event is handled as usual.
+    void faultEndsTheHandlerAndTheProgramGoesOn()
+    {
+        int stepsDone = 0;
+        static volatile double zero = 0.0;
+        auto& button = *new TButton(Control_Panel);
+        button.SetBounds(200, 400, 40, 20);
+        button.Show();
+        button.OnClick = [&](TObject*) {
+            ++stepsDone;
+            long double quotient = 1.0L / zero;
+            CheckFault(quotient);
+            ++stepsDone;
+        };
+        program_.faultMessages.clear();
+        QTest::mouseClick(button.Handle(), Qt::LeftButton);
+        QCOMPARE(stepsDone, 1);
+        QCOMPARE(program_.faultMessages, std::vector<std::string>{"Floating point division by zero."});
+
+        button.OnClick = [&](TObject*) { stepsDone = 10; };
+        QTest::mouseClick(button.Handle(), Qt::LeftButton);
+        QCOMPARE(stepsDone, 10);
+        button.OnClick = nullptr;
+        button.Hide();
+        QCOMPARE(program_.faultMessages.size(), size_t{1});
+    }
+
+    void messageKeepsAnExistingFullStop()
+    {
+        QCOMPARE(WithFullStop("Done."), std::string("Done."));
+        QCOMPARE(WithFullStop("Floating point overflow"), std::string("Floating point overflow."));
+    }
+
+    // Last: closing the panel only hides it; closing the view window ends the loop.
+    void closingThePanelHidesItClosingTheViewEnds()
+    {
+        bool panelHiddenWhileRunning = false;
+        bool viewStillShown = false;
+        bool timedOut = false;
+        QTimer::singleShot(0, [&] {
+            Control_Panel->Close();
+            panelHiddenWhileRunning = !Control_Panel->Visible();
+            viewStillShown = Draw3D->Visible();
+            Draw3D->Close();
+        });
+        QTimer::singleShot(10000, [&] {
+            timedOut = true;
+            QCoreApplication::exit(1);
+        });
+        Application->Run();
+        QVERIFY(!timedOut);
+        QVERIFY(panelHiddenWhileRunning);
+        QVERIFY(viewStillShown);
+        QVERIFY(Application->Forms().empty());
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"

@@ -1,0 +1,308 @@
+// The orvane-render executable as a script runs it: on a machine without a
+// display, its options, its output on stdout and stderr, its exit statuses and
+// the pictures it writes, which must be the program's own frames byte for byte.
+
+#include "support/program_fixture.h"
+
+#include "support/render_test_support.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct ToolRun {
+    int ExitCode = -1;
+    QByteArray Out;
+    QByteArray Err;
+};
+
+// No display at all and no platform chosen: the tool must choose for itself.
+QProcessEnvironment Headless()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(name);
+    return environment;
+}
+
+ToolRun RunTool(const QStringList& arguments, const QString& folder,
+                const QProcessEnvironment& environment = Headless())
+{
+    QProcess process;
+    process.setProgram(ORVANE_RENDER);
+    process.setArguments(arguments);
+    process.setWorkingDirectory(folder);
+    process.setProcessEnvironment(environment);
+    process.start();
+    ToolRun run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.ExitCode = process.exitCode();
+    run.Out = process.readAllStandardOutput();
+    run.Err = process.readAllStandardError();
+    return run;
+}
+
+QStringList EntriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+// One option with a text that changes the default picture.
+struct PanelOption {
+    const char* Name;
+    std::optional<std::string> TPanelTexts::*Field;
+    const char* Text;
+};
+
+const PanelOption kPanelOptions[] = {
+    {"--x", &TPanelTexts::X, "sin(r)*(3+2*cos(s))"},
+    {"--y", &TPanelTexts::Y, "cos(r)*(5+cos(s))"},
+    {"--z", &TPanelTexts::Z, "3*sin(s)"},
+    {"--x1", &TPanelTexts::X1, "-12"},
+    {"--x2", &TPanelTexts::X2, "8"},
+    {"--y1", &TPanelTexts::Y1, "-8"},
+    {"--y2", &TPanelTexts::Y2, "14"},
+    {"--r1", &TPanelTexts::R1, "-2"},
+    {"--r2", &TPanelTexts::R2, "2"},
+    {"--s1", &TPanelTexts::S1, "0"},
+    {"--s2", &TPanelTexts::S2, "5"},
+    {"--alfa", &TPanelTexts::Alfa, "60"},
+    {"--beta", &TPanelTexts::Beta, "50"},
+    {"--light-alfa", &TPanelTexts::LightAlfa, "120"},
+    {"--light-beta", &TPanelTexts::LightBeta, "70"},
+    {"--dist", &TPanelTexts::Dist, "25"},
+};
+
+}  // namespace
+
+class RenderCliTest : public QObject {
+    Q_OBJECT
+
+private:
+    ProgramFixture program_;
+    QTemporaryDir folder_;
+
+    // What the program draws for the given texts, run as the tool runs it.
+    static Pixels ProgramFrame(const TPanelTexts& texts, bool animate)
+    {
+        ApplyPanelTexts(DefaultTexts());
+        ApplyPanelTexts(texts);
+        RunPanel(animate, nullptr);
+        return PixelsOf(Draw3D->Frame());
+    }
+
+    static Pixels PictureAt(const QString& path)
+    {
+        const QImage picture(path);
+        if (picture.size() != QSize(600, 600))
+            return {};
+        return PixelsOf(picture);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder_.isValid());
+        program_.Start();
+    }
+
+    void init()
+    {
+        for (const QString& entry : EntriesOf(folder_.path())) {
+            const QString path = folder_.filePath(entry);
+            QVERIFY(QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path));
+        }
+    }
+
+    void evalPrintsTheValueAndTheErrorText_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("out");
+        QTest::newRow("power is left-associative") << QStringList{"--eval", "2^3^2", "--r", "0", "--s", "0"}
+                                                   << QByteArray("64\n");
+        QTest::newRow("division by zero") << QStringList{"--eval", "1/0"} << QByteArray("1e+20\nDěleni nulou\n");
+        QTest::newRow("logarithm of zero") << QStringList{"--eval", "ln(0)"}
+                                           << QByteArray("1e+20\nZáporný argument logaritmu\n");
+        QTest::newRow("seventeen digits") << QStringList{"--eval", "0.1"} << QByteArray("0.10000000000000001\n");
+        QTest::newRow("pi") << QStringList{"--eval", "pi"} << QByteArray("3.1415926535897931\n");
+        QTest::newRow("r and s") << QStringList{"--eval", "r*s", "--r", "1.5", "--s=-2"} << QByteArray("-3\n");
+        QTest::newRow("r read as the panel reads") << QStringList{"--eval", "r", "--r", "3,14"} << QByteArray("3\n");
+        QTest::newRow("s in exponent form") << QStringList{"--eval", "s", "--s", "2.5e1"} << QByteArray("25\n");
+        QTest::newRow("malformed formula") << QStringList{"--eval", "2**3"} << QByteArray("1e+20\nChybný zápis vzorce\n");
+    }
+
+    void evalPrintsTheValueAndTheErrorText()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, out);
+        const ToolRun run = RunTool(arguments, folder_.path());
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Out, out);
+        QCOMPARE(run.Err, QByteArray());
+    }
+
+    void evalFaultExitsWithThree_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("power beyond a double") << QStringList{"--eval", "10^400"};
+        QTest::newRow("r beyond a double") << QStringList{"--eval", "r", "--r", "1e400"};
+        QTest::newRow("infinite s") << QStringList{"--eval", "s", "--s", "1e5000"};
+    }
+
+    void evalFaultExitsWithThree()
+    {
+        QFETCH(QStringList, arguments);
+        const ToolRun run = RunTool(arguments, folder_.path());
+        QCOMPARE(run.ExitCode, 3);
+        QCOMPARE(run.Out, QByteArray());
+        QCOMPARE(run.Err, QByteArray("orvane-render: a fault ended the evaluation: Floating point overflow.\n"));
+    }
+
+    void usageErrorsExitWithOne_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("problem");
+        QTest::newRow("unknown option") << QStringList{"--colour", "red", "-o", "a.png"}
+                                        << QByteArray("unknown option --colour");
+        QTest::newRow("missing value") << QStringList{"-o", "a.png", "--x"} << QByteArray("missing value after --x");
+        QTest::newRow("no output") << QStringList{"--x", "r"} << QByteArray("missing -o FILE");
+        QTest::newRow("nothing at all") << QStringList{} << QByteArray("missing -o FILE");
+        QTest::newRow("unknown picture type") << QStringList{"-o", "a.jpg"}
+                                              << QByteArray("the output a.jpg must end in .png or .ppm");
+        QTest::newRow("flag with a value") << QStringList{"--animate=yes", "-o", "a.png"}
+                                           << QByteArray("--animate takes no value");
+        QTest::newRow("eval with a render option") << QStringList{"--eval", "r", "--x", "r"}
+                                                   << QByteArray("--eval takes only --r and --s");
+        QTest::newRow("r without eval") << QStringList{"--r", "1", "-o", "a.png"}
+                                        << QByteArray("--r and --s go with --eval");
+    }
+
+    void usageErrorsExitWithOne()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, problem);
+        const ToolRun run = RunTool(arguments, folder_.path());
+        QCOMPARE(run.ExitCode, 1);
+        QCOMPARE(run.Out, QByteArray());
+        const QList<QByteArray> lines = run.Err.split('\n');
+        QCOMPARE(lines.size(), 3);  // the problem, the hint, nothing after the last newline
+        QCOMPARE(lines[0], "orvane-render: " + problem);
+        QVERIFY(lines[1].startsWith("usage: orvane-render [options] -o FILE"));
+        QCOMPARE(EntriesOf(folder_.path()), QStringList());
+    }
+
+    void helpAndVersionGoToStandardOutput()
+    {
+        const ToolRun help = RunTool({"--help"}, folder_.path());
+        QCOMPARE(help.ExitCode, 0);
+        QVERIFY(help.Out.startsWith("Usage: orvane-render [options] -o FILE\n"));
+        QCOMPARE(help.Err, QByteArray());
+        const ToolRun version = RunTool({"--version"}, folder_.path());
+        QCOMPARE(version.ExitCode, 0);
+        QCOMPARE(version.Out, QByteArray("orvane-render " ORVANE_VERSION "\n"));
+    }
+
+    // No display and no platform chosen, or the platform the caller chose: the
+    // program's picture either way, in either file type.
+    void defaultRenderIsTheProgramsPicture()
+    {
+        const Pixels expected = ProgramFrame({}, false);
+        const ToolRun png = RunTool({"-o", "torus.png"}, folder_.path());
+        QCOMPARE(png.ExitCode, 0);
+        QCOMPARE(png.Err, QByteArray());
+        QCOMPARE(png.Out, QByteArray());
+        QVERIFY(PictureAt(folder_.filePath("torus.png")) == expected);
+
+        const ToolRun ppm = RunTool({"-o", "torus.ppm"}, folder_.path(), QProcessEnvironment::systemEnvironment());
+        QCOMPARE(ppm.ExitCode, 0);
+        QVERIFY(PictureAt(folder_.filePath("torus.ppm")) == expected);
+        QCOMPARE(EntriesOf(folder_.path()), (QStringList{"torus.png", "torus.ppm"}));
+    }
+
+    void eachOptionSetsItsOwnPanelText_data()
+    {
+        QTest::addColumn<int>("option");
+        for (int i = 0; i < int(std::size(kPanelOptions)); ++i)
+            QTest::newRow(kPanelOptions[i].Name) << i;
+    }
+
+    void eachOptionSetsItsOwnPanelText()
+    {
+        QFETCH(int, option);
+        const PanelOption& given = kPanelOptions[option];
+        TPanelTexts texts;
+        texts.*given.Field = given.Text;
+        const Pixels expected = ProgramFrame(texts, false);
+        QVERIFY(expected != ProgramFrame({}, false));
+        const ToolRun run = RunTool({given.Name, given.Text, "-o", "option.png"}, folder_.path());
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Err, QByteArray());
+        QVERIFY(PictureAt(folder_.filePath("option.png")) == expected);
+    }
+
+    void animationWritesEveryFrameShown()
+    {
+        const Pixels expected = ProgramFrame({}, true);
+        const ToolRun run = RunTool({"--animate", "--frames", "frames/build-up", "-o", "last.png"}, folder_.path());
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Err, QByteArray());
+        QVERIFY(PictureAt(folder_.filePath("last.png")) == expected);
+        const QString frames = folder_.filePath("frames/build-up");
+        QStringList names;
+        for (int number = 1; number <= 81; ++number)
+            names << QString("frame_%1.png").arg(number, 3, 10, QChar('0'));
+        QCOMPARE(EntriesOf(frames), names);
+        QVERIFY(PictureAt(frames + "/frame_081.png") == expected);
+        const Pixels first = PictureAt(frames + "/frame_001.png");
+        QVERIFY(!first.empty() && first != expected);
+    }
+
+    void outputInAMissingFolderExitsWithTwo()
+    {
+        const ToolRun run = RunTool({"-o", "missing/torus.png"}, folder_.path());
+        QCOMPARE(run.ExitCode, 2);
+        QVERIFY(run.Err.startsWith("orvane-render: cannot write missing/torus.png: "));
+        QCOMPARE(EntriesOf(folder_.path()), QStringList());
+    }
+
+    // ReadPanel stops at the first limit: nothing was drawn, the start-up picture is written.
+    void faultExitsWithThreeAndStillWrites()
+    {
+        const ToolRun run = RunTool({"--x1", "1e39", "-o", "fault.png"}, folder_.path());
+        QCOMPARE(run.ExitCode, 3);
+        QCOMPARE(run.Err, QByteArray("orvane-render: a fault ended the render: Floating point overflow.\n"));
+        const Pixels written = PictureAt(folder_.filePath("fault.png"));
+        QCOMPARE(written.size(), size_t{600 * 600 * 3});
+        for (std::size_t i = 0; i < written.size(); i += 3)
+            QVERIFY(written[i] == kBackgroundBlue && written[i + 1] == kBackgroundGreen && written[i + 2] == kBackgroundRed);
+    }
+
+    void formulaErrorAndFullBufferGoToStandardError_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("formula error") << QStringList{"--x", "1/(r-r)"}
+                                       << QByteArray("x(r,s): Děleni nulou at r = -3.14, s = 3.14\n");
+        QTest::newRow("facet buffer full") << QStringList{"--r2", "-3.14"}
+                                           << QByteArray("The facet buffer filled up (50,001 facets) because the steps "
+                                                         "of r or s do not advance (equal limits, r2 below r1 or steps "
+                                                         "too small); the picture shows the facets made so far.\n");
+    }
+
+    void formulaErrorAndFullBufferGoToStandardError()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, err);
+        const ToolRun run = RunTool(arguments + QStringList{"-o", "status.png"}, folder_.path());
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Err, err);
+        QCOMPARE(PictureAt(folder_.filePath("status.png")).size(), size_t{600 * 600 * 3});
+    }
+};
+
+QTEST_MAIN(RenderCliTest)
+#include "render_cli_test.moc"

@@ -1,0 +1,287 @@
+// A render driven without a user (panel_job.h): the panel's texts set without a
+// render, the handlers run through the fault guard with the box and the pause
+// replaced, and the frame buffer written to PNG and PPM files.
+
+#include "support/program_fixture.h"
+
+#include "support/render_test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cfenv>
+
+namespace {
+
+// A frame buffer that no render leaves behind, so that a comparison shows a render ran.
+void PaintFrameBlack() { Draw3D->ClearImage(0, 0, 0); }
+
+}  // namespace
+
+Q_DECLARE_METATYPE(std::optional<std::string>)
+Q_DECLARE_METATYPE(TPanelTexts)
+
+class RenderToolTest : public QObject {
+    Q_OBJECT
+
+private:
+    ProgramFixture program_;
+    QTemporaryDir folder_;
+    int repaints_ = 0;
+
+    // The frame after the full render as the spin edit's change runs it.
+    Pixels PlochaFrame()
+    {
+        PaintFrameBlack();
+        InvokeHandler([](TObject* s) { Control_Panel->Plocha(s); }, Control_Panel->SpinEditAlfa);
+        return PixelsOf(Draw3D->Frame());
+    }
+
+    QString InFolder(const char* name) const { return folder_.filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(folder_.isValid());
+        program_.Start();
+        QVERIFY(QTest::qWaitForWindowExposed(Draw3D->Handle()));
+    }
+
+    // RunPanel puts the box and the real pause back: the fixture's go in again.
+    void init()
+    {
+        SetFaultReporter([this](const std::string&, const std::string& text) { program_.faultMessages.push_back(text); });
+        SetSleepFunction([this](std::uint32_t milliseconds) { program_.pauses.push_back(milliseconds); });
+        QCOMPARE(ApplyPanelTexts(DefaultTexts()), std::string());
+        program_.faultMessages.clear();
+        program_.pauses.clear();
+        repaints_ = 0;
+        Draw3D->Image->OnRepainted = [this] { ++repaints_; };
+    }
+
+    void cleanup() { Draw3D->Image->OnRepainted = nullptr; }
+
+    void applyPanelTextsSetsEveryTextAndRendersNothing()
+    {
+        TPanelTexts texts;
+        texts.X = "r·2";  // UTF-8 as typed; the formula reads it as Latin-1
+        texts.Y = "s";
+        texts.Z = "";
+        texts.X1 = "-4";
+        texts.X2 = "4";
+        texts.Y1 = "-3";
+        texts.Y2 = "7";
+        texts.R1 = "0";
+        texts.R2 = "1";
+        texts.S1 = "2";
+        texts.S2 = "3";
+        texts.Alfa = "120";
+        texts.Beta = "";
+        texts.LightAlfa = "10";
+        texts.LightBeta = "20";
+        texts.Dist = "50";
+        QCOMPARE(ApplyPanelTexts(texts), std::string());
+
+        TControl_Panel* p = Control_Panel;
+        const std::vector<std::pair<std::string, std::string>> shownAndTyped{
+            {p->EditRovX->Text(), "r·2"},     {p->EditRovY->Text(), "s"},       {p->EditRovZ->Text(), ""},
+            {p->EditX1->Text(), "-4"},        {p->EditX2->Text(), "4"},         {p->EditY1->Text(), "-3"},
+            {p->EditY2->Text(), "7"},         {p->EditR1->Text(), "0"},         {p->EditR2->Text(), "1"},
+            {p->EditS1->Text(), "2"},         {p->EditS2->Text(), "3"},         {p->SpinEditAlfa->Text(), "120"},
+            {p->SpinEditBeta->Text(), ""},    {p->EditAlfaLight->Text(), "10"}, {p->EditBetaLight->Text(), "20"},
+            {p->EditD->Text(), "50"},
+        };
+        for (const auto& [shown, typed] : shownAndTyped)
+            QCOMPARE(shown, typed);
+        QCOMPARE(p->EditRovX->AnsiText(), std::string("r\xB7" "2"));
+        QCOMPARE(repaints_, 0);
+        // The spin edits render again on the user's next change.
+        QVERIFY(p->SpinEditAlfa->OnChange);
+        QVERIFY(p->SpinEditBeta->OnChange);
+        p->SpinEditAlfa->SetText("35");
+        QCOMPARE(repaints_, 1);
+    }
+
+    void applyPanelTextsDerivesY2AsLeavingAnEditDoes_data()
+    {
+        QTest::addColumn<std::optional<std::string>>("x1");
+        QTest::addColumn<std::optional<std::string>>("y1");
+        QTest::addColumn<std::optional<std::string>>("y2");
+        QTest::addColumn<QString>("expectedY2");
+        QTest::addColumn<QString>("fault");
+        const std::optional<std::string> none;
+        QTest::newRow("defaults") << none << none << none << "10.00" << "";
+        QTest::newRow("lower bottom") << none << std::optional<std::string>("-5") << none << "15.00" << "";
+        QTest::newRow("narrower window") << std::optional<std::string>("-9") << none << none << "9.00" << "";
+        QTest::newRow("given top wins") << none << std::optional<std::string>("-5") << std::optional<std::string>("3")
+                                        << "3" << "";
+        QTest::newRow("left beyond a double") << std::optional<std::string>("1e400") << none << none << "10"
+                                              << "Floating point overflow.";
+    }
+
+    void applyPanelTextsDerivesY2AsLeavingAnEditDoes()
+    {
+        QFETCH(std::optional<std::string>, x1);
+        QFETCH(std::optional<std::string>, y1);
+        QFETCH(std::optional<std::string>, y2);
+        QFETCH(QString, expectedY2);
+        QFETCH(QString, fault);
+        TPanelTexts texts;
+        texts.X1 = x1;
+        texts.Y1 = y1;
+        texts.Y2 = y2;
+        QCOMPARE(QString::fromStdString(ApplyPanelTexts(texts)), fault);
+        QCOMPARE(QString::fromStdString(Control_Panel->EditY2->Text()), expectedY2);
+        QVERIFY(program_.faultMessages.empty());  // captured, never shown
+        QCOMPARE(repaints_, 0);
+    }
+
+    void runPanelDrawsWhatPlochaDraws()
+    {
+        const Pixels expected = PlochaFrame();
+        QCOMPARE(repaints_, 1);
+        PaintFrameBlack();
+        std::vector<Pixels> shown;
+        const TPanelRunResult run = RunPanel(false, [&](const TBitmap& frame) { shown.push_back(PixelsOf(frame)); });
+        QCOMPARE(run.FaultMessage, std::string());
+        QCOMPARE(run.Status, std::string());
+        QCOMPARE(run.FramesShown, 1);
+        QCOMPARE(shown.size(), size_t{1});
+        QVERIFY(shown.front() == expected);
+        QVERIFY(PixelsOf(Draw3D->Frame()) == expected);
+        // The image's own hook is back in place.
+        QCOMPARE(repaints_, 1);
+        Draw3D->Image->Repaint();
+        QCOMPARE(repaints_, 2);
+    }
+
+    void runPanelAnimatesAsSroubujWithoutThePause()
+    {
+        InvokeHandler([](TObject* s) { Control_Panel->Sroubuj(s); }, Control_Panel->Start_Button);
+        const Pixels expected = PixelsOf(Draw3D->Frame());
+        QCOMPARE(repaints_, 81);
+        QCOMPARE(program_.pauses, std::vector<std::uint32_t>{3000});
+
+        PaintFrameBlack();
+        std::vector<Pixels> shown;
+        const TPanelRunResult run = RunPanel(true, [&](const TBitmap& frame) { shown.push_back(PixelsOf(frame)); });
+        QCOMPARE(run.FaultMessage, std::string());
+        QCOMPARE(run.Status, std::string());
+        QCOMPARE(run.FramesShown, 81);
+        QCOMPARE(shown.size(), size_t{81});
+        QVERIFY(shown.front() != shown.back());  // the picture grows from frame to frame
+        QVERIFY(shown.back() == expected);
+        QVERIFY(PixelsOf(Draw3D->Frame()) == expected);
+        QCOMPARE(program_.pauses.size(), size_t{1});  // the skipped pause reached no sleeper
+    }
+
+    // Whatever the frame's receiver computes, the animation's fault tests after the
+    // frame see only the render's own operations.
+    void frameReceiverCannotFaultTheRender()
+    {
+        static volatile double zero = 0.0;
+        int flagsRaised = 0;
+        const TPanelRunResult run = RunPanel(true, [&](const TBitmap&) {
+            volatile double quotient = 1.0 / zero;
+            (void)quotient;
+            flagsRaised += std::fetestexcept(FE_DIVBYZERO) != 0;
+        });
+        QCOMPARE(run.FaultMessage, std::string());
+        QCOMPARE(run.FramesShown, 81);
+        QCOMPARE(flagsRaised, 81);
+    }
+
+    void runPanelCapturesFaultAndStatus_data()
+    {
+        QTest::addColumn<bool>("animate");
+        QTest::addColumn<TPanelTexts>("texts");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("statusStart");
+        QTest::addColumn<int>("frames");
+        TPanelTexts limitTooLarge;
+        limitTooLarge.X1 = "1e39";
+        TPanelTexts failingFormula;
+        failingFormula.X = "1/(r-r)";
+        TPanelTexts equalLimits;
+        equalLimits.R2 = "-3.14";
+        QTest::newRow("limit too large") << false << limitTooLarge << "Floating point overflow." << "" << 0;
+        QTest::newRow("limit too large, animated") << true << limitTooLarge << "Floating point overflow." << "" << 0;
+        QTest::newRow("formula error") << false << failingFormula << ""
+                                       << "x(r,s): Děleni nulou at r = -3.14, s = 3.14" << 1;
+        QTest::newRow("equal r limits") << false << equalLimits << "" << "The facet buffer filled up (50,001 facets)"
+                                        << 1;
+    }
+
+    void runPanelCapturesFaultAndStatus()
+    {
+        QFETCH(bool, animate);
+        QFETCH(TPanelTexts, texts);
+        QFETCH(QString, fault);
+        QFETCH(QString, statusStart);
+        QFETCH(int, frames);
+        QCOMPARE(ApplyPanelTexts(texts), std::string());
+        const TPanelRunResult run = RunPanel(animate, nullptr);
+        QCOMPARE(QString::fromStdString(run.FaultMessage), fault);
+        QVERIFY2(QString::fromStdString(run.Status).startsWith(statusStart), run.Status.c_str());
+        QCOMPARE(run.Status.empty(), statusStart.isEmpty());
+        QCOMPARE(run.FramesShown, frames);
+        QVERIFY(program_.faultMessages.empty());
+    }
+
+    void pngReadsBackAsTheFrameBuffer()
+    {
+        PlochaFrame();
+        std::string error;
+        const QString path = InFolder("torus.png");
+        QVERIFY(WriteFrame(Draw3D->Frame(), path.toStdString(), error));
+        QCOMPARE(error, std::string());
+        const QImage picture(path, "PNG");
+        QCOMPARE(picture.size(), QSize(600, 600));
+        QVERIFY(PixelsOf(picture) == PixelsOf(Draw3D->Frame()));
+    }
+
+    void ppmHoldsTheHeaderAndTheRowsAsRgb()
+    {
+        PlochaFrame();
+        std::string error;
+        const QString path = InFolder("torus.PPM");
+        QVERIFY(WriteFrame(Draw3D->Frame(), path.toStdString(), error));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const QByteArray header("P6\n600 600\n255\n");
+        QVERIFY(bytes.startsWith(header));
+        QCOMPARE(bytes.size(), header.size() + 600 * 600 * 3);
+        Pixels rgb(bytes.begin() + header.size(), bytes.end());
+        Pixels bgr = PixelsOf(Draw3D->Frame());
+        for (std::size_t i = 0; i < bgr.size(); i += 3)
+            std::swap(bgr[i], bgr[i + 2]);
+        QVERIFY(rgb == bgr);
+    }
+
+    void writeFrameRefusesAndLeavesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing folder") << "missing/torus.png";
+        QTest::newRow("unknown type") << "torus.jpg";
+        QTest::newRow("no type") << "torus";
+        QTest::newRow("a folder") << "folder.png";
+    }
+
+    void writeFrameRefusesAndLeavesNothing()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir("folder.png"));
+        const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        std::string error;
+        QVERIFY(!WriteFrame(Draw3D->Frame(), folder.filePath(name).toStdString(), error));
+        QVERIFY(!error.empty());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+    }
+};
+
+QTEST_MAIN(RenderToolTest)
+#include "render_tool_test.moc"
