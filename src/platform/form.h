@@ -6,6 +6,8 @@
 
 #include <string>
 
+class FormWindow;
+
 class TForm : public TWinControl {
 public:
     TForm();
@@ -26,4 +28,7 @@ public:
     TNotifyEvent OnCreate;
     // Whether the form shows itself when its creation completes.
     bool DesignVisible = true;
+
+protected:
+    FormWindow* Window() const;
 };

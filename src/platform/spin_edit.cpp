@@ -50,7 +50,7 @@ SpinBox* Box(QWidget* widget) { return static_cast<SpinBox*>(widget); }
 
 }  // namespace
 
-TSpinEdit::TSpinEdit(TWinControl* parent) : TControl(new SpinBox(this, parent->Handle()), parent)
+TSpinEdit::TSpinEdit(TWinControl* parent) : TControl(new SpinBox(this, parent->ClientHandle()), parent)
 {
     QObject::connect(Box(Handle())->Line(), &QLineEdit::textChanged,
                      [this](const QString&) { InvokeHandler(OnChange, this); });
