@@ -1,7 +1,9 @@
 #include "formula/Calcul.h"
 
+#include "formula/formula_errors.h"
 #include "formula/formula_functions.h"
 #include "numbers/float_fault.h"
+#include "numbers/pi.h"
 #include "numbers/text_to_real.h"
 
 #include <algorithm>
@@ -10,12 +12,7 @@
 
 namespace {
 
-constexpr std::string_view DivisionError = "Děleni nulou";
-constexpr std::string_view MalformedError = "Chybný zápis vzorce";
-constexpr std::string_view TooLongError = "Příliš dlouhý vzorec";
-
 constexpr double DivisorThreshold = 1e-12;  // divisors of at most this magnitude are refused
-constexpr double PiValue = 3.141592653589793;
 
 // Wrapped formulas up to this length are encoded on the stack; longer ones (which can
 // still encode to a short working text) in a short-lived string.
@@ -232,7 +229,7 @@ private:
         case '*': result = static_cast<long double>(left) * right; break;
         case '/':
             if (std::fabs(right) <= DivisorThreshold)
-                return DivisionError;
+                return kDivisionByZeroError;
             result = static_cast<long double>(left) / right;
             break;
         case '+': result = static_cast<long double>(left) + right; break;
@@ -264,7 +261,7 @@ private:
         if (!InText(open_ + 1) || work_.At(open_ + 1) != UnaryMinusCode)
             return {};
         if (!InText(open_ + 2))
-            return MalformedError;
+            return kMalformedError;
         work_.Entry(open_ + 1) = -work_.Entry(open_ + 2);
         Collapse(work_, open_ + 1, 2);
         close_ -= 1;
@@ -275,7 +272,7 @@ private:
     std::string_view CloseGroup()
     {
         if (!InText(open_ + 1))
-            return MalformedError;
+            return kMalformedError;
         work_.Entry(open_) = work_.Entry(open_ + 1);
         Collapse(work_, open_, 3);
         return {};
@@ -292,13 +289,13 @@ std::string_view ReduceWork(TFormulaWork& work)
     while (work.Length > 1) {
         const void* found = std::memchr(work.Text, ')', static_cast<std::size_t>(work.Length));
         if (found == nullptr)
-            return MalformedError;
+            return kMalformedError;
         const int close = static_cast<int>(static_cast<const char*>(found) - work.Text) + 1;
         int open = close - 1;
         while (open >= 1 && work.At(open) != '(')
             --open;
         if (open < 1)
-            return MalformedError;
+            return kMalformedError;
         if (const std::string_view error = EvalGroup(work, open, close); !error.empty())
             return error;
     }
@@ -330,7 +327,7 @@ std::string_view ExtractNumbers(std::string_view encodedText, const TFormulaVari
     // The last character, the closing ")", is never examined.
     while (read + 1 < length) {
         if (work.Length == TFormulaWork::Capacity)
-            return TooLongError;  // a character at position 257: no entry for it
+            return kTooLongError;  // a character at position 257: no entry for it
         const unsigned char c = Byte(encodedText[read]);
         if (!IsNumberChar(c)) {
             work.Text[work.Length++] = encodedText[read++];
@@ -338,7 +335,7 @@ std::string_view ExtractNumbers(std::string_view encodedText, const TFormulaVari
         }
         double& entry = work.NumberTable[work.Length];
         if (c == 'P') {
-            entry = PiValue;
+            entry = kPiDouble;
             read += 2;  // the I of PI goes unseen
         } else if (c == '.' || (c >= '0' && c <= '9')) {
             // A literal runs over every following number character, letters included.
@@ -356,7 +353,7 @@ std::string_view ExtractNumbers(std::string_view encodedText, const TFormulaVari
     }
     if (read < length) {
         if (work.Length == TFormulaWork::Capacity)
-            return TooLongError;
+            return kTooLongError;
         work.Text[work.Length++] = encodedText[read];
     }
     return {};
@@ -365,7 +362,7 @@ std::string_view ExtractNumbers(std::string_view encodedText, const TFormulaVari
 std::string_view EvalGroup(TFormulaWork& work, int open, int close)
 {
     if (open < 1 || open >= close || close > work.Length)
-        return MalformedError;
+        return kMalformedError;
     return GroupReducer(work, open, close).Reduce();
 }
 

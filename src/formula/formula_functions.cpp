@@ -1,6 +1,8 @@
 #include "formula/formula_functions.h"
 
+#include "formula/formula_errors.h"
 #include "numbers/float_fault.h"
+#include "numbers/pi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,20 +10,10 @@
 namespace {
 
 constexpr double LogarithmThreshold = 1e-10;  // the largest argument ln refuses
-constexpr double HalfPi = 1.5707963267948966;
-constexpr double Pi = 3.141592653589793;
-constexpr long double HalfPiExtended = 1.570796326794896619231321691639751442L;
 
 // From 171 on, n! lies beyond the double range and every further factor keeps it there,
 // so the product stops growing here and the store raises the overflow fault.
 constexpr std::int32_t FirstOverflowingFactorial = 171;
-
-constexpr std::string_view LogarithmError = "Záporný argument logaritmu";
-constexpr std::string_view TangentError = "Nedefinovaný tangens";
-constexpr std::string_view SquareRootError = "Záporný argument odmocniny";
-constexpr std::string_view ArcSineError = "Nepřípustný argument arcsin";
-constexpr std::string_view ArcCosineError = "Nepřípustný argument arccos";
-constexpr std::string_view FactorialError = "Nepřípustný argument faktoriálu";
 
 TFunctionResult Refused(std::string_view errorText) { return {0, errorText}; }
 
@@ -119,47 +111,47 @@ TFunctionResult ApplyFunction(unsigned char code, double x)
     case FunctionCode::Exponential: value = expl(xl); break;
     case FunctionCode::Logarithm:
         if (x <= LogarithmThreshold)
-            return Refused(LogarithmError);
+            return Refused(kLogarithmError);
         value = logl(xl);
         break;
     case FunctionCode::ArcTangent: value = atanl(xl); break;
     case FunctionCode::Tangent: {
         const long double cosine = cosl(xl);
         if (cosine == 0)
-            return Refused(TangentError);
+            return Refused(kTangentError);
         value = sinl(xl) / cosine;
         break;
     }
     case FunctionCode::Square: value = xl * xl; break;
     case FunctionCode::SquareRoot:
         if (x < 0)
-            return Refused(SquareRootError);
+            return Refused(kSquareRootError);
         value = sqrtl(xl);
         break;
     case FunctionCode::Absolute: value = std::fabs(x); break;
     case FunctionCode::ArcSine:
         if (std::fabs(x) > 1)
-            return Refused(ArcSineError);
+            return Refused(kArcSineError);
         if (x == 1)
-            value = HalfPi;
+            value = kHalfPiDouble;
         else if (x == -1)
-            value = -HalfPi;
+            value = -kHalfPiDouble;
         else
             value = ArcSineInside(x);
         break;
     case FunctionCode::ArcCosine:
         if (std::fabs(x) > 1)
-            return Refused(ArcCosineError);
+            return Refused(kArcCosineError);
         if (x == 1)
             value = 0;
         else if (x == -1)
-            value = Pi;
+            value = kPiDouble;
         else  // the arc tangent is stored as a double before it meets pi/2
-            value = HalfPiExtended - static_cast<double>(ArcSineInside(x));
+            value = kHalfPi - static_cast<double>(ArcSineInside(x));
         break;
     case FunctionCode::FactorialOf:
         if (x <= 0 || TruncToInt32(x) != x)
-            return Refused(FactorialError);
+            return Refused(kFactorialError);
         value = Factorial(x);
         break;
     default: break;

@@ -1,4 +1,5 @@
 #include "formula/Calcul.h"
+#include "formula/formula_errors.h"
 #include "formula/formula_functions.h"
 #include "numbers/float_fault.h"
 
@@ -384,6 +385,33 @@ INSTANTIATE_TEST_SUITE_P(
                     TErrorCase{"()+1", MalformedError}, TErrorCase{"R--S", MalformedError},
                     TErrorCase{"^", MalformedError}, TErrorCase{"F", MalformedError},
                     TErrorCase{"P", MalformedError}, TErrorCase{")(", MalformedError}));
+
+// The status line shows these meanings: every text the engine gives has one, and no
+// other text does.
+TEST(ErrorMeaning, EnglishForEveryEngineTextOnly)
+{
+    const struct {
+        std::string_view Text;
+        std::string_view Meaning;
+    } cases[] = {
+        {DivisionError, "division by zero"},
+        {LogarithmError, "negative argument of the logarithm"},
+        {TangentError, "tangent undefined"},
+        {SquareRootError, "square root of a negative number"},
+        {ArcSineError, "arcsine argument outside -1..1"},
+        {ArcCosineError, "arccosine argument outside -1..1"},
+        {FactorialError, "factorial argument not a whole number of at least 1"},
+        {MalformedError, "malformed formula"},
+        {TooLongError, "formula too long"},
+        {"", ""},
+        {"Floating point overflow", ""},
+        {"Děleni nulou ", ""},  // a near miss: one trailing blank
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(ErrorMeaning(c.Text), c.Meaning);
+    }
+}
 
 TEST(Evaluate, EmptiesTheErrorTextOfTheLastCall)
 {
