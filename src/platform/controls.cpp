@@ -201,7 +201,11 @@ void EditBox::focusOutEvent(QFocusEvent* event)
         InvokeHandler(edit_->OnExit, edit_);
 }
 
-TEdit::TEdit(TWinControl* parent) : TControl(new EditBox(this, parent->ClientHandle()), parent) {}
+TEdit::TEdit(TWinControl* parent) : TControl(new EditBox(this, parent->ClientHandle()), parent)
+{
+    QObject::connect(static_cast<QLineEdit*>(Handle()), &QLineEdit::returnPressed,
+                     [this] { InvokeHandler(OnReturn, this); });
+}
 
 std::string TEdit::Text() const { return static_cast<QLineEdit*>(Handle())->text().toStdString(); }
 void TEdit::SetText(const std::string& text) { static_cast<QLineEdit*>(Handle())->setText(FromUtf8(text)); }

@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
@@ -29,9 +30,15 @@ FormWindow::FormWindow(TForm* form) : form_(form), client_(new QWidget(this))
 
 void FormWindow::SetMenuBar(QMenuBar* menuBar)
 {
-    // The menu bar takes its height from above the client area, which keeps its size.
+    // A form with an outer size keeps it and the client area gives the menu bar its
+    // height; otherwise the client area keeps its size and the window grows.
     const int clientHeight = client_->height();
     menuBar_ = menuBar;
+    menuBar_->show();
+    if (outerHeight_) {
+        ApplyFrameRequests();
+        return;
+    }
     if (clientHeight_)
         clientHeight_ = clientHeight;
     resize(width(), clientHeight + MenuHeight());
@@ -187,3 +194,30 @@ void TForm::SetColorWhite()
 }
 
 void TForm::Close() { Handle()->close(); }
+
+TMenu* TForm::AddMenu(const std::string& caption)
+{
+    QMenuBar* bar = Window()->MenuBar();
+    const bool first = !bar;
+    if (first)
+        bar = new QMenuBar(Handle());
+    QMenu* menu = bar->addMenu(QString::fromStdString(caption));
+    if (first)
+        Window()->SetMenuBar(bar);  // its height is known once it holds a menu
+    menus_.push_back(std::make_unique<TMenu>(menu, Handle()));
+    return menus_.back().get();
+}
+
+TMenu* TForm::ContextMenu()
+{
+    if (contextMenu_)
+        return contextMenu_;
+    auto* menu = new QMenu(Handle());
+    Handle()->setContextMenuPolicy(Qt::CustomContextMenu);
+    // Opened without a nested event loop: the click handlers run as from any menu.
+    QObject::connect(Handle(), &QWidget::customContextMenuRequested,
+                     [this, menu](const QPoint& position) { menu->popup(Handle()->mapToGlobal(position)); });
+    menus_.push_back(std::make_unique<TMenu>(menu, Handle()));
+    contextMenu_ = menus_.back().get();
+    return contextMenu_;
+}

@@ -2,6 +2,7 @@
 
 #include <QAbstractSpinBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -34,6 +35,13 @@ public:
 
 protected:
     StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        QAbstractSpinBox::keyPressEvent(event);
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            InvokeHandler(spin_->OnReturn, spin_);
+    }
 
     void focusOutEvent(QFocusEvent* event) override
     {

@@ -32,6 +32,8 @@ public:
     std::int32_t MinValue = 0;
     std::int32_t MaxValue = 100;
     TNotifyEvent OnChange;
+    // Runs when Return or Enter is pressed in the spin edit.
+    TNotifyEvent OnReturn;
 
 private:
     std::int64_t CheckValue(std::int64_t value) const;

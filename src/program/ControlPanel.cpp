@@ -5,9 +5,16 @@
 #include "numbers/six_byte_real.h"
 #include "numbers/text_to_real.h"
 #include "platform/application.h"
+#include "platform/busy_cursor.h"
+#include "platform/dialogs.h"
 #include "platform/sleep.h"
 #include "program/Graph3d.h"
 #include "program/calcul_form.h"
+#include "program/help_texts.h"
+#include "program/panel_hints.h"
+#include "program/picture_commands.h"
+
+#include <algorithm>
 
 
 TControl_Panel* Control_Panel = nullptr;
@@ -118,8 +125,17 @@ TControl_Panel::TControl_Panel()
     SpinEditAlfa = spin(124, 33, 30);
     SpinEditBeta = spin(124, 59, 25);
 
-    StatusLine = Place(new TStaticText(this), 12, 368, 255, 90);
+    // Ends inside the client area that a framed window with its menu bar leaves.
+    StatusLine = Place(new TStaticText(this), 12, 368, 255, 72);
     StatusLine->SetWordWrap(true);
+
+    for (TEdit* input : {EditX1, EditX2, EditY1, EditR1, EditR2, EditS1, EditS2, EditRovX, EditRovY, EditRovZ, EditD,
+                         EditAlfaLight, EditBetaLight})
+        input->OnReturn = [this](TObject* sender) { EditReturn(sender); };
+    for (TSpinEdit* angle : {SpinEditAlfa, SpinEditBeta})
+        angle->OnReturn = [this](TObject* sender) { EditReturn(sender); };
+    SetPanelHints(*this);
+    AddMenus();
 }
 
 void TControl_Panel::ReadPanel(TSurfaceInputs& reading)
@@ -185,6 +201,7 @@ TSurfaceInputs TControl_Panel::BeginRender()
 
 void TControl_Panel::Plocha(TObject*)
 {
+    TBusyCursor busy;
     const TSurfaceInputs inputs = BeginRender();
     const TRenderReport report = RenderSurface(*Draw3D, *CalculForm, inputs);
     Draw3D->Image->Repaint();
@@ -193,6 +210,7 @@ void TControl_Panel::Plocha(TObject*)
 
 void TControl_Panel::Sroubuj(TObject*)
 {
+    TBusyCursor busy;
     const TSurfaceInputs inputs = BeginRender();
     TAnimationCallbacks callbacks;
     callbacks.ShowFrame = [](const TRenderReport&) { Draw3D->Image->Repaint(); };
@@ -205,4 +223,30 @@ void TControl_Panel::Exit(TObject*)
 {
     Draw3D->Hide();
     Application->Terminate();
+}
+
+void TControl_Panel::EditReturn(TObject* Sender)
+{
+    if (Sender == EditX1 || Sender == EditX2 || Sender == EditY1)
+        SetY2(Sender);
+    for (TSpinEdit* angle : {SpinEditAlfa, SpinEditBeta}) {
+        // Out of range, the spin edit's text is rewritten, and that change draws.
+        if (Sender == angle && angle->Value() != std::clamp(angle->Value(), angle->MinValue, angle->MaxValue)) {
+            angle->BringIntoRange();
+            return;
+        }
+    }
+    Plocha(Sender);
+}
+
+void TControl_Panel::AddMenus()
+{
+    TMenu* file = AddMenu("&File");
+    file->Add("&Save Picture As...", "Ctrl+S", [](TObject*) { SavePictureAs(Draw3D->Frame()); });
+    file->Add("&Copy Picture", "", [](TObject*) { CopyPicture(Draw3D->Frame()); });
+    file->AddSeparator();
+    file->Add("&Quit", "Ctrl+Q", [this](TObject* sender) { Exit(sender); });
+    TMenu* help = AddMenu("&Help");
+    help->Add("&Formulas", "F1", [](TObject*) { ShowDocumentWindow("Formulas", FormulaHelpHtml()); });
+    help->Add("&About Orvane", "", [](TObject*) { ShowDocumentWindow("About Orvane", AboutHtml()); });
 }

@@ -23,6 +23,9 @@ public:
     void Plocha(TObject* Sender);     // OnChange of both spin edits: full render
     void Sroubuj(TObject* Sender);    // OnClick of Start_Button: build-up animation
     void Exit(TObject* Sender);       // OnClick of Exit_Button: ends the program
+    // Return or Enter in an edit: what leaving it does (SetY2 for the world
+    // window's edits, bringing a spin edit into range), then the full render.
+    void EditReturn(TObject* Sender);
 
     // The controls, in tab order.
     TButton* Start_Button;
@@ -68,6 +71,8 @@ private:
     // What both renders do first: clear the status line, read the panel, show the
     // view window.
     TSurfaceInputs BeginRender();
+    // The menu bar: File (picture commands, Quit) and Help.
+    void AddMenus();
 };
 
 extern TControl_Panel* Control_Panel;
