@@ -59,6 +59,20 @@ void BM_FullRender(benchmark::State& state)
 }
 BENCHMARK(BM_FullRender)->Unit(benchmark::kMillisecond);
 
+// The default render with z a sum of twelve long whole powers: each distinct base is
+// stepped 99,999 times once, then remembered for the rest of the render.
+void BM_FullRenderTwelvePowers(benchmark::State& state)
+{
+    DefaultScene scene;
+    std::string z = "(1+r/1000000)^99999";
+    for (int i = 1; i < 12; ++i)
+        z += "+(1+r/1000000)^99999";
+    scene.inputs.FormulaZ = z;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scene.Render());
+}
+BENCHMARK(BM_FullRenderTwelvePowers)->Unit(benchmark::kMillisecond);
+
 void BM_SortAndPaintDefaultBuffer(benchmark::State& state)
 {
     DefaultScene scene;
