@@ -8,12 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -312,6 +315,40 @@ INSTANTIATE_TEST_SUITE_P(
     OperatorsOnly, EvaluateValueTest,
     testing::Values(TValueCase{"+", kBlankNumber}, TValueCase{"^", kBlankNumber}, TValueCase{"*", kBlankNumber},
                     TValueCase{"^2^", kBlankNumber}, TValueCase{"+r+", kBlankNumber}, TValueCase{"+r", kBlankNumber}));
+
+// Formulas that must give the same bits wherever they are evaluated: the roundings
+// each one takes are the same (every power product stored as a double, negation and
+// halving exact, a literal of PI's digits read to PI's double).
+TEST(Evaluate, EquivalentFormulasGiveTheSameBits)
+{
+    const std::vector<std::vector<const char*>> groups = {
+        {"sqr(r)", "r*r", "r^2", "SQRR"},
+        {"r^3", "r*r*r", "(r*r)*r"},
+        {"r^(-1)", "1/r"},
+        {"s^(-2)", "1/s/s"},
+        {"r-s", "r+(-s)", "(-s)+r"},
+        {"-(r*s)", "-r*s", "(-r)*s", "r*(-s)"},
+        {"sin(r)", "SINR", "Sin(R)", "sxn(r)"},
+        {"pi", "3.141592653589793", "arccos(-1)", "2*arcsin(1)"},
+        {"fa(5)", "120", "5*4*3*2", "2^3*15"},
+        {"r/2", "r*0.5", "r*2^(-1)"},
+        {"2*r", "r+r"},
+        {"r", "(r)", "((r))", "r^1", "-(-r)*1"},
+        {"1", "r^0", "0^0", "x+y+z+t+j+c+n+1"},
+    };
+    const TFormulaVariables points[] = {Form(0.5, 2), Form(-3.14, 6.28), Form(1.0000001, -7e-5), Form(3e100, 1e-5)};
+    for (const auto& group : groups) {
+        for (const TFormulaVariables& point : points) {
+            const TOutcome first = EvaluateAt(group[0], point);
+            for (const char* formula : group) {
+                SCOPED_TRACE(testing::Message() << formula << " against " << group[0] << " at r = " << point.ParamR);
+                const TOutcome outcome = EvaluateAt(formula, point);
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(outcome.Value), std::bit_cast<std::uint64_t>(first.Value));
+                EXPECT_EQ(outcome.ErrorText, "");
+            }
+        }
+    }
+}
 
 TEST(Evaluate, LengthCountsAfterNumbersAreMarkers)
 {
