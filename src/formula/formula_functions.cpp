@@ -5,15 +5,19 @@
 #include "numbers/pi.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
-constexpr double LogarithmThreshold = 1e-10;  // the largest argument ln refuses
+constexpr double kLogarithmThreshold = 1e-10;  // the largest argument ln refuses
+constexpr double kDivisorThreshold = 1e-12;   // the largest divisor magnitude refused
 
 // From 171 on, n! lies beyond the double range and every further factor keeps it there,
 // so the product stops growing here and the store raises the overflow fault.
-constexpr std::int32_t FirstOverflowingFactorial = 171;
+constexpr std::int32_t kFirstOverflowingFactorial = 171;
 
 TFunctionResult Refused(std::string_view errorText) { return {0, errorText}; }
 
@@ -24,32 +28,73 @@ long double ArcSineInside(double x)
     return atanl(xl / sqrtl(1.0L - xl * xl));
 }
 
-// Whole powers are stepped exactly this far at most. A step costs about 10 ns, so the
-// full 2^31 steps would hold the program for about 20 s per evaluation; by this step the
-// magnitude of every base further than about 1% from 1 has reached 0, 1 or infinity.
-constexpr std::int32_t MaxRoundedSteps = 1 << 16;
+// A positive double strictly between the smallest normal double and infinity, told by
+// its bits (positive doubles order as their bits do; no comparison that a NaN could trip).
+bool IsAboveSmallestNormal(double value)
+{
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    return bits > std::bit_cast<std::uint64_t>(std::numeric_limits<double>::min()) &&
+           bits < std::bit_cast<std::uint64_t>(std::numeric_limits<double>::infinity());
+}
+
+// The 53-bit significand of a normal double, its leading bit included.
+std::uint64_t SignificandOf(double value)
+{
+    constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 52;
+    return (std::bit_cast<std::uint64_t>(value) & (kLeadingBit - 1)) | kLeadingBit;
+}
+
+// Whether the exact product of two significands, rounded first to the 64 bits of extended
+// precision, lands exactly on a midpoint between two doubles that the product itself is
+// not on. Only then does a product rounded once to double differ from the extended
+// product stored as a double.
+bool RoundsTwiceDifferently(std::uint64_t left, std::uint64_t right)
+{
+    __extension__ typedef unsigned __int128 ExactProduct;
+    const ExactProduct product = static_cast<ExactProduct>(left) * right;  // 105 or 106 bits
+    const int dropped = 52 + static_cast<int>(product >> 105);  // bits below the double's last place
+    const std::uint64_t rest = static_cast<std::uint64_t>(product) & ((std::uint64_t{1} << dropped) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
+    const std::uint64_t distance = rest > half ? rest - half : half - rest;
+    // Extended precision keeps 11 of the dropped bits, so it rounds onto the midpoint from
+    // within half its own last place, 2^(dropped - 12); a product on it stays on it.
+    return distance - 1 < (std::uint64_t{1} << (dropped - 12));
+}
 
 // result := result * base (or / base), count times, each step stored as a double.
 // Round to nearest is symmetric, so the magnitudes follow |base| alone and the sign is
 // that of base to the power count. A magnitude that a step leaves unchanged (0, 1,
-// infinity) stays so for good, which ends the loop early. Steps beyond MaxRoundedSteps,
-// left only for bases close to 1, are taken in one go as |base|^rest in extended precision.
+// infinity, or a value the base is too close to 1 to move) stays so for good, which
+// ends the loop early without changing the result.
+//
+// A product of two normal doubles whose double product is normal is the extended
+// product stored as a double unless RoundsTwiceDifferently says otherwise: such steps
+// are taken in double arithmetic, whose chain of dependent operations is shorter, and
+// every other step (quotients, the rare midpoints, values near the ends of the range)
+// is taken as written.
 double RepeatedProduct(double base, std::int32_t count, bool divide)
 {
     const double step = std::fabs(base);
+    const bool doubleSteps = !divide && IsAboveSmallestNormal(step);
+    const std::uint64_t stepSignificand = SignificandOf(step);
     double magnitude = 1;
-    std::int32_t done = 0;
-    bool settled = false;
-    for (; done < count && done < MaxRoundedSteps && !settled; ++done) {
-        const double next = divide ? static_cast<double>(static_cast<long double>(magnitude) / step)
-                                   : static_cast<double>(static_cast<long double>(magnitude) * step);
-        settled = next == magnitude || std::isnan(next);
+    bool magnitudeNormal = true;
+    for (std::int32_t done = 0; done < count; ++done) {
+        double next = 0;
+        bool stepped = false;
+        if (doubleSteps && magnitudeNormal) {
+            next = magnitude * step;
+            stepped = IsAboveSmallestNormal(next) && !RoundsTwiceDifferently(SignificandOf(magnitude), stepSignificand);
+        }
+        if (!stepped) {
+            next = divide ? static_cast<double>(static_cast<long double>(magnitude) / step)
+                          : static_cast<double>(static_cast<long double>(magnitude) * step);
+        }
+        const bool settled = next == magnitude || std::isnan(next);
         magnitude = next;
-    }
-    if (!settled && done < count) {
-        const long double logStep = logl(step);
-        const long double rest = expl(static_cast<long double>(count - done) * (divide ? -logStep : logStep));
-        magnitude = static_cast<double>(magnitude * rest);
+        if (settled)
+            break;
+        magnitudeNormal = IsAboveSmallestNormal(magnitude);
     }
     // Flags are sticky and an overflowed magnitude stays infinite, so one test after the
     // steps sees any step that left the double range.
@@ -58,13 +103,42 @@ double RepeatedProduct(double base, std::int32_t count, bool divide)
     return negative ? -magnitude : magnitude;
 }
 
-}  // namespace
-
+// Truncates x toward zero to a 32-bit integer as the whole-number tests do; a magnitude
+// of 2^31 or more, or NaN, cannot be converted: throws FloatFault(InvalidOperation).
 std::int32_t TruncToInt32(double x)
 {
     if (!std::isless(std::fabs(x), 2147483648.0))
         throw FloatFault(FaultKind::InvalidOperation);
     return static_cast<std::int32_t>(x);
+}
+
+}  // namespace
+
+std::string_view ComputeOperator(unsigned char op, double left, double right, double& result)
+{
+    switch (op) {
+    case '*': result = static_cast<long double>(left) * right; break;
+    case '/':
+        if (std::fabs(right) <= kDivisorThreshold)
+            return kDivisionByZeroError;
+        result = static_cast<long double>(left) / right;
+        break;
+    case '+': result = static_cast<long double>(left) + right; break;
+    default: result = static_cast<long double>(left) - right; break;  // '-'
+    }
+    return {};
+}
+
+std::string_view ApplyOperator(unsigned char op, double left, double right, double& result)
+{
+    if (op == '^') {
+        result = Power(left, right);
+        return {};
+    }
+    const std::string_view error = ComputeOperator(op, left, right, result);
+    if (error.empty())
+        CheckFault(result);
+    return error;
 }
 
 double Power(double base, double exponent)
@@ -93,7 +167,7 @@ double Factorial(double x)
     if (x <= 1 || n < 2)
         return 1;
     long double product = 1;
-    const std::int32_t last = std::min(n, FirstOverflowingFactorial);
+    const std::int32_t last = std::min(n, kFirstOverflowingFactorial);
     for (std::int32_t factor = 2; factor <= last; ++factor)
         product *= factor;
     double result = static_cast<double>(product);
@@ -106,30 +180,30 @@ TFunctionResult ApplyFunction(unsigned char code, double x)
     const long double xl = x;
     double value = x;  // each case stores its result here, rounding it to a double
     switch (code) {
-    case FunctionCode::Sine: value = sinl(xl); break;
-    case FunctionCode::Cosine: value = cosl(xl); break;
-    case FunctionCode::Exponential: value = expl(xl); break;
-    case FunctionCode::Logarithm:
-        if (x <= LogarithmThreshold)
+    case FunctionCode::kSine: value = sinl(xl); break;
+    case FunctionCode::kCosine: value = cosl(xl); break;
+    case FunctionCode::kExponential: value = expl(xl); break;
+    case FunctionCode::kLogarithm:
+        if (x <= kLogarithmThreshold)
             return Refused(kLogarithmError);
         value = logl(xl);
         break;
-    case FunctionCode::ArcTangent: value = atanl(xl); break;
-    case FunctionCode::Tangent: {
+    case FunctionCode::kArcTangent: value = atanl(xl); break;
+    case FunctionCode::kTangent: {
         const long double cosine = cosl(xl);
         if (cosine == 0)
             return Refused(kTangentError);
         value = sinl(xl) / cosine;
         break;
     }
-    case FunctionCode::Square: value = xl * xl; break;
-    case FunctionCode::SquareRoot:
+    case FunctionCode::kSquare: value = xl * xl; break;
+    case FunctionCode::kSquareRoot:
         if (x < 0)
             return Refused(kSquareRootError);
         value = sqrtl(xl);
         break;
-    case FunctionCode::Absolute: value = std::fabs(x); break;
-    case FunctionCode::ArcSine:
+    case FunctionCode::kAbsolute: value = std::fabs(x); break;
+    case FunctionCode::kArcSine:
         if (std::fabs(x) > 1)
             return Refused(kArcSineError);
         if (x == 1)
@@ -139,7 +213,7 @@ TFunctionResult ApplyFunction(unsigned char code, double x)
         else
             value = ArcSineInside(x);
         break;
-    case FunctionCode::ArcCosine:
+    case FunctionCode::kArcCosine:
         if (std::fabs(x) > 1)
             return Refused(kArcCosineError);
         if (x == 1)
@@ -149,7 +223,7 @@ TFunctionResult ApplyFunction(unsigned char code, double x)
         else  // the arc tangent is stored as a double before it meets pi/2
             value = kHalfPi - static_cast<double>(ArcSineInside(x));
         break;
-    case FunctionCode::FactorialOf:
+    case FunctionCode::kFactorialOf:
         if (x <= 0 || TruncToInt32(x) != x)
             return Refused(kFactorialError);
         value = Factorial(x);

@@ -1,17 +1,22 @@
 #include "formula/Calcul.h"
+#include "formula/calcul_stages.h"
 #include "formula/formula_errors.h"
 #include "formula/formula_functions.h"
 #include "numbers/float_fault.h"
+#include "support/random_formula.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -151,9 +156,9 @@ TEST(ExtractNumbers, WorkedExampleOfTheDefaultFormula)
 {
     const TFormulaWork work = Prepared("sin(r)*(4+2*cos(s))");
     EXPECT_EQ(work.WorkText(), "(" SIN "(h)*(h+h*" COS "(h)))");
-    for (int p = 1; p <= TFormulaWork::Capacity; ++p) {
+    for (int p = 1; p <= TFormulaWork::kCapacity; ++p) {
         SCOPED_TRACE(p);
-        const double expected = p == 4 ? R : p == 8 ? 4 : p == 10 ? 2 : p == 14 ? S : BlankNumber;
+        const double expected = p == 4 ? R : p == 8 ? 4 : p == 10 ? 2 : p == 14 ? S : kBlankNumber;
         EXPECT_EQ(work.Entry(p), expected);
     }
 }
@@ -205,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TLiteralCase{"TwoPoints", "(1.2.3)", "(h)", 12},
                     TLiteralCase{"StopsAtE", "(1.5E3)", "(hEh)", 1.5},
                     TLiteralCase{"PiDeletesTheNextCharacterUnseen", "(PX)", "(h)", 3.141592653589793},
-                    TLiteralCase{"LastCharacterIsNeverExamined", "(R", "(R", BlankNumber}),
+                    TLiteralCase{"LastCharacterIsNeverExamined", "(R", "(R", kBlankNumber}),
     [](const testing::TestParamInfo<TLiteralCase>& info) { return std::string(info.param.Name); });
 
 // ---- Reduction ------------------------------------------------------------------------
@@ -299,10 +304,51 @@ INSTANTIATE_TEST_SUITE_P(
 // Unfilled table entries hold 1e-20, and malformed formulas pick them up.
 INSTANTIATE_TEST_SUITE_P(
     BlankEntries, EvaluateValueTest,
-    testing::Values(TValueCase{"", BlankNumber}, TValueCase{"B", BlankNumber}, TValueCase{"E", BlankNumber},
+    testing::Values(TValueCase{"", kBlankNumber}, TValueCase{"B", kBlankNumber}, TValueCase{"E", kBlankNumber},
                     TValueCase{"2*B", 2e-20}, TValueCase{"S*R", Stored(static_cast<long double>(1e-20) * 1e-20)},
                     TValueCase{"S-R", Stored(static_cast<long double>(1e-20) * 1e-20)},
-                    TValueCase{"-", -BlankNumber}));
+                    TValueCase{"-", -kBlankNumber}));
+
+// A formula of operators only: the operator's reduction takes the group's ")" too, and the
+// closing step reads the entry after the one marker left, a blank, as it reads any other.
+INSTANTIATE_TEST_SUITE_P(
+    OperatorsOnly, EvaluateValueTest,
+    testing::Values(TValueCase{"+", kBlankNumber}, TValueCase{"^", kBlankNumber}, TValueCase{"*", kBlankNumber},
+                    TValueCase{"^2^", kBlankNumber}, TValueCase{"+r+", kBlankNumber}, TValueCase{"+r", kBlankNumber}));
+
+// Formulas that must give the same bits wherever they are evaluated: the roundings
+// each one takes are the same (every power product stored as a double, negation and
+// halving exact, a literal of PI's digits read to PI's double).
+TEST(Evaluate, EquivalentFormulasGiveTheSameBits)
+{
+    const std::vector<std::vector<const char*>> groups = {
+        {"sqr(r)", "r*r", "r^2", "SQRR"},
+        {"r^3", "r*r*r", "(r*r)*r"},
+        {"r^(-1)", "1/r"},
+        {"s^(-2)", "1/s/s"},
+        {"r-s", "r+(-s)", "(-s)+r"},
+        {"-(r*s)", "-r*s", "(-r)*s", "r*(-s)"},
+        {"sin(r)", "SINR", "Sin(R)", "sxn(r)"},
+        {"pi", "3.141592653589793", "arccos(-1)", "2*arcsin(1)"},
+        {"fa(5)", "120", "5*4*3*2", "2^3*15"},
+        {"r/2", "r*0.5", "r*2^(-1)"},
+        {"2*r", "r+r"},
+        {"r", "(r)", "((r))", "r^1", "-(-r)*1"},
+        {"1", "r^0", "0^0", "x+y+z+t+j+c+n+1"},
+    };
+    const TFormulaVariables points[] = {Form(0.5, 2), Form(-3.14, 6.28), Form(1.0000001, -7e-5), Form(3e100, 1e-5)};
+    for (const auto& group : groups) {
+        for (const TFormulaVariables& point : points) {
+            const TOutcome first = EvaluateAt(group[0], point);
+            for (const char* formula : group) {
+                SCOPED_TRACE(testing::Message() << formula << " against " << group[0] << " at r = " << point.ParamR);
+                const TOutcome outcome = EvaluateAt(formula, point);
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(outcome.Value), std::bit_cast<std::uint64_t>(first.Value));
+                EXPECT_EQ(outcome.ErrorText, "");
+            }
+        }
+    }
+}
 
 TEST(Evaluate, LengthCountsAfterNumbersAreMarkers)
 {
@@ -328,7 +374,7 @@ TEST(Evaluate, LengthCountsAfterNumbersAreMarkers)
     for (int i = 0; i < 5000; ++i)
         tooLong += "R+";
     const TOutcome refused = EvaluateAt(tooLong + "R");
-    EXPECT_EQ(refused.Value, ErrorResult);
+    EXPECT_EQ(refused.Value, kErrorResult);
     EXPECT_EQ(refused.ErrorText, TooLongError);
 }
 
@@ -352,7 +398,7 @@ class EvaluateErrorTest : public testing::TestWithParam<TErrorCase> {};
 TEST_P(EvaluateErrorTest, GivesTheErrorValueAndText)
 {
     const TOutcome outcome = EvaluateAt(GetParam().Formula);
-    EXPECT_EQ(outcome.Value, ErrorResult);
+    EXPECT_EQ(outcome.Value, kErrorResult);
     EXPECT_EQ(outcome.ErrorText, GetParam().ErrorText);
 }
 
@@ -383,7 +429,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TErrorCase{"R S", MalformedError}, TErrorCase{"SINCOSR", MalformedError},
                     TErrorCase{"1.5E3", MalformedError}, TErrorCase{"SIN()", MalformedError},
                     TErrorCase{"()+1", MalformedError}, TErrorCase{"R--S", MalformedError},
-                    TErrorCase{"^", MalformedError}, TErrorCase{"F", MalformedError},
+                    TErrorCase{"F", MalformedError},
                     TErrorCase{"P", MalformedError}, TErrorCase{")(", MalformedError}));
 
 // The status line shows these meanings: every text the engine gives has one, and no
@@ -451,68 +497,6 @@ TEST(Evaluate, FaultsTravelToTheCaller)
     }
 }
 
-// A random well-formed expression of the language, up to depth levels of parentheses.
-std::string RandomExpression(std::mt19937& random, int depth)
-{
-    static const std::array<std::string_view, 10> operands = {"R", "S", "PI", "2", "0.5", "10", "3", "0", "1.5.2", "2R"};
-    static const std::array<std::string_view, 12> functions = {"SIN", "COS", "EXP", "LN",   "ARCTAN", "TAN",
-                                                               "SQR", "SQRT", "ABS", "ARCSIN", "ARCCOS", "FA"};
-    static const std::string_view operators = "+-*/^";
-    const auto pick = [&random](std::size_t count) {
-        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
-    };
-    std::string expression;
-    const std::size_t terms = 1 + pick(4);
-    for (std::size_t term = 0; term < terms; ++term) {
-        if (term > 0)
-            expression += operators[pick(operators.size())];
-        const std::size_t kind = depth > 0 ? pick(4) : 0;
-        if (kind == 0)
-            expression += operands[pick(operands.size())];
-        else if (kind == 1)
-            expression += "(" + RandomExpression(random, depth - 1) + ")";
-        else if (kind == 2)
-            expression += "(-" + RandomExpression(random, depth - 1) + ")";
-        else
-            expression += std::string(functions[pick(functions.size())]) + "(" + RandomExpression(random, depth - 1) + ")";
-    }
-    return expression;
-}
-
-// A random formula of up to about 300 bytes, seeded: a third well-formed, a third
-// well-formed with a few bytes changed, a third loose bytes leaning toward formula
-// characters, with NUL and the code characters among them.
-std::string RandomFormula(std::mt19937& random)
-{
-    static const std::string_view formulaChars = "0123456789.+-*/^()()RSrsPIXNSINCOSEXPLNARCTAQRTFBE \xC7\xC8\xD3";
-    const auto pick = [&random](std::size_t count) {
-        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
-    };
-    const auto looseByte = [&] {
-        return std::bernoulli_distribution(0.9)(random) ? formulaChars[pick(formulaChars.size())]
-                                                        : static_cast<char>(pick(256));
-    };
-    std::string formula;
-    switch (pick(3)) {
-    case 0:
-        formula = RandomExpression(random, 3);
-        break;
-    case 1:
-        formula = RandomExpression(random, 3);
-        for (std::size_t change = pick(4); change > 0 && !formula.empty(); --change)
-            formula[pick(formula.size())] = looseByte();
-        break;
-    default:
-        formula.resize(pick(301));
-        for (char& c : formula)
-            c = looseByte();
-        break;
-    }
-    if (formula.size() > 300)
-        formula.resize(300);
-    return formula;
-}
-
 // Any bytes at all end in a value, an error text with the error value, or a fault; a call
 // that ends normally leaves no fault flag behind for the caller's next test.
 TEST(Evaluate, SurvivesRandomFormulas)
@@ -535,7 +519,7 @@ TEST(Evaluate, SurvivesRandomFormulas)
             EXPECT_EQ(std::fetestexcept(kFaultFlags), 0);
         } else {
             ++errors;
-            EXPECT_EQ(value, ErrorResult);
+            EXPECT_EQ(value, kErrorResult);
             EXPECT_NE(std::find(errorTexts.begin(), errorTexts.end(), errorText), errorTexts.end());
         }
     }
@@ -554,7 +538,7 @@ TEST(Evaluate, LongLetterRunsEndTooLong)
         while (formula.size() < 10000)
             formula += pattern;
         const TOutcome outcome = EvaluateAt(formula);
-        EXPECT_EQ(outcome.Value, ErrorResult);
+        EXPECT_EQ(outcome.Value, kErrorResult);
         EXPECT_EQ(outcome.ErrorText, TooLongError);
     }
 }
@@ -695,22 +679,44 @@ TEST(Power, RoundsEveryProductToDouble)
     EXPECT_EQ(Power(-1.1, 25), -SteppedPower(1.1, 25, false));
 }
 
-// Stepping stops after 65,536 rounded products; only bases within about 1% of 1 get that
-// far, and the rest of the power is taken in one go rather than in up to 2^31 steps.
-TEST(Power, LongPowersOfBasesNearOneFinishInClosedForm)
+// Every product is stepped, however many; stepping ends early only once a step leaves
+// the value unchanged, after which every further step would leave it so too.
+TEST(Power, LongPowersStepEveryProduct)
 {
     ClearFaultFlags();
-    const double base = 1.0000001;
-    const long double logBase = logl(static_cast<long double>(base));
-    const long double rest = 2147483647.0L - 65536;
-    EXPECT_EQ(Power(base, 65536), SteppedPower(base, 65536, false));
-    EXPECT_EQ(Power(base, 2147483647), Stored(SteppedPower(base, 65536, false) * expl(rest * logBase)));
-    EXPECT_EQ(Power(-base, -2147483647), -Stored(SteppedPower(base, 65536, true) * expl(-rest * logBase)));
+    EXPECT_EQ(Power(1.0001, 70000), 1096.2494295603324);
+    EXPECT_EQ(Power(1.0001, 70000), SteppedPower(1.0001, 70000, false));
+    EXPECT_EQ(Power(-1.0000001, -300001), -SteppedPower(1.0000001, 300001, true));
+    // The quotients sink into the subnormals and settle there: about 2.47e-321, not 0.
+    EXPECT_EQ(Power(1.001, -1000000), SteppedPower(1.001, 1000000, true));
+    EXPECT_GT(Power(1.001, -1000000), 2.4e-321);
     // 0.98 settles on a subnormal whose product with 0.98 rounds back to itself.
     EXPECT_EQ(Power(0.98, 50000), SteppedPower(0.98, 50000, false));
     EXPECT_EQ(Power(0.98, 2000000000), SteppedPower(0.98, 50000, false));
     EXPECT_EQ(FaultOf([] { Power(1.02, 40000); }), FaultKind::Overflow);
     EXPECT_EQ(FaultOf([] { Power(1.001, 2000000000); }), FaultKind::Overflow);
+}
+
+// Long runs of products with random significands, into the subnormals and past the
+// double range: among them the rare products whose rounding to extended precision lands
+// exactly on a midpoint between two doubles, which the double product rounds otherwise.
+TEST(Power, EveryStepIsTheExtendedProductStoredAsADouble)
+{
+    std::mt19937_64 random(20261217);
+    for (int round = 0; round < 300; ++round) {
+        const double below = std::ldexp(static_cast<double>(random() >> 11), -53);  // [0, 1)
+        const double base = round % 2 == 0 ? 0.5 + below / 2 : 1 + below / 1024;
+        const int count = 1 + static_cast<int>(random() % 4000);
+        SCOPED_TRACE(testing::Message() << std::hexfloat << base << " ^ " << count);
+        const double stepped = SteppedPower(base, count, false);
+        if (std::isinf(stepped)) {
+            EXPECT_EQ(FaultOf([&] { Power(base, count); }), FaultKind::Overflow);
+        } else {
+            ClearFaultFlags();
+            EXPECT_EQ(Power(base, count), stepped);
+            EXPECT_EQ(Power(-base, count), count % 2 == 1 ? -stepped : stepped);
+        }
+    }
 }
 
 TEST(Power, Faults)
