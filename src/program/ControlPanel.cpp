@@ -193,6 +193,7 @@ void TControl_Panel::SetY2(TObject*)
 TSurfaceInputs TControl_Panel::BeginRender()
 {
     StatusLine->SetCaption("");
+    RenderStatus.clear();
     TSurfaceInputs inputs;
     ReadPanel(inputs);
     Draw3D->Show();
@@ -202,21 +203,37 @@ TSurfaceInputs TControl_Panel::BeginRender()
 void TControl_Panel::Plocha(TObject*)
 {
     TBusyCursor busy;
-    const TSurfaceInputs inputs = BeginRender();
-    const TRenderReport report = RenderSurface(*Draw3D, *CalculForm, inputs);
-    Draw3D->Image->Repaint();
-    StatusLine->SetCaption(RenderStatusText(report));
+    try {
+        const TSurfaceInputs inputs = BeginRender();
+        const TRenderReport report = RenderSurface(*Draw3D, *CalculForm, inputs);
+        Draw3D->Image->Repaint();
+        EndRender(report);
+    } catch (const FloatFault& fault) {
+        StatusLine->SetCaption(std::string(fault.Message()) + " ended the render: the picture shown is from before it.");
+        throw;
+    }
 }
 
 void TControl_Panel::Sroubuj(TObject*)
 {
     TBusyCursor busy;
-    const TSurfaceInputs inputs = BeginRender();
-    TAnimationCallbacks callbacks;
-    callbacks.ShowFrame = [](const TRenderReport&) { Draw3D->Image->Repaint(); };
-    callbacks.Pause = [](int milliseconds) { Sleep(static_cast<std::uint32_t>(milliseconds)); };
-    const TRenderReport report = AnimateSurface(*Draw3D, *CalculForm, inputs, callbacks);
-    StatusLine->SetCaption(RenderStatusText(report));
+    try {
+        const TSurfaceInputs inputs = BeginRender();
+        TAnimationCallbacks callbacks;
+        callbacks.ShowFrame = [](const TRenderReport&) { Draw3D->Image->Repaint(); };
+        callbacks.Pause = [](int milliseconds) { Sleep(static_cast<std::uint32_t>(milliseconds)); };
+        const TRenderReport report = AnimateSurface(*Draw3D, *CalculForm, inputs, callbacks);
+        EndRender(report);
+    } catch (const FloatFault& fault) {
+        StatusLine->SetCaption(std::string(fault.Message()) + " ended Start: the picture shown is the last frame before it.");
+        throw;
+    }
+}
+
+void TControl_Panel::EndRender(const TRenderReport& report)
+{
+    RenderStatus = RenderStatusText(report);
+    StatusLine->SetCaption(RenderStatusText(report, TStatusStyle::Explained));
 }
 
 void TControl_Panel::Exit(TObject*)

@@ -63,14 +63,20 @@ public:
     TSpinEdit* SpinEditAlfa;
     TSpinEdit* SpinEditBeta;
 
-    // What the last render has to tell: its first formula error, or that the facet
-    // buffer filled up. Not a tab stop; empty while all is well.
+    // What the last render has to tell: its first formula error explained in
+    // English, that the facet buffer filled up, or the fault that ended it and that
+    // the picture shown is from before. Not a tab stop; empty while all is well.
     TStaticText* StatusLine;
+    // The last render's status in the formula engine's own words, as orvane-render
+    // tells it; empty after a fault.
+    std::string RenderStatus;
 
 private:
     // What both renders do first: clear the status line, read the panel, show the
     // view window.
     TSurfaceInputs BeginRender();
+    // What both renders do last: the status line tells the report.
+    void EndRender(const TRenderReport& report);
     // The menu bar: File (picture commands, Quit) and Help.
     void AddMenus();
 };

@@ -169,7 +169,7 @@ TPanelRunResult RunPanel(bool animate, const std::function<void(const TBitmap&)>
         }
         result.FaultMessage = fault.Message();
     }
-    result.Status = Control_Panel->StatusLine->Caption();
+    result.Status = Control_Panel->RenderStatus;
     return result;
 }
 

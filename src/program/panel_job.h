@@ -44,7 +44,7 @@ std::string ApplyPanelTexts(const TPanelTexts& texts);
 // What one run of a render handler left behind.
 struct TPanelRunResult {
     std::string FaultMessage;  // the fault that ended the render, as the box shows it; "" if none
-    std::string Status;        // the status line after the run
+    std::string Status;        // the render's status in the engine's own words (RenderStatus)
     int FramesShown = 0;       // screen repaints during the run
 };
 
