@@ -1,6 +1,5 @@
 #include "render/facets.h"
 
-#include "formula/Calcul.h"
 #include "numbers/float_fault.h"
 
 TFacet Facets[kFacetCapacity];
@@ -49,7 +48,8 @@ void AdvanceParameter(double& value, double step)
 
 TSurfaceSampler::TSurfaceSampler(std::span<TFacet> facets, TView3D& view, TFormulaVariables& variables,
                                  const TSurfaceFormulas& formulas)
-    : facets_(facets), view_(view), variables_(variables), formulas_(formulas)
+    : facets_(facets), view_(view), variables_(variables), formulaX_(formulas.X), formulaY_(formulas.Y),
+      formulaZ_(formulas.Z)
 {
 }
 
@@ -90,15 +90,15 @@ void TSurfaceSampler::SampleFacet(TFacet& facet)
 
 void TSurfaceSampler::EvaluateCorner(TVector3& corner)
 {
-    EvaluateCoordinate(formulas_.X, 'x', corner.x);
-    EvaluateCoordinate(formulas_.Y, 'y', corner.y);
-    EvaluateCoordinate(formulas_.Z, 'z', corner.z);
+    EvaluateCoordinate(formulaX_, 'x', corner.x);
+    EvaluateCoordinate(formulaY_, 'y', corner.y);
+    EvaluateCoordinate(formulaZ_, 'z', corner.z);
 }
 
-void TSurfaceSampler::EvaluateCoordinate(std::string_view formula, char coordinate, double& value)
+void TSurfaceSampler::EvaluateCoordinate(TPreparedFormula& formula, char coordinate, double& value)
 {
-    Evaluate(variables_, formula, value, errorText_);
-    // A failed coordinate holds ErrorResult and the render goes on; the first
+    formula.Evaluate(variables_, value, errorText_);
+    // A failed coordinate holds kErrorResult and the render goes on; the first
     // failure is kept so that the status line can say where it happened.
     if (!errorText_.empty() && !firstFailure_)
         firstFailure_ = TFormulaFailure{coordinate, errorText_, variables_.ParamR, variables_.ParamS};

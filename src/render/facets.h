@@ -7,6 +7,7 @@
 // rectangle: (r, s), (r, s + SStep), (r + RStep, s + SStep), (r + RStep, s).
 
 #include "formula/formula_variables.h"
+#include "formula/prepared_formula.h"
 #include "render/geometry_types.h"
 #include "render/view3d.h"
 
@@ -83,12 +84,16 @@ public:
 private:
     void SampleFacet(TFacet& facet);
     void EvaluateCorner(TVector3& corner);
-    void EvaluateCoordinate(std::string_view formula, char coordinate, double& value);
+    void EvaluateCoordinate(TPreparedFormula& formula, char coordinate, double& value);
 
     std::span<TFacet> facets_;
     TView3D& view_;
     TFormulaVariables& variables_;
-    TSurfaceFormulas formulas_;
+    // Each formula prepared once for the render: the same values, errors and faults as
+    // evaluating its text at every corner.
+    TPreparedFormula formulaX_;
+    TPreparedFormula formulaY_;
+    TPreparedFormula formulaZ_;
     std::string errorText_;  // the one error text every evaluation receives
     std::optional<TFormulaFailure> firstFailure_;
     int count_ = kRodFacetCount;
