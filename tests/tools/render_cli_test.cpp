@@ -54,27 +54,27 @@ QStringList EntriesOf(const QString& folder)
 // One option with a text that changes the default picture.
 struct PanelOption {
     const char* Name;
-    std::optional<std::string> TPanelTexts::*Field;
+    std::optional<std::string> TGivenTexts::*Field;
     const char* Text;
 };
 
 const PanelOption kPanelOptions[] = {
-    {"--x", &TPanelTexts::X, "sin(r)*(3+2*cos(s))"},
-    {"--y", &TPanelTexts::Y, "cos(r)*(5+cos(s))"},
-    {"--z", &TPanelTexts::Z, "3*sin(s)"},
-    {"--x1", &TPanelTexts::X1, "-12"},
-    {"--x2", &TPanelTexts::X2, "8"},
-    {"--y1", &TPanelTexts::Y1, "-8"},
-    {"--y2", &TPanelTexts::Y2, "14"},
-    {"--r1", &TPanelTexts::R1, "-2"},
-    {"--r2", &TPanelTexts::R2, "2"},
-    {"--s1", &TPanelTexts::S1, "0"},
-    {"--s2", &TPanelTexts::S2, "5"},
-    {"--alfa", &TPanelTexts::Alfa, "60"},
-    {"--beta", &TPanelTexts::Beta, "50"},
-    {"--light-alfa", &TPanelTexts::LightAlfa, "120"},
-    {"--light-beta", &TPanelTexts::LightBeta, "70"},
-    {"--dist", &TPanelTexts::Dist, "25"},
+    {"--x", &TGivenTexts::X, "sin(r)*(3+2*cos(s))"},
+    {"--y", &TGivenTexts::Y, "cos(r)*(5+cos(s))"},
+    {"--z", &TGivenTexts::Z, "3*sin(s)"},
+    {"--x1", &TGivenTexts::X1, "-12"},
+    {"--x2", &TGivenTexts::X2, "8"},
+    {"--y1", &TGivenTexts::Y1, "-8"},
+    {"--y2", &TGivenTexts::Y2, "14"},
+    {"--r1", &TGivenTexts::R1, "-2"},
+    {"--r2", &TGivenTexts::R2, "2"},
+    {"--s1", &TGivenTexts::S1, "0"},
+    {"--s2", &TGivenTexts::S2, "5"},
+    {"--alfa", &TGivenTexts::Alfa, "60"},
+    {"--beta", &TGivenTexts::Beta, "50"},
+    {"--light-alfa", &TGivenTexts::LightAlfa, "120"},
+    {"--light-beta", &TGivenTexts::LightBeta, "70"},
+    {"--dist", &TGivenTexts::Dist, "25"},
 };
 
 }  // namespace
@@ -87,7 +87,7 @@ private:
     QTemporaryDir folder_;
 
     // What the program draws for the given texts, run as the tool runs it.
-    static Pixels ProgramFrame(const TPanelTexts& texts, bool animate)
+    static Pixels ProgramFrame(const TGivenTexts& texts, bool animate)
     {
         ApplyPanelTexts(DefaultTexts());
         ApplyPanelTexts(texts);
@@ -234,7 +234,7 @@ private slots:
     {
         QFETCH(int, option);
         const PanelOption& given = kPanelOptions[option];
-        TPanelTexts texts;
+        TGivenTexts texts;
         texts.*given.Field = given.Text;
         const Pixels expected = ProgramFrame(texts, false);
         QVERIFY(expected != ProgramFrame({}, false));
