@@ -9,6 +9,15 @@ TPanelTexts WithGiven(TPanelTexts texts, const TGivenTexts& given)
     return texts;
 }
 
+TGivenTexts WithGiven(TGivenTexts texts, const TGivenTexts& later)
+{
+    for (const TPanelField& field : kPanelFields) {
+        if (later.*field.Given)
+            texts.*field.Given = later.*field.Given;
+    }
+    return texts;
+}
+
 const TPanelField* FindPanelField(std::string_view key)
 {
     for (const TPanelField& field : kPanelFields) {

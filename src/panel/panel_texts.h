@@ -78,5 +78,8 @@ inline constexpr TPanelField kPanelFields[] = {
 // texts with every given text in its place.
 TPanelTexts WithGiven(TPanelTexts texts, const TGivenTexts& given);
 
+// texts with every later given text in its place: the later ones win.
+TGivenTexts WithGiven(TGivenTexts texts, const TGivenTexts& later);
+
 // The field named key ("light-alfa"), or nullptr.
 const TPanelField* FindPanelField(std::string_view key);

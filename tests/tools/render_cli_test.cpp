@@ -46,6 +46,19 @@ ToolRun RunTool(const QStringList& arguments, const QString& folder,
     return run;
 }
 
+void WriteText(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(text), text.size());
+}
+
+QByteArray BytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QStringList EntriesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
@@ -279,6 +292,69 @@ private slots:
         QCOMPARE(written.size(), size_t{600 * 600 * 3});
         for (std::size_t i = 0; i < written.size(); i += 3)
             QVERIFY(written[i] == kBackgroundBlue && written[i + 1] == kBackgroundGreen && written[i + 2] == kBackgroundRed);
+    }
+
+    // A surface file's texts and the same texts as options give the same file,
+    // byte for byte, and the program's picture; options override the file.
+    void surfaceFileGivesWhatItsTextsAsOptionsGive()
+    {
+        WriteText(folder_.filePath("shell.orvane"), "# a shell\nname = Shell\n"
+                                                    "x = sin(r)*(3+2*cos(s))\n"
+                                                    "  alfa=60  \n"
+                                                    "y1 = -5\n"
+                                                    "light-beta = \" 70\"\n");
+        const ToolRun fromFile = RunTool({"shell.orvane", "-o", "file.png"}, folder_.path());
+        QCOMPARE(fromFile.ExitCode, 0);
+        QCOMPARE(fromFile.Err, QByteArray());
+        const ToolRun fromOptions = RunTool({"--x", "sin(r)*(3+2*cos(s))", "--alfa", "60", "--y1", "-5", "--light-beta",
+                                             " 70", "-o", "options.png"},
+                                            folder_.path());
+        QCOMPARE(fromOptions.ExitCode, 0);
+        QCOMPARE(BytesOf(folder_.filePath("file.png")), BytesOf(folder_.filePath("options.png")));
+        TGivenTexts texts;
+        texts.X = "sin(r)*(3+2*cos(s))";
+        texts.Alfa = "60";
+        texts.Y1 = "-5";  // y2 derived from it, 15.00
+        texts.LightBeta = " 70";
+        QVERIFY(PictureAt(folder_.filePath("file.png")) == ProgramFrame(texts, false));
+
+        // Options win, whether they come before or after the file.
+        texts.Alfa = "10";
+        texts.Y2 = "12";
+        const Pixels overridden = ProgramFrame(texts, false);
+        for (const QStringList& arguments : {QStringList{"--alfa", "10", "shell.orvane", "--y2", "12", "-o", "over.png"},
+                                             QStringList{"shell.orvane", "--y2=12", "--alfa=10", "-o", "over.png"}}) {
+            const ToolRun run = RunTool(arguments, folder_.path());
+            QCOMPARE(run.ExitCode, 0);
+            QVERIFY(PictureAt(folder_.filePath("over.png")) == overridden);
+        }
+    }
+
+    void badSurfaceFileExitsWithOneAndWritesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("unknown key") << QByteArray("x = r\ncolour = red\n")
+                                     << QByteArray("orvane-render: bad.orvane:2: unknown key \"colour\"\n");
+        QTest::newRow("repeated key") << QByteArray("x = r\nx = s\n")
+                                      << QByteArray("orvane-render: bad.orvane:2: the key \"x\" is given twice\n");
+        QTest::newRow("line without =") << QByteArray("# fine\nx r\n")
+                                        << QByteArray("orvane-render: bad.orvane:2: a line without \"=\"\n");
+        QTest::newRow("missing file") << QByteArray() << QByteArray("orvane-render: bad.orvane: cannot be read\n");
+    }
+
+    void badSurfaceFileExitsWithOneAndWritesNothing()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, err);
+        if (!file.isEmpty())
+            WriteText(folder_.filePath("bad.orvane"), file);
+        const QStringList before = EntriesOf(folder_.path());
+        const ToolRun run = RunTool({"bad.orvane", "--frames", "frames", "-o", "bad.png"}, folder_.path());
+        QCOMPARE(run.ExitCode, 1);
+        QCOMPARE(run.Err, err);
+        QCOMPARE(run.Out, QByteArray());
+        QCOMPARE(EntriesOf(folder_.path()), before);
     }
 
     void formulaErrorAndFullBufferGoToStandardError_data()

@@ -9,12 +9,19 @@ const char kUsageLine[] =
     "usage: orvane-render [options] -o FILE.png|FILE.ppm | --eval FORMULA [--r R] [--s S] (see --help)";
 
 const char kHelpText[] = R"(Usage: orvane-render [options] -o FILE
+       orvane-render [options] SURFACE -o FILE
        orvane-render --eval FORMULA [--r R] [--s S]
 
 Draws the surface exactly as the Orvane program does, without a screen, and
 writes the 600 x 600 picture to FILE: PNG when FILE ends in .png, binary PPM
 when it ends in .ppm. Every option takes its text exactly as it would be typed
 into the control panel; an option not given keeps the panel's default.
+
+SURFACE is a surface file (.orvane): one "key = value" a line, the keys being
+the options below without their dashes (x, y, z, x1, ..., light-alfa, dist)
+and "name"; a line starting with # is a comment, and a value in double quotes
+keeps its blanks. The file's texts come first; options override them. A file
+that cannot be read or parsed ends the tool with status 1 and its reason.
 
   --x, --y, --z TEXT          the formulas x(r,s), y(r,s), z(r,s)
   --x1, --x2, --y1 TEXT       the world window: left, right, bottom
@@ -47,7 +54,7 @@ engine reports one, its error text on a second line. A fault that ends the
 evaluation prints nothing on standard output and its message on standard error.
 
 Exit status: 0 the picture was written (or the formula evaluated), 1 usage
-error, 2 the output cannot be written (no partial file is left), 3 a fault
+error or a bad surface file, 2 the output cannot be written (no partial file is left), 3 a fault
 ended the render or the derivation of y2 (the picture is written as it stood),
 or the evaluation.
 )";
@@ -116,6 +123,18 @@ bool ReadPanelOption(ArgumentReader& reader, TToolCommand& command)
     return true;
 }
 
+// Reads the one argument that is not an option, the surface file; false when
+// the argument is an option.
+bool ReadSurface(ArgumentReader& reader, TToolCommand& command)
+{
+    if (reader.Name().starts_with('-'))
+        return false;
+    if (command.Surface)
+        throw TUsageError{"more than one surface file: " + *command.Surface + " and " + reader.Argument()};
+    command.Surface = reader.Argument();
+    return true;
+}
+
 // Reads any other option into command; false when name is none.
 bool ReadToolOption(ArgumentReader& reader, TToolCommand& command)
 {
@@ -143,7 +162,7 @@ bool ReadToolOption(ArgumentReader& reader, TToolCommand& command)
 void CheckCombination(TToolCommand& command)
 {
     if (command.Formula) {
-        if (command.AnyPanelText || command.Output || command.Animate || command.FramesDir)
+        if (command.AnyPanelText || command.Surface || command.Output || command.Animate || command.FramesDir)
             throw TUsageError{"--eval takes only --r and --s"};
         command.Do = TToolAction::Eval;
         return;
@@ -168,8 +187,9 @@ TToolCommand ParseCommand(int argc, const char* const* argv)
             command.Do = reader.Name() == "--help" ? TToolAction::Help : TToolAction::Version;
             return command;
         }
-        if (!ReadPanelOption(reader, command) && !ReadToolOption(reader, command))
-            throw TUsageError{"unknown option " + std::string(reader.Argument())};
+        if (ReadSurface(reader, command) || ReadPanelOption(reader, command) || ReadToolOption(reader, command))
+            continue;
+        throw TUsageError{"unknown option " + std::string(reader.Argument())};
     }
     CheckCombination(command);
     return command;

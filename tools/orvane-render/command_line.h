@@ -10,6 +10,7 @@ enum class TToolAction { Render, Eval, Help, Version };
 
 struct TToolCommand {
     TToolAction Do = TToolAction::Render;
+    std::optional<std::string> Surface;  // a surface file whose texts the options override
     TGivenTexts Texts;  // the panel texts given as options
     bool AnyPanelText = false;
     std::optional<std::string> Output;  // -o

@@ -4,13 +4,39 @@
 #include "orvane-render/frame_folder.h"
 #include "orvane-render/picture_writer.h"
 #include "panel/headless_panel.h"
+#include "panel/surface_file.h"
 
 #include <functional>
 #include <iostream>
 #include <optional>
 
+namespace {
+
+// The panel texts to draw: the surface file's, then the options' over them.
+// Returns false (with a message on standard error) when the file cannot be used.
+bool CollectTexts(const TToolCommand& command, TGivenTexts& texts)
+{
+    texts = {};
+    if (command.Surface) {
+        const TSurfaceFile surface = ReadSurfaceFile(*command.Surface);
+        if (!surface.Error.empty()) {
+            std::cerr << "orvane-render: " << surface.Error << '\n';
+            return false;
+        }
+        texts = surface.Texts;
+    }
+    texts = WithGiven(texts, command.Texts);
+    return true;
+}
+
+}  // namespace
+
 int RenderPicture(const TToolCommand& command)
 {
+    TGivenTexts texts;
+    if (!CollectTexts(command, texts))
+        return kExitUsageError;
+
     std::optional<TFrameFolder> frames;
     if (command.FramesDir) {
         frames.emplace(*command.FramesDir);
@@ -22,7 +48,7 @@ int RenderPicture(const TToolCommand& command)
 
     THeadlessPanel panel;
     bool faulted = false;
-    const std::string y2Fault = panel.Apply(command.Texts);
+    const std::string y2Fault = panel.Apply(texts);
     if (!y2Fault.empty()) {
         std::cerr << "orvane-render: a fault ended the derivation of y2 (the render goes on with the old y2): "
                   << y2Fault << '\n';
