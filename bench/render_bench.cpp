@@ -3,37 +3,20 @@
 // share of sampling and of repeated passes shows in the same run.
 
 #include "numbers/float_fault.h"
-#include "numbers/six_byte_real.h"
-#include "numbers/text_to_real.h"
 #include "render/facets.h"
 #include "render/shading.h"
 #include "render/sort_facets.h"
 #include "render/surface_render.h"
 #include "render/view3d.h"
+#include "support/default_scene.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
-// A frame buffer and a view holding what the panel delivers by default.
-struct DefaultScene {
-    DefaultScene() : view(frame)
-    {
-        frame.SetWidth(600);
-        frame.SetHeight(600);
-        view.X1 = -10;
-        view.X2 = 10;
-        view.Y1 = -10;
-        view.Y2 = 10;
-        view.R1 = RoundToSixByteReal(TextToReal("-3.14"));
-        view.R2 = RoundToSixByteReal(TextToReal("3.14"));
-        view.S1 = RoundToSixByteReal(TextToReal("3.14"));
-        view.S2 = RoundToSixByteReal(TextToReal("6.28"));
-        view.AlfaLight = 60;
-        view.BetaLight = 30;
-        view.CenterDist = 40;
-        ClearFaultFlags();
-    }
+// The default scene with the renders and the pass they end with.
+struct DefaultScene : TDefaultScene {
+    DefaultScene() { ClearFaultFlags(); }
 
     TRenderReport Render() { return RenderSurface(view, variables, inputs); }
     TRenderReport Animate() { return AnimateSurface(view, variables, inputs, {[](const TRenderReport&) {}, [](int) {}}); }
@@ -41,14 +24,11 @@ struct DefaultScene {
     // One pass as the renders end with: sort everything, paint far to near.
     void SortAndPaint(int facetCount)
     {
-        SortFacets(0, facetCount - 1);
+        SortFacets(Facets, 0, facetCount - 1);
         PaintFacets(view, Facets, facetCount - 1);
     }
 
-    TBitmap frame;
-    TView3D view{frame};
     TFormulaVariables variables;
-    TSurfaceInputs inputs{"sin(r)*(4+2*cos(s))", "cos(r)*(4+2*cos(s))", "2*sin(s)", 30, 25};
 };
 
 void BM_FullRender(benchmark::State& state)

@@ -2,6 +2,7 @@
 // a large one through the whole road of DrawTriangle, and clearing the frame buffer.
 
 #include "render/view3d.h"
+#include "support/default_scene.h"
 
 #include "numbers/float_fault.h"
 
@@ -11,22 +12,15 @@
 
 namespace {
 
-// The default view: a 600 x 600 frame buffer, window -10..10 both ways, the eye
-// at azimuth 30, elevation 25 and distance 40.
-struct DefaultView {
+// The default scene with its window mapping and camera set, cleared.
+struct DefaultView : TDefaultScene {
     DefaultView()
     {
-        frame.SetPixelFormat(TPixelFormat::pf24bit);
-        frame.SetWidth(600);
-        frame.SetHeight(600);
         ClearFaultFlags();
-        view.ClearImage(255, 255, 230);
-        view.SetWindow(-10, 10, -10, 10);
-        view.SetCamera(view.Eye, 30, 25, 40);
+        view.ClearImage(kBackgroundRed, kBackgroundGreen, kBackgroundBlue);
+        view.SetWindow(view.X1, view.X2, view.Y1, view.Y2);
+        view.SetCamera(view.Eye, inputs.Alfa, inputs.Beta, view.CenterDist);
     }
-
-    TBitmap frame;
-    TView3D view{frame};
 };
 
 // Pixels painted by one triangle, counted once outside the timed loop.

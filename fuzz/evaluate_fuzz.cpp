@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TOutcome first = EvaluateOnce(variables, formula);
     // The contract: an error text comes with the value 1e20.
     if (!first.Faulted && !first.ErrorText.empty())
-        FUZZ_EXPECT(first.Value == ErrorResult);
+        FUZZ_EXPECT(first.Value == kErrorResult);
     // Nothing survives a call, so a second one gives the same bits.
     const TOutcome second = EvaluateOnce(variables, formula);
     FUZZ_EXPECT(second.Faulted == first.Faulted && second.ErrorText == first.ErrorText);

@@ -1,8 +1,8 @@
 #include "formula/Calcul.h"
 
+#include "formula/calcul_stages.h"
 #include "formula/formula_functions.h"
-#include "numbers/float_fault.h"
-#include "numbers/text_to_real.h"
+#include "formula/formula_rewriting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,33 +10,14 @@
 
 namespace {
 
-constexpr std::string_view DivisionError = "Děleni nulou";
-constexpr std::string_view MalformedError = "Chybný zápis vzorce";
-constexpr std::string_view TooLongError = "Příliš dlouhý vzorec";
-
-constexpr double DivisorThreshold = 1e-12;  // divisors of at most this magnitude are refused
-constexpr double PiValue = 3.141592653589793;
+using formula_rewriting::Byte;
 
 // Wrapped formulas up to this length are encoded on the stack; longer ones (which can
 // still encode to a short working text) in a short-lived string.
-constexpr std::size_t LocalEncodeCapacity = 1024;
-
-unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
+constexpr std::size_t kLocalEncodeCapacity = 1024;
 
 // Characters that may begin a function name or a unary minus.
 bool IsNameChar(unsigned char c) { return c == '-' || (c >= 'A' && c <= 'Z'); }
-
-// Characters that begin or continue a number; the letters are the variables and the P of PI.
-bool IsNumberChar(unsigned char c)
-{
-    switch (c) {
-    case '.': case 'C': case 'J': case 'N': case 'P': case 'R':
-    case 'S': case 'T': case 'X': case 'Y': case 'Z':
-        return true;
-    default:
-        return c >= '0' && c <= '9';
-    }
-}
 
 void UpperInPlace(char* text, std::size_t length)
 {
@@ -57,29 +38,29 @@ TNameRule MatchNameRule(unsigned char letter, bool opensGroup, const unsigned ch
     namespace F = FunctionCode;
     switch (letter) {
     case '-':
-        if (opensGroup) return {UnaryMinusCode, 0};
+        if (opensGroup) return {kUnaryMinusCode, 0};
         break;
     case 'S':
-        if (next[1] == 'N') return {F::Sine, 2};
-        if (next[1] == 'R' && next[2] == 'T') return {F::SquareRoot, 3};
-        if (next[1] == 'R') return {F::Square, 2};
+        if (next[1] == 'N') return {F::kSine, 2};
+        if (next[1] == 'R' && next[2] == 'T') return {F::kSquareRoot, 3};
+        if (next[1] == 'R') return {F::kSquare, 2};
         break;
     case 'C':
-        if (next[0] == 'O') return {F::Cosine, 2};
+        if (next[0] == 'O') return {F::kCosine, 2};
         break;
     case 'E':
-        if (next[0] == 'X') return {F::Exponential, 2};
+        if (next[0] == 'X') return {F::kExponential, 2};
         break;
-    case 'L': return {F::Logarithm, 1};
+    case 'L': return {F::kLogarithm, 1};
     case 'A':
-        if (next[2] == 'C') return {F::ArcCosine, 5};
-        if (next[2] == 'S') return {F::ArcSine, 5};
-        if (next[2] == 'T') return {F::ArcTangent, 5};
-        return {F::Absolute, 2};
+        if (next[2] == 'C') return {F::kArcCosine, 5};
+        if (next[2] == 'S') return {F::kArcSine, 5};
+        if (next[2] == 'T') return {F::kArcTangent, 5};
+        return {F::kAbsolute, 2};
     case 'T':
-        if (next[0] == 'A') return {F::Tangent, 2};
+        if (next[0] == 'A') return {F::kTangent, 2};
         break;
-    case 'F': return {F::FactorialOf, 1};
+    case 'F': return {F::kFactorialOf, 1};
     default: break;
     }
     return {};
@@ -127,29 +108,14 @@ std::size_t EncodeInPlace(char* text, std::size_t length)
     return length;
 }
 
-double VariableValue(const TFormulaVariables& form, unsigned char letter)
-{
-    switch (letter) {
-    case 'X': return form.ParamX;
-    case 'Y': return form.ParamY;
-    case 'Z': return form.ParamZ;
-    case 'T': return form.ParamT;
-    case 'J': return form.ParamJ;
-    case 'R': return form.ParamR;
-    case 'S': return form.ParamS;
-    case 'C': return form.ParamC;
-    default: return form.ParamN;  // 'N'
-    }
-}
-
 // Wraps, encodes and extracts formula into work; returns "" or the too-long error.
-std::string_view PrepareWork(const TFormulaVariables& form, std::string_view formula, TFormulaWork& work)
+std::string_view PrepareWork(const TFormulaVariables& variables, std::string_view formula, TFormulaWork& work)
 {
     const std::size_t length = formula.size() + 2;
-    char local[LocalEncodeCapacity];
+    char local[kLocalEncodeCapacity];
     std::string spill;
     char* text = local;
-    if (length > LocalEncodeCapacity) {
+    if (length > kLocalEncodeCapacity) {
         spill.resize(length);
         text = spill.data();
     }
@@ -157,153 +123,34 @@ std::string_view PrepareWork(const TFormulaVariables& form, std::string_view for
     std::copy(formula.begin(), formula.end(), text + 1);
     text[length - 1] = ')';
     const std::size_t encodedLength = EncodeInPlace(text, length);
-    return ExtractNumbers({text, encodedLength}, form, work);
+    return ExtractNumbers({text, encodedLength}, variables, work);
 }
 
-// Replaces count characters from position first on (fewer where the text ends sooner) by
-// one marker, and moves the table down by count - 1 with the text: each entry from
-// first + 1 to the old length takes the one count - 1 above it (1e-20 above the table),
-// so entry p again belongs to character p. Entries above the old length keep their values.
-void Collapse(TFormulaWork& work, int first, int count)
-{
-    const int shift = count - 1;
-    const int oldLength = work.Length;
-    for (int p = first + 1; p <= oldLength; ++p)
-        work.Entry(p) = p + shift <= TFormulaWork::Capacity ? work.Entry(p + shift) : BlankNumber;
-    const int last = std::min(first + count - 1, oldLength);
-    work.Text[first - 1] = NumberMarker;
-    std::memmove(work.Text + first, work.Text + last, static_cast<std::size_t>(oldLength - last));
-    work.Length = oldLength - (last - first);
-}
-
-// The reduction of one group. Within a scan, open < b < close <= Length, so the operands
-// b - 1 and b + 1 always lie in the text; only the leading minus and the closing step look
-// at positions that a malformed group may have pushed past its end.
-class GroupReducer {
+// The literal engine's arithmetic: every operation computed at once on doubles.
+class TImmediateArithmetic {
 public:
-    GroupReducer(TFormulaWork& work, int open, int close) : work_(work), open_(open), close_(close) {}
+    using Value = double;
 
-    std::string_view Reduce()
+    explicit TImmediateArithmetic(const TFormulaVariables& variables) : variables_(variables) {}
+
+    static double Blank() { return kBlankNumber; }
+    static double Constant(double value) { return value; }
+    double Variable(unsigned char letter) const { return VariableValue(variables_, letter); }
+    static std::string_view Binary(unsigned char op, double left, double right, double& result)
     {
-        if (open_ + 1 < close_) {
-            // Only the division can refuse its operands; powers and sums fault or succeed.
-            ScanBinary([](unsigned char c) { return c == '^'; });
-            if (const std::string_view error = ScanFunctions(); !error.empty())
-                return error;
-            if (const std::string_view error = ScanBinary([](unsigned char c) { return c == '*' || c == '/'; });
-                !error.empty())
-                return error;
-            if (const std::string_view error = LeadingMinus(); !error.empty())
-                return error;
-            ScanBinary([](unsigned char c) { return c == '+' || c == '-'; });
-        }
-        return CloseGroup();
+        return ApplyOperator(op, left, right, result);
     }
+    static std::string_view Function(unsigned char code, double x, double& result)
+    {
+        const TFunctionResult applied = ApplyFunction(code, x);
+        result = applied.Value;
+        return applied.ErrorText;
+    }
+    static double Negated(double x) { return -x; }
 
 private:
-    bool InText(int position) const { return position >= 1 && position <= work_.Length; }
-
-    // One binary operator replaced with its operands by one marker at b - 1. The scan stays
-    // at b, so a result is the left operand of the next operator of the same phase.
-    template <class IsOperator>
-    std::string_view ScanBinary(IsOperator isOperator)
-    {
-        for (int b = open_ + 1; b < close_;) {
-            const unsigned char op = work_.At(b);
-            if (!isOperator(op)) {
-                ++b;
-                continue;
-            }
-            double result = 0;
-            if (const std::string_view error = ApplyOperator(op, work_.Entry(b - 1), work_.Entry(b + 1), result);
-                !error.empty())
-                return error;
-            work_.Entry(b - 1) = result;
-            Collapse(work_, b - 1, 3);
-            close_ -= 2;
-        }
-        return {};
-    }
-
-    static std::string_view ApplyOperator(unsigned char op, double left, double right, double& result)
-    {
-        switch (op) {
-        case '^': result = Power(left, right); return {};
-        case '*': result = static_cast<long double>(left) * right; break;
-        case '/':
-            if (std::fabs(right) <= DivisorThreshold)
-                return DivisionError;
-            result = static_cast<long double>(left) / right;
-            break;
-        case '+': result = static_cast<long double>(left) + right; break;
-        default: result = static_cast<long double>(left) - right; break;  // '-'
-        }
-        CheckFault(result);
-        return {};
-    }
-
-    std::string_view ScanFunctions()
-    {
-        for (int b = open_ + 1; b < close_; ++b) {
-            const unsigned char code = work_.At(b);
-            if (code < FunctionCode::First || code > FunctionCode::Last)
-                continue;
-            const TFunctionResult result = ApplyFunction(code, work_.Entry(b + 1));
-            if (!result.ErrorText.empty())
-                return result.ErrorText;
-            work_.Entry(b) = result.Value;
-            Collapse(work_, b, 2);
-            close_ -= 1;
-            // b now holds the new marker, which no rule of this phase applies to.
-        }
-        return {};
-    }
-
-    std::string_view LeadingMinus()
-    {
-        if (!InText(open_ + 1) || work_.At(open_ + 1) != UnaryMinusCode)
-            return {};
-        if (!InText(open_ + 2))
-            return MalformedError;
-        work_.Entry(open_ + 1) = -work_.Entry(open_ + 2);
-        Collapse(work_, open_ + 1, 2);
-        close_ -= 1;
-        return {};
-    }
-
-    // '(h)' becomes 'h' holding the group's value; the third character is deleted unseen.
-    std::string_view CloseGroup()
-    {
-        if (!InText(open_ + 1))
-            return MalformedError;
-        work_.Entry(open_) = work_.Entry(open_ + 1);
-        Collapse(work_, open_, 3);
-        return {};
-    }
-
-    TFormulaWork& work_;
-    const int open_;
-    int close_;  // moves down as the group shrinks
+    const TFormulaVariables& variables_;
 };
-
-// Reduces the leftmost innermost group until one character is left.
-std::string_view ReduceWork(TFormulaWork& work)
-{
-    while (work.Length > 1) {
-        const void* found = std::memchr(work.Text, ')', static_cast<std::size_t>(work.Length));
-        if (found == nullptr)
-            return MalformedError;
-        const int close = static_cast<int>(static_cast<const char*>(found) - work.Text) + 1;
-        int open = close - 1;
-        while (open >= 1 && work.At(open) != '(')
-            --open;
-        if (open < 1)
-            return MalformedError;
-        if (const std::string_view error = EvalGroup(work, open, close); !error.empty())
-            return error;
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -321,62 +168,28 @@ std::string EncodeFormula(std::string_view wrappedFormula)
     return text;
 }
 
-std::string_view ExtractNumbers(std::string_view encodedText, const TFormulaVariables& form, TFormulaWork& work)
+std::string_view ExtractNumbers(std::string_view encodedText, const TFormulaVariables& variables, TFormulaWork& work)
 {
-    std::fill(std::begin(work.NumberTable), std::end(work.NumberTable), BlankNumber);
-    work.Length = 0;
-    const std::size_t length = encodedText.size();
-    std::size_t read = 0;
-    // The last character, the closing ")", is never examined.
-    while (read + 1 < length) {
-        if (work.Length == TFormulaWork::Capacity)
-            return TooLongError;  // a character at position 257: no entry for it
-        const unsigned char c = Byte(encodedText[read]);
-        if (!IsNumberChar(c)) {
-            work.Text[work.Length++] = encodedText[read++];
-            continue;
-        }
-        double& entry = work.NumberTable[work.Length];
-        if (c == 'P') {
-            entry = PiValue;
-            read += 2;  // the I of PI goes unseen
-        } else if (c == '.' || (c >= '0' && c <= '9')) {
-            // A literal runs over every following number character, letters included.
-            std::size_t end = read + 1;
-            while (end < length && IsNumberChar(Byte(encodedText[end])))
-                ++end;
-            entry = static_cast<double>(TextToReal(encodedText.substr(read, end - read)));
-            CheckFault(entry);
-            read = end;
-        } else {
-            entry = VariableValue(form, c);
-            ++read;
-        }
-        work.Text[work.Length++] = NumberMarker;
-    }
-    if (read < length) {
-        if (work.Length == TFormulaWork::Capacity)
-            return TooLongError;
-        work.Text[work.Length++] = encodedText[read];
-    }
-    return {};
+    TImmediateArithmetic arithmetic(variables);
+    return formula_rewriting::Extract(encodedText, arithmetic, work);
 }
 
 std::string_view EvalGroup(TFormulaWork& work, int open, int close)
 {
-    if (open < 1 || open >= close || close > work.Length)
-        return MalformedError;
-    return GroupReducer(work, open, close).Reduce();
+    const TFormulaVariables unread;  // a group's reduction reads no variable
+    TImmediateArithmetic arithmetic(unread);
+    return formula_rewriting::ReduceGroup(work, arithmetic, open, close);
 }
 
-void Evaluate(const TFormulaVariables& form, std::string_view formula, double& value, std::string& errorText)
+void Evaluate(const TFormulaVariables& variables, std::string_view formula, double& value, std::string& errorText)
 {
     TFormulaWork work;
-    const std::string_view prepareError = PrepareWork(form, formula, work);
+    const std::string_view prepareError = PrepareWork(variables, formula, work);
     errorText.clear();
-    const std::string_view error = prepareError.empty() ? ReduceWork(work) : prepareError;
+    TImmediateArithmetic arithmetic(variables);
+    const std::string_view error = prepareError.empty() ? formula_rewriting::Reduce(work, arithmetic) : prepareError;
     if (!error.empty()) {
-        value = ErrorResult;
+        value = kErrorResult;
         errorText = error;
         return;
     }

@@ -1,27 +1,20 @@
 #include "formula/formula_functions.h"
 
+#include "formula/formula_errors.h"
 #include "numbers/float_fault.h"
+#include "numbers/pi.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr double LogarithmThreshold = 1e-10;  // the largest argument ln refuses
-constexpr double HalfPi = 1.5707963267948966;
-constexpr double Pi = 3.141592653589793;
-constexpr long double HalfPiExtended = 1.570796326794896619231321691639751442L;
+constexpr double kLogarithmThreshold = 1e-10;  // the largest argument ln refuses
+constexpr double kDivisorThreshold = 1e-12;   // the largest divisor magnitude refused
 
 // From 171 on, n! lies beyond the double range and every further factor keeps it there,
 // so the product stops growing here and the store raises the overflow fault.
-constexpr std::int32_t FirstOverflowingFactorial = 171;
-
-constexpr std::string_view LogarithmError = "Záporný argument logaritmu";
-constexpr std::string_view TangentError = "Nedefinovaný tangens";
-constexpr std::string_view SquareRootError = "Záporný argument odmocniny";
-constexpr std::string_view ArcSineError = "Nepřípustný argument arcsin";
-constexpr std::string_view ArcCosineError = "Nepřípustný argument arccos";
-constexpr std::string_view FactorialError = "Nepřípustný argument faktoriálu";
+constexpr std::int32_t kFirstOverflowingFactorial = 171;
 
 TFunctionResult Refused(std::string_view errorText) { return {0, errorText}; }
 
@@ -32,32 +25,22 @@ long double ArcSineInside(double x)
     return atanl(xl / sqrtl(1.0L - xl * xl));
 }
 
-// Whole powers are stepped exactly this far at most. A step costs about 10 ns, so the
-// full 2^31 steps would hold the program for about 20 s per evaluation; by this step the
-// magnitude of every base further than about 1% from 1 has reached 0, 1 or infinity.
-constexpr std::int32_t MaxRoundedSteps = 1 << 16;
-
 // result := result * base (or / base), count times, each step stored as a double.
 // Round to nearest is symmetric, so the magnitudes follow |base| alone and the sign is
 // that of base to the power count. A magnitude that a step leaves unchanged (0, 1,
-// infinity) stays so for good, which ends the loop early. Steps beyond MaxRoundedSteps,
-// left only for bases close to 1, are taken in one go as |base|^rest in extended precision.
+// infinity, or a value the base is too close to 1 to move) stays so for good, which
+// ends the loop early without changing the result.
 double RepeatedProduct(double base, std::int32_t count, bool divide)
 {
     const double step = std::fabs(base);
     double magnitude = 1;
-    std::int32_t done = 0;
-    bool settled = false;
-    for (; done < count && done < MaxRoundedSteps && !settled; ++done) {
+    for (std::int32_t done = 0; done < count; ++done) {
         const double next = divide ? static_cast<double>(static_cast<long double>(magnitude) / step)
                                    : static_cast<double>(static_cast<long double>(magnitude) * step);
-        settled = next == magnitude || std::isnan(next);
+        const bool settled = next == magnitude || std::isnan(next);
         magnitude = next;
-    }
-    if (!settled && done < count) {
-        const long double logStep = logl(step);
-        const long double rest = expl(static_cast<long double>(count - done) * (divide ? -logStep : logStep));
-        magnitude = static_cast<double>(magnitude * rest);
+        if (settled)
+            break;
     }
     // Flags are sticky and an overflowed magnitude stays infinite, so one test after the
     // steps sees any step that left the double range.
@@ -66,13 +49,32 @@ double RepeatedProduct(double base, std::int32_t count, bool divide)
     return negative ? -magnitude : magnitude;
 }
 
-}  // namespace
-
+// Truncates x toward zero to a 32-bit integer as the whole-number tests do; a magnitude
+// of 2^31 or more, or NaN, cannot be converted: throws FloatFault(InvalidOperation).
 std::int32_t TruncToInt32(double x)
 {
     if (!std::isless(std::fabs(x), 2147483648.0))
         throw FloatFault(FaultKind::InvalidOperation);
     return static_cast<std::int32_t>(x);
+}
+
+}  // namespace
+
+std::string_view ApplyOperator(unsigned char op, double left, double right, double& result)
+{
+    switch (op) {
+    case '^': result = Power(left, right); return {};
+    case '*': result = static_cast<long double>(left) * right; break;
+    case '/':
+        if (std::fabs(right) <= kDivisorThreshold)
+            return kDivisionByZeroError;
+        result = static_cast<long double>(left) / right;
+        break;
+    case '+': result = static_cast<long double>(left) + right; break;
+    default: result = static_cast<long double>(left) - right; break;  // '-'
+    }
+    CheckFault(result);
+    return {};
 }
 
 double Power(double base, double exponent)
@@ -101,7 +103,7 @@ double Factorial(double x)
     if (x <= 1 || n < 2)
         return 1;
     long double product = 1;
-    const std::int32_t last = std::min(n, FirstOverflowingFactorial);
+    const std::int32_t last = std::min(n, kFirstOverflowingFactorial);
     for (std::int32_t factor = 2; factor <= last; ++factor)
         product *= factor;
     double result = static_cast<double>(product);
@@ -114,52 +116,52 @@ TFunctionResult ApplyFunction(unsigned char code, double x)
     const long double xl = x;
     double value = x;  // each case stores its result here, rounding it to a double
     switch (code) {
-    case FunctionCode::Sine: value = sinl(xl); break;
-    case FunctionCode::Cosine: value = cosl(xl); break;
-    case FunctionCode::Exponential: value = expl(xl); break;
-    case FunctionCode::Logarithm:
-        if (x <= LogarithmThreshold)
-            return Refused(LogarithmError);
+    case FunctionCode::kSine: value = sinl(xl); break;
+    case FunctionCode::kCosine: value = cosl(xl); break;
+    case FunctionCode::kExponential: value = expl(xl); break;
+    case FunctionCode::kLogarithm:
+        if (x <= kLogarithmThreshold)
+            return Refused(kLogarithmError);
         value = logl(xl);
         break;
-    case FunctionCode::ArcTangent: value = atanl(xl); break;
-    case FunctionCode::Tangent: {
+    case FunctionCode::kArcTangent: value = atanl(xl); break;
+    case FunctionCode::kTangent: {
         const long double cosine = cosl(xl);
         if (cosine == 0)
-            return Refused(TangentError);
+            return Refused(kTangentError);
         value = sinl(xl) / cosine;
         break;
     }
-    case FunctionCode::Square: value = xl * xl; break;
-    case FunctionCode::SquareRoot:
+    case FunctionCode::kSquare: value = xl * xl; break;
+    case FunctionCode::kSquareRoot:
         if (x < 0)
-            return Refused(SquareRootError);
+            return Refused(kSquareRootError);
         value = sqrtl(xl);
         break;
-    case FunctionCode::Absolute: value = std::fabs(x); break;
-    case FunctionCode::ArcSine:
+    case FunctionCode::kAbsolute: value = std::fabs(x); break;
+    case FunctionCode::kArcSine:
         if (std::fabs(x) > 1)
-            return Refused(ArcSineError);
+            return Refused(kArcSineError);
         if (x == 1)
-            value = HalfPi;
+            value = kHalfPiDouble;
         else if (x == -1)
-            value = -HalfPi;
+            value = -kHalfPiDouble;
         else
             value = ArcSineInside(x);
         break;
-    case FunctionCode::ArcCosine:
+    case FunctionCode::kArcCosine:
         if (std::fabs(x) > 1)
-            return Refused(ArcCosineError);
+            return Refused(kArcCosineError);
         if (x == 1)
             value = 0;
         else if (x == -1)
-            value = Pi;
+            value = kPiDouble;
         else  // the arc tangent is stored as a double before it meets pi/2
-            value = HalfPiExtended - static_cast<double>(ArcSineInside(x));
+            value = kHalfPi - static_cast<double>(ArcSineInside(x));
         break;
-    case FunctionCode::FactorialOf:
+    case FunctionCode::kFactorialOf:
         if (x <= 0 || TruncToInt32(x) != x)
-            return Refused(FactorialError);
+            return Refused(kFactorialError);
         value = Factorial(x);
         break;
     default: break;

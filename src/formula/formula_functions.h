@@ -17,7 +17,14 @@ struct TFunctionResult {
 // outside 200..211 is a precondition violation and yields x unchanged.
 TFunctionResult ApplyFunction(unsigned char code, double x);
 
-// base ^ exponent: 1 for exponent 0; repeated products or quotients for a whole exponent;
+// left op right for the operators "*", "/", "+" and "-" (any other op subtracts), formed
+// in extended precision and stored as a double; "^" is Power. Returns "" or, for a
+// divisor of magnitude at most 1e-12, the division error (result then untouched).
+// Throws FloatFault past the double range, as Power does.
+std::string_view ApplyOperator(unsigned char op, double left, double right, double& result);
+
+// base ^ exponent: 1 for exponent 0; repeated products or quotients for a whole exponent,
+// each rounded to a double, until the value no longer changes;
 // exp(exponent * ln base) for a fractional one with base > 0, else 1. Throws FloatFault:
 // InvalidOperation for |exponent| >= 2^31 or NaN, DivisionByZero for 0 to a negative
 // whole power, Overflow past the double range.
@@ -28,24 +35,12 @@ double Power(double base, double exponent);
 // Throws FloatFault: InvalidOperation for x >= 2^31 or NaN, Overflow from 171 on.
 double Factorial(double x);
 
-// The function codes as they stand in the working text.
+// The function codes as they stand in the working text: 200 to 211, in this order.
 namespace FunctionCode {
-inline constexpr unsigned char Sine = 200;
-inline constexpr unsigned char Cosine = 201;
-inline constexpr unsigned char Exponential = 202;
-inline constexpr unsigned char Logarithm = 203;
-inline constexpr unsigned char ArcTangent = 204;
-inline constexpr unsigned char Tangent = 205;
-inline constexpr unsigned char Square = 206;
-inline constexpr unsigned char SquareRoot = 207;
-inline constexpr unsigned char Absolute = 208;
-inline constexpr unsigned char ArcSine = 209;
-inline constexpr unsigned char ArcCosine = 210;
-inline constexpr unsigned char FactorialOf = 211;
-inline constexpr unsigned char First = Sine;
-inline constexpr unsigned char Last = FactorialOf;
+enum : unsigned char {
+    kSine = 200, kCosine, kExponential, kLogarithm, kArcTangent, kTangent,
+    kSquare, kSquareRoot, kAbsolute, kArcSine, kArcCosine, kFactorialOf,
+    kFirst = kSine,
+    kLast = kFactorialOf,
+};
 }  // namespace FunctionCode
-
-// Truncates x toward zero to a 32-bit integer as the whole-number tests do; a magnitude
-// of 2^31 or more, or NaN, cannot be converted: throws FloatFault(InvalidOperation).
-std::int32_t TruncToInt32(double x);

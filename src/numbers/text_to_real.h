@@ -4,15 +4,15 @@
 #include <string_view>
 
 // Reads text as [blanks][sign]digits[.digits][(E|e)[sign]digits] (blanks: the space
-// character only) and returns its value in extended precision: correctly rounded for
-// up to 19 significant digits and powers of ten up to 10^27 either way, within a
-// few units in the last place beyond. Never fails on malformed text: it then returns
+// character only) and returns its exact decimal value rounded once to extended
+// precision (to nearest, ties to even; subnormals included), however many digits and
+// whatever the power of ten. Never fails on malformed text: it then returns
 // the mantissa digits read before the offending character taken as one positive
 // integer (sign, point and exponent ignored; no digits gives 0). The power of ten is
 // the exponent minus the digits behind the point: 5120 or more gives an infinity
 // with the sign (a zero mantissa stays zero), -5120 or less gives zero.
-// Throws FloatFault(Overflow) when scaling leaves the extended range.
-// Allocates nothing; reads only text.
+// Throws FloatFault(Overflow) when the value lies beyond the extended range.
+// Reads only text; independent of the C locale.
 long double TextToReal(std::string_view text);
 
 // TextToReal stored as a double, as the panel stores the light angles and the eye

@@ -14,7 +14,6 @@ class TBitmap {
 public:
     int Width() const { return width_; }
     int Height() const { return height_; }
-    TPixelFormat PixelFormat() const { return TPixelFormat::pf24bit; }
 
     // The bitmap keeps its pixels where they fit the new size; new ones are black.
     void SetPixelFormat(TPixelFormat format);

@@ -1,6 +1,5 @@
 #include "render/facets.h"
 
-#include "formula/Calcul.h"
 #include "numbers/float_fault.h"
 
 TFacet Facets[kFacetCapacity];
@@ -15,13 +14,13 @@ double EyeDistance2(const TVector3& eye, const TVector3& point)
     return distance2;
 }
 
-void MakeAxisRod(const TVector3& eye)
+void MakeAxisRod(TFacet* facets, const TVector3& eye)
 {
     constexpr double kHalfWidth = 0.05;  // the strip spans y = -0.05 .. 0.05 in the plane x = 0.05
     for (int i = 0; i < kRodFacetCount; ++i) {
         const double z0 = 0.5 * i - 7;  // exact: pieces of 0.5 from z = -7
         const double z1 = 0.5 * (i + 1) - 7;
-        TFacet& piece = Facets[i];
+        TFacet& piece = facets[i];
         // Corners 0 and 2 lie on the same long edge, so the two triangles leave a
         // notch on the +y side of every piece: that is how the rod looks.
         piece.Vertex[0] = {kHalfWidth, -kHalfWidth, z0};
@@ -47,8 +46,10 @@ void AdvanceParameter(double& value, double step)
     CheckFault(value);
 }
 
-TSurfaceSampler::TSurfaceSampler(TView3D& view, TFormulaVariables& variables, const TSurfaceFormulas& formulas)
-    : view_(view), variables_(variables), formulas_(formulas)
+TSurfaceSampler::TSurfaceSampler(std::span<TFacet> facets, TView3D& view, TFormulaVariables& variables,
+                                 const TSurfaceFormulas& formulas)
+    : facets_(facets), view_(view), variables_(variables), formulaX_(formulas.X), formulaY_(formulas.Y),
+      formulaZ_(formulas.Z)
 {
 }
 
@@ -57,12 +58,12 @@ bool TSurfaceSampler::SampleBand()
     variables_.ParamS = view_.S1;
     const int bandFirst = count_;
     do {
-        if (count_ >= kFacetCapacity) {
+        if (static_cast<std::size_t>(count_) >= facets_.size()) {
             // A step that does not advance would go on for ever; the buffer ends it.
             bufferFull_ = true;
             break;
         }
-        SampleFacet(Facets[count_]);
+        SampleFacet(facets_[count_]);
         ++count_;
         // Back to the facet's own r, on to the next s: each step rounded on its own,
         // so r drifts by the rounding of one step up and one down per facet.
@@ -89,15 +90,15 @@ void TSurfaceSampler::SampleFacet(TFacet& facet)
 
 void TSurfaceSampler::EvaluateCorner(TVector3& corner)
 {
-    EvaluateCoordinate(formulas_.X, 'x', corner.x);
-    EvaluateCoordinate(formulas_.Y, 'y', corner.y);
-    EvaluateCoordinate(formulas_.Z, 'z', corner.z);
+    EvaluateCoordinate(formulaX_, 'x', corner.x);
+    EvaluateCoordinate(formulaY_, 'y', corner.y);
+    EvaluateCoordinate(formulaZ_, 'z', corner.z);
 }
 
-void TSurfaceSampler::EvaluateCoordinate(std::string_view formula, char coordinate, double& value)
+void TSurfaceSampler::EvaluateCoordinate(TPreparedFormula& formula, char coordinate, double& value)
 {
-    Evaluate(variables_, formula, value, errorText_);
-    // A failed coordinate holds ErrorResult and the render goes on; the first
+    formula.Evaluate(variables_, value, errorText_);
+    // A failed coordinate holds kErrorResult and the render goes on; the first
     // failure is kept so that the status line can say where it happened.
     if (!errorText_.empty() && !firstFailure_)
         firstFailure_ = TFormulaFailure{coordinate, errorText_, variables_.ParamR, variables_.ParamS};

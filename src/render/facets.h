@@ -7,10 +7,12 @@
 // rectangle: (r, s), (r, s + SStep), (r + RStep, s + SStep), (r + RStep, s).
 
 #include "formula/formula_variables.h"
+#include "formula/prepared_formula.h"
 #include "render/geometry_types.h"
 #include "render/view3d.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,16 +28,17 @@ inline constexpr int kFacetCapacity = 50001;
 // Records 0..20 hold the axis rod; surface facets follow from here.
 inline constexpr int kRodFacetCount = 21;
 
-// The facet buffer, alive for the whole program.
+// The facet buffer, alive for the whole program. Only the two renders name it;
+// everything they call is handed the buffer.
 extern TFacet Facets[kFacetCapacity];
 
 // Squared distance from eye to point, summed x, y, z in extended precision and
 // stored as a double; beyond the double range it throws FloatFault(Overflow).
 double EyeDistance2(const TVector3& eye, const TVector3& point);
 
-// Writes the axis rod into Facets[0..20] with its distances from eye: a strip in the
+// Writes the axis rod into facets[0..20] with its distances from eye: a strip in the
 // plane x = 0.05, y from -0.05 to 0.05, z from -7 to 3.5 in pieces of 0.5.
-void MakeAxisRod(const TVector3& eye);
+void MakeAxisRod(TFacet* facets, const TVector3& eye);
 
 // Sets view.RStep := (R2 - R1) / 80 and view.SStep := (S2 - S1) / 20.
 void SetSamplingSteps(TView3D& view);
@@ -55,10 +58,12 @@ struct TFormulaFailure {
     double S = 0;
 };
 
-// Fills the facet buffer after the rod, band by band, for one render.
+// Fills a facet buffer after the rod, band by band, for one render.
 class TSurfaceSampler {
 public:
-    TSurfaceSampler(TView3D& view, TFormulaVariables& variables, const TSurfaceFormulas& formulas);
+    // facets: the whole buffer; the sampler writes from index 21 and stops at its end.
+    TSurfaceSampler(std::span<TFacet> facets, TView3D& view, TFormulaVariables& variables,
+                    const TSurfaceFormulas& formulas);
 
     // Samples the band that starts at r = ParamR: ParamS := S1, then facets while
     // ParamS <= S2. Leaves ParamR where the band began (after the rounding of one
@@ -79,11 +84,16 @@ public:
 private:
     void SampleFacet(TFacet& facet);
     void EvaluateCorner(TVector3& corner);
-    void EvaluateCoordinate(std::string_view formula, char coordinate, double& value);
+    void EvaluateCoordinate(TPreparedFormula& formula, char coordinate, double& value);
 
+    std::span<TFacet> facets_;
     TView3D& view_;
     TFormulaVariables& variables_;
-    TSurfaceFormulas formulas_;
+    // Each formula prepared once for the render: the same values, errors and faults as
+    // evaluating its text at every corner.
+    TPreparedFormula formulaX_;
+    TPreparedFormula formulaY_;
+    TPreparedFormula formulaZ_;
     std::string errorText_;  // the one error text every evaluation receives
     std::optional<TFormulaFailure> firstFailure_;
     int count_ = kRodFacetCount;

@@ -9,5 +9,13 @@
 // records outside L..R are untouched. Precondition: 0 <= L, and facets[L..R] exist.
 void SortFacets(TFacet* facets, int L, int R);
 
-// The same on the facet buffer; 0 <= L and R < kFacetCapacity.
-void SortFacets(int L, int R);
+// A facet's sort key and where its record is kept.
+struct TDepthKey {
+    double EyeDist2 = 0;
+    int Slot = 0;
+};
+
+// Sorts keys[L..R] as SortFacets sorts records with these keys: the same
+// comparisons in the same order, so the same permutation, moving 16 bytes per
+// exchange instead of a whole record.
+void SortDepthKeys(TDepthKey* keys, int L, int R);

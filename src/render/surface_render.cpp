@@ -1,9 +1,11 @@
 #include "render/surface_render.h"
 
+#include "render/facet_painter.h"
 #include "render/shading.h"
 #include "render/sort_facets.h"
 
 #include <charconv>
+#include <optional>
 
 namespace {
 
@@ -21,13 +23,30 @@ void PrepareView(TView3D& view, const TSurfaceInputs& inputs)
 
 TSurfaceFormulas FormulasOf(const TSurfaceInputs& inputs) { return {inputs.FormulaX, inputs.FormulaY, inputs.FormulaZ}; }
 
-// Sorts every facet made so far and paints them far to near over the frame buffer.
-void SortAndPaint(TView3D& view, TRenderReport& report, int facetCount)
-{
-    SortFacets(0, facetCount - 1);
-    PaintFacets(view, Facets, facetCount - 1);
-    ++report.Passes;
-}
+// The sort-and-paint passes of one render: each sorts every facet made so far
+// and paints them far to near over the frame buffer.
+class TPasses {
+public:
+    TPasses(TView3D& view, TPaintPath path) : view_(view)
+    {
+        if (path == TPaintPath::Fast) painter_.emplace(view, Facets);
+    }
+
+    void SortAndPaint(TRenderReport& report, int facetCount)
+    {
+        if (painter_) {
+            painter_->SortAndPaint(facetCount);
+        } else {
+            SortFacets(Facets, 0, facetCount - 1);
+            PaintFacets(view_, Facets, facetCount - 1);
+        }
+        ++report.Passes;
+    }
+
+private:
+    TView3D& view_;
+    std::optional<TFacetPainter> painter_;
+};
 
 void TakeSamplerResults(const TSurfaceSampler& sampler, TRenderReport& report)
 {
@@ -47,13 +66,14 @@ std::string ShortNumber(double value)
 
 }  // namespace
 
-TRenderReport RenderSurface(TView3D& view, TFormulaVariables& variables, const TSurfaceInputs& inputs)
+TRenderReport RenderSurface(TView3D& view, TFormulaVariables& variables, const TSurfaceInputs& inputs,
+                            TPaintPath path)
 {
     TRenderReport report;
     PrepareView(view, inputs);
     variables.ParamR = view.R1;
-    MakeAxisRod(view.Eye);
-    TSurfaceSampler sampler(view, variables, FormulasOf(inputs));
+    MakeAxisRod(Facets, view.Eye);
+    TSurfaceSampler sampler(Facets, view, variables, FormulasOf(inputs));
     // Bands start at r = R1, R1 + RStep, ... while not above R2; a full buffer
     // ends the sampling and the facets made so far are painted.
     while (sampler.SampleBand()) {
@@ -62,21 +82,22 @@ TRenderReport RenderSurface(TView3D& view, TFormulaVariables& variables, const T
             break;
     }
     TakeSamplerResults(sampler, report);
-    SortAndPaint(view, report, sampler.Count());
+    TPasses(view, path).SortAndPaint(report, sampler.Count());
     return report;
 }
 
 TRenderReport AnimateSurface(TView3D& view, TFormulaVariables& variables, const TSurfaceInputs& inputs,
-                             const TAnimationCallbacks& callbacks)
+                             const TAnimationCallbacks& callbacks, TPaintPath path)
 {
     TRenderReport report;
     PrepareView(view, inputs);  // the animation's only clearing
     double bandStart = view.R1;  // r of the frame's first band
     double bandEnd = view.R1;    // the frame samples bands starting at r up to this
-    MakeAxisRod(view.Eye);
+    MakeAxisRod(Facets, view.Eye);
     // The count only grows: each frame samples the previous frame's last band again
     // and adds the next one, and every pass repaints all facets made so far.
-    TSurfaceSampler sampler(view, variables, FormulasOf(inputs));
+    TSurfaceSampler sampler(Facets, view, variables, FormulasOf(inputs));
+    TPasses passes(view, path);  // puts the buffer in its last order when the animation ends
     bool roomLeft = true;
     do {
         variables.ParamR = bandStart;
@@ -85,7 +106,7 @@ TRenderReport AnimateSurface(TView3D& view, TFormulaVariables& variables, const 
             const int countBefore = sampler.Count();
             roomLeft = sampler.SampleBand();
             if (sampler.Count() > countBefore)
-                SortAndPaint(view, report, sampler.Count());
+                passes.SortAndPaint(report, sampler.Count());
             if (!roomLeft)
                 break;
             AdvanceParameter(variables.ParamR, view.RStep);

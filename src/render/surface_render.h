@@ -43,16 +43,21 @@ struct TAnimationCallbacks {
     std::function<void(int milliseconds)> Pause;  // block the user-interface thread
 };
 
+// How the passes sort and paint: the fast painter (facet_painter.h), or the literal
+// SortFacets and PaintFacets, kept as the reference the fast one must equal.
+enum class TPaintPath { Fast, Literal };
+
 // The full render into view's frame buffer: clears it, sets the window mapping,
 // camera, light and steps, samples rod and surface, sorts and paints everything.
 // The view's window, limits, light angles and eye distance must be set.
-TRenderReport RenderSurface(TView3D& view, TFormulaVariables& variables, const TSurfaceInputs& inputs);
+TRenderReport RenderSurface(TView3D& view, TFormulaVariables& variables, const TSurfaceInputs& inputs,
+                            TPaintPath path = TPaintPath::Fast);
 
 // The build-up animation: one clearing, then frames of one or two bands from R1
 // towards R2, each band followed by a sort and a paint pass of every facet made so
 // far, each frame by callbacks.ShowFrame; callbacks.Pause(3000) after the first.
 TRenderReport AnimateSurface(TView3D& view, TFormulaVariables& variables, const TSurfaceInputs& inputs,
-                             const TAnimationCallbacks& callbacks);
+                             const TAnimationCallbacks& callbacks, TPaintPath path = TPaintPath::Fast);
 
 // The status line for a finished render: where a formula first failed and/or that
 // the facet buffer filled up; empty when all went well.

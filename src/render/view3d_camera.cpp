@@ -5,6 +5,7 @@
 #include "render/view3d.h"
 
 #include "numbers/float_fault.h"
+#include "render/view3d_arithmetic.h"
 
 #include <cmath>
 #include <utility>
@@ -13,8 +14,6 @@ namespace {
 
 constexpr long double kPi = 3.14159265358979323846264338327950288L;
 constexpr long double kOneOver180 = 1.0L / 180;
-// Vectors shorter than this have no direction worth a cosine.
-constexpr long double kShortestDirected = 1e-25L;
 // Alfa above 90 and below 270 is turned back by at most two quarter turns.
 constexpr int kMaxQuarterTurns = 2;
 
@@ -33,29 +32,24 @@ TVector3 DirectionOf(long double alpha, long double beta)
     return direction;
 }
 
-// B - A, the vector from A to B.
-TVector3 Difference(TVector3 a, TVector3 b)
+// The vector helpers with the fault test after each.
+TVector3 CheckedDifference(TVector3 a, TVector3 b)
 {
-    TVector3 out;
-    out.x = static_cast<long double>(b.x) - a.x;
-    out.y = static_cast<long double>(b.y) - a.y;
-    out.z = static_cast<long double>(b.z) - a.z;
+    TVector3 out = Difference(a, b);
     CheckFault(out.x, out.y, out.z);
     return out;
 }
 
 double DotOf(TVector3 a, TVector3 b)
 {
-    double dot = static_cast<long double>(a.x) * b.x + static_cast<long double>(a.y) * b.y +
-                 static_cast<long double>(a.z) * b.z;
+    double dot = DotProduct(a, b);
     CheckFault(dot);
     return dot;
 }
 
 double LengthOf(TVector3 a)
 {
-    double length = sqrtl(static_cast<long double>(a.x) * a.x + static_cast<long double>(a.y) * a.y +
-                          static_cast<long double>(a.z) * a.z);
+    double length = Length(a);
     CheckFault(length);
     return length;
 }
@@ -90,7 +84,7 @@ double AxisIntercept(double component)
 
 } // namespace
 
-void TView3D::SetCamera(TVector3& eyeOut, double Alfa, double Beta, double Dist)
+void TView3D::SetCamera(TVector3& Eye, double Alfa, double Beta, double Dist)
 {
     const long double alpha = Radians(Alfa);
     const long double beta = Radians(Beta);
@@ -101,7 +95,7 @@ void TView3D::SetCamera(TVector3& eyeOut, double Alfa, double Beta, double Dist)
     eye.y = sinl(alpha) * Dist * cosl(beta);
     eye.z = sinl(beta) * Dist;
     CheckFault(eye.x, eye.y, eye.z);
-    eyeOut = eye;
+    Eye = eye;
 
     // Ordering a NaN azimuth is the invalid operation, whichever compare the
     // compiler picks; it also keeps every comparison below meaningful.
@@ -124,10 +118,10 @@ void TView3D::SetCamera(TVector3& eyeOut, double Alfa, double Beta, double Dist)
     Iz.z = AxisIntercept(V.z);
 
     // Angles of the triangles V-Ix-Iz, V-Iy-Iz, O-Ix-V and O-Iy-V.
-    const double c1 = UnguardedCosine(Difference(V, Ix), Difference(V, Iz));
-    const double c2 = UnguardedCosine(Difference(V, Iy), Difference(V, Iz));
-    const double c3 = UnguardedCosine(Difference(Ix, origin), Difference(Ix, V));
-    const double c4 = UnguardedCosine(Difference(Iy, origin), Difference(Iy, V));
+    const double c1 = UnguardedCosine(CheckedDifference(Ix, V), CheckedDifference(Iz, V));
+    const double c2 = UnguardedCosine(CheckedDifference(Iy, V), CheckedDifference(Iz, V));
+    const double c3 = UnguardedCosine(CheckedDifference(origin, Ix), CheckedDifference(V, Ix));
+    const double c4 = UnguardedCosine(CheckedDifference(origin, Iy), CheckedDifference(V, Iy));
 
     // Rows world x, y, z; columns picture u (right) and v (up).
     ProjMatrix[0][0] = -static_cast<long double>(c3) * SineOfCosine(c1);
@@ -164,49 +158,32 @@ void TView3D::AnglesToVector(TVector3& V, double A, double B) { V = DirectionOf(
 
 void TView3D::CentralProject(TVector3 P, TVector3& Q)
 {
-    const TVector3 E = Eye;
-    const TVector3 N = ViewDir;
-    // Minus the eye's distance along the view direction.
-    double n = -(static_cast<long double>(N.x) * E.x) - static_cast<long double>(N.y) * E.y -
-                     static_cast<long double>(N.z) * E.z;
+    double n = ProjectionNumerator(Eye, ViewDir);
     CheckFault(n);
-    // P relative to the eye, and its depth along the view direction.
-    const long double toPx = static_cast<long double>(P.x) - E.x;
-    const long double toPy = static_cast<long double>(P.y) - E.y;
-    const long double toPz = static_cast<long double>(P.z) - E.z;
-    const long double d = toPx * N.x + toPy * N.y + toPz * N.z;
-    // Line parameter of the plane crossing: a point at the eye's depth has none.
-    double t = n / d;
+    // P relative to the eye; the line parameter of the plane crossing: a point at
+    // the eye's depth has none.
+    const TEyeRay ray = RayTo(Eye, P);
+    double t = RayParameter(ray, ViewDir, n);
     CheckFault(t);
-    TVector3 projected;
-    projected.x = toPx * t + E.x;
-    projected.y = toPy * t + E.y;
-    projected.z = toPz * t + E.z;
+    TVector3 projected = PointOnRay(ray, t, Eye);
     CheckFault(projected.x, projected.y, projected.z);
     Q = projected;
 }
 
 void TView3D::PlaneTo2D(TVector3 P, TPlanePoint& S)
 {
-    TPlanePoint plane;
-    plane.u = static_cast<long double>(ProjMatrix[0][0]) * P.x + static_cast<long double>(ProjMatrix[1][0]) * P.y +
-              static_cast<long double>(ProjMatrix[2][0]) * P.z;
-    plane.v = static_cast<long double>(ProjMatrix[0][1]) * P.x + static_cast<long double>(ProjMatrix[1][1]) * P.y +
-              static_cast<long double>(ProjMatrix[2][1]) * P.z;
+    TPlanePoint plane = PlaneCoordinates(ProjMatrix, P);
     CheckFault(plane.u, plane.v);
     S = plane;
 }
 
-void TView3D::VecSub(TVector3 A, TVector3 B, TVector3& Out) { Out = Difference(A, B); }
+void TView3D::VecSub(TVector3 A, TVector3 B, TVector3& Out) { Out = CheckedDifference(B, A); }  // B - A, as VecSub names it
 
 double TView3D::Dot(TVector3 A, TVector3 B) { return DotOf(A, B); }
 
 void TView3D::Cross(TVector3 A, TVector3 B, TVector3& Out)
 {
-    TVector3 cross;
-    cross.x = static_cast<long double>(A.y) * B.z - static_cast<long double>(B.y) * A.z;
-    cross.y = static_cast<long double>(A.z) * B.x - static_cast<long double>(A.x) * B.z;
-    cross.z = static_cast<long double>(A.x) * B.y - static_cast<long double>(B.x) * A.y;
+    TVector3 cross = CrossProduct(A, B);
     CheckFault(cross.x, cross.y, cross.z);
     Out = cross;
 }
@@ -215,10 +192,5 @@ double TView3D::VecLen(TVector3 A) { return LengthOf(A); }
 
 double TView3D::CosAngle(TVector3 A, TVector3 B)
 {
-    const double lengthA = LengthOf(A);
-    if (lengthA < kShortestDirected) return 0;
-    const double lengthB = LengthOf(B);
-    if (lengthB < kShortestDirected) return 0;
-    const long double cosine = DotOf(A, B) / static_cast<long double>(lengthA) / lengthB;
-    return static_cast<double>(cosine);
+    return CosAngleOf(A, B, [](double& value) { CheckFault(value); });
 }

@@ -4,10 +4,10 @@
 
 #include "render/view3d.h"
 
+#include "render/line_walk.h"
+
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <utility>
 
 namespace {
 
@@ -114,53 +114,6 @@ void TView3D::DrawLine(TPixelPos P, TPixelPos Q, std::uint8_t Red, std::uint8_t 
 {
     TBitmap& frame = Frame();
     if (!IsInside(frame, P) || !IsInside(frame, Q)) return;
-    // Always from left to right, so both orders of the ends give one set of pixels.
-    if (Q.x < P.x) std::swap(P, Q);
-    const std::int64_t dx = std::int64_t{Q.x} - P.x;  // 0 or more
-    const std::int64_t dy = std::int64_t{Q.y} - P.y;
-    std::int64_t x = P.x;
-    std::int64_t y = P.y;
     LinePen pen(frame, Red, Green, Blue);
-    pen.Set(x, y);
-
-    if (dx == 0 && dy > 0) {
-        while (y < Q.y) pen.Set(x, ++y);
-    } else if (dx == 0) {
-        while (y > Q.y) pen.Set(x, --y);
-    } else if (dy == 0) {
-        while (x < Q.x) pen.Set(++x, y);
-    } else if (dy == dx) {
-        for (std::int64_t k = 1; k <= dx; ++k) pen.Set(x + k, y + k);
-    } else if (dy == -dx) {
-        for (std::int64_t k = 1; k <= dx; ++k) pen.Set(x + k, y - k);
-    } else {
-        // Midpoint steps along the major axis; at e = 0 the minor one waits.
-        const std::int64_t ady = std::abs(dy);
-        const std::int64_t yStep = dy > 0 ? 1 : -1;
-        if (ady > dx) {
-            std::int64_t e = 2 * dx - ady;
-            for (std::int64_t i = 0; i < ady; ++i) {
-                y += yStep;
-                if (e > 0) {
-                    ++x;
-                    e += 2 * (dx - ady);
-                } else {
-                    e += 2 * dx;
-                }
-                pen.Set(x, y);
-            }
-        } else {
-            std::int64_t e = 2 * ady - dx;
-            for (std::int64_t i = 0; i < dx; ++i) {
-                ++x;
-                if (e > 0) {
-                    y += yStep;
-                    e += 2 * (ady - dx);
-                } else {
-                    e += 2 * ady;
-                }
-                pen.Set(x, y);
-            }
-        }
-    }
+    WalkLine(P, Q, [&pen](std::int64_t x, std::int64_t y) { pen.Set(x, y); });
 }

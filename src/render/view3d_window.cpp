@@ -4,28 +4,22 @@
 #include "render/view3d.h"
 
 #include "numbers/float_fault.h"
+#include "render/view3d_arithmetic.h"
 
-#include <cmath>
+#include <cstddef>
 #include <cstdint>
-#include <limits>
+#include <cstring>
 
 namespace {
 
-// Rounds a pixel coordinate formed in extended precision to the nearest integer,
-// ties to even (the default rounding mode). A NaN or a value outside the 32-bit
-// range is the invalid-operation fault, tested before converting so that the
-// conversion itself is always defined. rintl rounds exactly as nearbyintl does in
-// the default mode, and the inexact flag it may raise is ignored; nearbyintl saves
-// and restores the whole floating-point environment on every call, which made it
-// the most expensive step of a paint pass.
+// A pixel column or row from its position; a NaN or a value outside the 32-bit
+// range is the invalid-operation fault.
 std::int32_t RoundToPixel(long double position)
 {
-    const long double rounded = std::rintl(position);
-    constexpr long double lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr long double highest = std::numeric_limits<std::int32_t>::max();
-    if (std::isnan(rounded) || rounded < lowest || rounded > highest)
+    std::int32_t pixel = 0;
+    if (!RoundsToPixel(position, pixel))
         throw FloatFault(FaultKind::InvalidOperation);
-    return static_cast<std::int32_t>(rounded);
+    return pixel;
 }
 
 } // namespace
@@ -33,15 +27,17 @@ std::int32_t RoundToPixel(long double position)
 void TView3D::ClearImage(std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue)
 {
     TBitmap& frame = Frame();
-    const int width = frame.Width();
-    for (int y = 0; y < frame.Height(); ++y) {
-        std::uint8_t* pixel = frame.ScanLine(y);
-        for (int x = 0; x < width; ++x, pixel += 3) {
-            pixel[0] = Blue;
-            pixel[1] = Green;
-            pixel[2] = Red;
-        }
+    if (frame.Height() == 0) return;
+    // One row pixel by pixel, then copies of it: every row holds the same bytes.
+    std::uint8_t* first = frame.ScanLine(0);
+    for (int x = 0; x < frame.Width(); ++x) {
+        first[3 * x] = Blue;
+        first[3 * x + 1] = Green;
+        first[3 * x + 2] = Red;
     }
+    const std::size_t rowBytes = 3 * static_cast<std::size_t>(frame.Width());
+    for (int y = 1; y < frame.Height(); ++y)
+        std::memcpy(frame.ScanLine(y), first, rowBytes);
 }
 
 void TView3D::SetWindow(double X1, double X2, double Y1, double Y2)
@@ -66,10 +62,10 @@ void TView3D::SetWindow(double X1, double X2, double Y1, double Y2)
 
 std::int32_t TView3D::ColOf(double u)
 {
-    return RoundToPixel(static_cast<long double>(ScaleX) * u + OffsetX);
+    return RoundToPixel(ColumnPosition(ScaleX, OffsetX, u));
 }
 
 std::int32_t TView3D::RowOf(double v)
 {
-    return RoundToPixel(OffsetY - static_cast<long double>(ScaleY) * v);
+    return RoundToPixel(RowPosition(OffsetY, ScaleY, v));
 }

@@ -1,6 +1,9 @@
 #include "formula/Calcul.h"
+#include "formula/calcul_stages.h"
+#include "formula/formula_errors.h"
 #include "formula/formula_functions.h"
 #include "numbers/float_fault.h"
+#include "support/random_formula.h"
 
 #include <gtest/gtest.h>
 
@@ -150,9 +153,9 @@ TEST(ExtractNumbers, WorkedExampleOfTheDefaultFormula)
 {
     const TFormulaWork work = Prepared("sin(r)*(4+2*cos(s))");
     EXPECT_EQ(work.WorkText(), "(" SIN "(h)*(h+h*" COS "(h)))");
-    for (int p = 1; p <= TFormulaWork::Capacity; ++p) {
+    for (int p = 1; p <= TFormulaWork::kCapacity; ++p) {
         SCOPED_TRACE(p);
-        const double expected = p == 4 ? R : p == 8 ? 4 : p == 10 ? 2 : p == 14 ? S : BlankNumber;
+        const double expected = p == 4 ? R : p == 8 ? 4 : p == 10 ? 2 : p == 14 ? S : kBlankNumber;
         EXPECT_EQ(work.Entry(p), expected);
     }
 }
@@ -204,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TLiteralCase{"TwoPoints", "(1.2.3)", "(h)", 12},
                     TLiteralCase{"StopsAtE", "(1.5E3)", "(hEh)", 1.5},
                     TLiteralCase{"PiDeletesTheNextCharacterUnseen", "(PX)", "(h)", 3.141592653589793},
-                    TLiteralCase{"LastCharacterIsNeverExamined", "(R", "(R", BlankNumber}),
+                    TLiteralCase{"LastCharacterIsNeverExamined", "(R", "(R", kBlankNumber}),
     [](const testing::TestParamInfo<TLiteralCase>& info) { return std::string(info.param.Name); });
 
 // ---- Reduction ------------------------------------------------------------------------
@@ -298,10 +301,17 @@ INSTANTIATE_TEST_SUITE_P(
 // Unfilled table entries hold 1e-20, and malformed formulas pick them up.
 INSTANTIATE_TEST_SUITE_P(
     BlankEntries, EvaluateValueTest,
-    testing::Values(TValueCase{"", BlankNumber}, TValueCase{"B", BlankNumber}, TValueCase{"E", BlankNumber},
+    testing::Values(TValueCase{"", kBlankNumber}, TValueCase{"B", kBlankNumber}, TValueCase{"E", kBlankNumber},
                     TValueCase{"2*B", 2e-20}, TValueCase{"S*R", Stored(static_cast<long double>(1e-20) * 1e-20)},
                     TValueCase{"S-R", Stored(static_cast<long double>(1e-20) * 1e-20)},
-                    TValueCase{"-", -BlankNumber}));
+                    TValueCase{"-", -kBlankNumber}));
+
+// A formula of operators only: the operator's reduction takes the group's ")" too, and the
+// closing step reads the entry after the one marker left, a blank, as it reads any other.
+INSTANTIATE_TEST_SUITE_P(
+    OperatorsOnly, EvaluateValueTest,
+    testing::Values(TValueCase{"+", kBlankNumber}, TValueCase{"^", kBlankNumber}, TValueCase{"*", kBlankNumber},
+                    TValueCase{"^2^", kBlankNumber}, TValueCase{"+r+", kBlankNumber}, TValueCase{"+r", kBlankNumber}));
 
 TEST(Evaluate, LengthCountsAfterNumbersAreMarkers)
 {
@@ -327,7 +337,7 @@ TEST(Evaluate, LengthCountsAfterNumbersAreMarkers)
     for (int i = 0; i < 5000; ++i)
         tooLong += "R+";
     const TOutcome refused = EvaluateAt(tooLong + "R");
-    EXPECT_EQ(refused.Value, ErrorResult);
+    EXPECT_EQ(refused.Value, kErrorResult);
     EXPECT_EQ(refused.ErrorText, TooLongError);
 }
 
@@ -351,7 +361,7 @@ class EvaluateErrorTest : public testing::TestWithParam<TErrorCase> {};
 TEST_P(EvaluateErrorTest, GivesTheErrorValueAndText)
 {
     const TOutcome outcome = EvaluateAt(GetParam().Formula);
-    EXPECT_EQ(outcome.Value, ErrorResult);
+    EXPECT_EQ(outcome.Value, kErrorResult);
     EXPECT_EQ(outcome.ErrorText, GetParam().ErrorText);
 }
 
@@ -382,8 +392,35 @@ INSTANTIATE_TEST_SUITE_P(
                     TErrorCase{"R S", MalformedError}, TErrorCase{"SINCOSR", MalformedError},
                     TErrorCase{"1.5E3", MalformedError}, TErrorCase{"SIN()", MalformedError},
                     TErrorCase{"()+1", MalformedError}, TErrorCase{"R--S", MalformedError},
-                    TErrorCase{"^", MalformedError}, TErrorCase{"F", MalformedError},
+                    TErrorCase{"F", MalformedError},
                     TErrorCase{"P", MalformedError}, TErrorCase{")(", MalformedError}));
+
+// The status line shows these meanings: every text the engine gives has one, and no
+// other text does.
+TEST(ErrorMeaning, EnglishForEveryEngineTextOnly)
+{
+    const struct {
+        std::string_view Text;
+        std::string_view Meaning;
+    } cases[] = {
+        {DivisionError, "division by zero"},
+        {LogarithmError, "negative argument of the logarithm"},
+        {TangentError, "tangent undefined"},
+        {SquareRootError, "square root of a negative number"},
+        {ArcSineError, "arcsine argument outside -1..1"},
+        {ArcCosineError, "arccosine argument outside -1..1"},
+        {FactorialError, "factorial argument not a whole number of at least 1"},
+        {MalformedError, "malformed formula"},
+        {TooLongError, "formula too long"},
+        {"", ""},
+        {"Floating point overflow", ""},
+        {"Děleni nulou ", ""},  // a near miss: one trailing blank
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(ErrorMeaning(c.Text), c.Meaning);
+    }
+}
 
 TEST(Evaluate, EmptiesTheErrorTextOfTheLastCall)
 {
@@ -423,68 +460,6 @@ TEST(Evaluate, FaultsTravelToTheCaller)
     }
 }
 
-// A random well-formed expression of the language, up to depth levels of parentheses.
-std::string RandomExpression(std::mt19937& random, int depth)
-{
-    static const std::array<std::string_view, 10> operands = {"R", "S", "PI", "2", "0.5", "10", "3", "0", "1.5.2", "2R"};
-    static const std::array<std::string_view, 12> functions = {"SIN", "COS", "EXP", "LN",   "ARCTAN", "TAN",
-                                                               "SQR", "SQRT", "ABS", "ARCSIN", "ARCCOS", "FA"};
-    static const std::string_view operators = "+-*/^";
-    const auto pick = [&random](std::size_t count) {
-        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
-    };
-    std::string expression;
-    const std::size_t terms = 1 + pick(4);
-    for (std::size_t term = 0; term < terms; ++term) {
-        if (term > 0)
-            expression += operators[pick(operators.size())];
-        const std::size_t kind = depth > 0 ? pick(4) : 0;
-        if (kind == 0)
-            expression += operands[pick(operands.size())];
-        else if (kind == 1)
-            expression += "(" + RandomExpression(random, depth - 1) + ")";
-        else if (kind == 2)
-            expression += "(-" + RandomExpression(random, depth - 1) + ")";
-        else
-            expression += std::string(functions[pick(functions.size())]) + "(" + RandomExpression(random, depth - 1) + ")";
-    }
-    return expression;
-}
-
-// A random formula of up to about 300 bytes, seeded: a third well-formed, a third
-// well-formed with a few bytes changed, a third loose bytes leaning toward formula
-// characters, with NUL and the code characters among them.
-std::string RandomFormula(std::mt19937& random)
-{
-    static const std::string_view formulaChars = "0123456789.+-*/^()()RSrsPIXNSINCOSEXPLNARCTAQRTFBE \xC7\xC8\xD3";
-    const auto pick = [&random](std::size_t count) {
-        return std::uniform_int_distribution<std::size_t>(0, count - 1)(random);
-    };
-    const auto looseByte = [&] {
-        return std::bernoulli_distribution(0.9)(random) ? formulaChars[pick(formulaChars.size())]
-                                                        : static_cast<char>(pick(256));
-    };
-    std::string formula;
-    switch (pick(3)) {
-    case 0:
-        formula = RandomExpression(random, 3);
-        break;
-    case 1:
-        formula = RandomExpression(random, 3);
-        for (std::size_t change = pick(4); change > 0 && !formula.empty(); --change)
-            formula[pick(formula.size())] = looseByte();
-        break;
-    default:
-        formula.resize(pick(301));
-        for (char& c : formula)
-            c = looseByte();
-        break;
-    }
-    if (formula.size() > 300)
-        formula.resize(300);
-    return formula;
-}
-
 // Any bytes at all end in a value, an error text with the error value, or a fault; a call
 // that ends normally leaves no fault flag behind for the caller's next test.
 TEST(Evaluate, SurvivesRandomFormulas)
@@ -507,7 +482,7 @@ TEST(Evaluate, SurvivesRandomFormulas)
             EXPECT_EQ(std::fetestexcept(kFaultFlags), 0);
         } else {
             ++errors;
-            EXPECT_EQ(value, ErrorResult);
+            EXPECT_EQ(value, kErrorResult);
             EXPECT_NE(std::find(errorTexts.begin(), errorTexts.end(), errorText), errorTexts.end());
         }
     }
@@ -526,7 +501,7 @@ TEST(Evaluate, LongLetterRunsEndTooLong)
         while (formula.size() < 10000)
             formula += pattern;
         const TOutcome outcome = EvaluateAt(formula);
-        EXPECT_EQ(outcome.Value, ErrorResult);
+        EXPECT_EQ(outcome.Value, kErrorResult);
         EXPECT_EQ(outcome.ErrorText, TooLongError);
     }
 }
@@ -667,17 +642,17 @@ TEST(Power, RoundsEveryProductToDouble)
     EXPECT_EQ(Power(-1.1, 25), -SteppedPower(1.1, 25, false));
 }
 
-// Stepping stops after 65,536 rounded products; only bases within about 1% of 1 get that
-// far, and the rest of the power is taken in one go rather than in up to 2^31 steps.
-TEST(Power, LongPowersOfBasesNearOneFinishInClosedForm)
+// Every product is stepped, however many; stepping ends early only once a step leaves
+// the value unchanged, after which every further step would leave it so too.
+TEST(Power, LongPowersStepEveryProduct)
 {
     ClearFaultFlags();
-    const double base = 1.0000001;
-    const long double logBase = logl(static_cast<long double>(base));
-    const long double rest = 2147483647.0L - 65536;
-    EXPECT_EQ(Power(base, 65536), SteppedPower(base, 65536, false));
-    EXPECT_EQ(Power(base, 2147483647), Stored(SteppedPower(base, 65536, false) * expl(rest * logBase)));
-    EXPECT_EQ(Power(-base, -2147483647), -Stored(SteppedPower(base, 65536, true) * expl(-rest * logBase)));
+    EXPECT_EQ(Power(1.0001, 70000), 1096.2494295603324);
+    EXPECT_EQ(Power(1.0001, 70000), SteppedPower(1.0001, 70000, false));
+    EXPECT_EQ(Power(-1.0000001, -300001), -SteppedPower(1.0000001, 300001, true));
+    // The quotients sink into the subnormals and settle there: about 2.47e-321, not 0.
+    EXPECT_EQ(Power(1.001, -1000000), SteppedPower(1.001, 1000000, true));
+    EXPECT_GT(Power(1.001, -1000000), 2.4e-321);
     // 0.98 settles on a subnormal whose product with 0.98 rounds back to itself.
     EXPECT_EQ(Power(0.98, 50000), SteppedPower(0.98, 50000, false));
     EXPECT_EQ(Power(0.98, 2000000000), SteppedPower(0.98, 50000, false));

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace {
@@ -43,15 +44,6 @@ std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 // The C library's reading, correctly rounded to extended precision (the tests run
 // in the "C" locale).
 long double LibraryReading(const std::string& text) { return std::strtold(text.c_str(), nullptr); }
-
-// Distance in units of the last place of expected (64-bit significand; a fixed
-// unit among the denormals).
-long double UlpDistance(long double actual, long double expected)
-{
-    const long double ulp = std::max(std::ldexp(1.0L, std::ilogb(expected) - 63),
-                                     std::numeric_limits<long double>::denorm_min());
-    return std::fabs(actual - expected) / ulp;
-}
 
 // ---------------------------------------------------------------------------
 // TextToReal
@@ -185,12 +177,10 @@ TEST(TextToReal, ShortMantissasWithExactPowersAreCorrectlyRounded)
     }
 }
 
-// Beyond 19 digits or 10^27 the reading rounds up to four times (the mantissa, the
-// tabled coarse power, the power of ten, the scaling), each by at most half a unit
-// in the last place: it stays within four units of the correctly rounded value.
-TEST(TextToReal, LongMantissasAndLargePowersStayClose)
+// Every mantissa length and every power of ten: the exact decimal value rounded once,
+// as the C library rounds it, subnormals included.
+TEST(TextToReal, LongMantissasAndLargePowersAreCorrectlyRounded)
 {
-    constexpr long double kScalingToleranceUlps = 4;
     const std::string cases[] = {
         "1.5e-30",
         "3.14159265358979323846264338327950288e0",
@@ -211,10 +201,22 @@ TEST(TextToReal, LongMantissasAndLargePowersStayClose)
         "1e400",
         "1e4932",
         "-1e-4940",
+        "2e126",
+        "1e-4951",
+        "2.5e-4951",
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);
-        EXPECT_LE(UlpDistance(Read(text), LibraryReading(text)), kScalingToleranceUlps);
+        ExpectSameExtended(Read(text), LibraryReading(text));
+    }
+    std::mt19937_64 random(20261217);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text = std::to_string(1 + random() % 9);
+        for (std::uint64_t digits = 19 + random() % 40; digits > 0; --digits)
+            text += static_cast<char>('0' + random() % 10);
+        text += "e" + std::to_string(static_cast<int>(random() % 9800) - 4950);
+        SCOPED_TRACE(text);
+        ExpectSameExtended(Read(text), LibraryReading(text));
     }
 }
 

@@ -1,6 +1,7 @@
 // The control panel through real widget events: its controls, the spin edits,
 // SetY2 and ReadPanel.
 
+#include "support/default_scene.h"
 #include "support/program_fixture.h"
 #include "support/widget_input.h"
 
@@ -244,6 +245,30 @@ private slots:
         QCOMPARE(Draw3D->AlfaLight, 60.0);
         QCOMPARE(Draw3D->BetaLight, 30.0);
         QCOMPARE(Draw3D->CenterDist, 40.0);
+    }
+
+    // The scene the tests, benchmarks and fuzz targets start from is what the
+    // panel's default texts give, field for field and bit for bit.
+    void defaultSceneIsWhatThePanelReads()
+    {
+        TSurfaceInputs reading;
+        Control_Panel->ReadPanel(reading);
+        TBitmap frame;
+        TView3D scene(frame);
+        SetDefaultView(scene);
+        const double TView3D::*fields[] = {&TView3D::X1, &TView3D::X2, &TView3D::Y1, &TView3D::Y2,
+                                           &TView3D::R1, &TView3D::R2, &TView3D::S1, &TView3D::S2,
+                                           &TView3D::AlfaLight, &TView3D::BetaLight, &TView3D::CenterDist};
+        for (const auto field : fields)
+            QCOMPARE(std::bit_cast<std::uint64_t>(scene.*field), std::bit_cast<std::uint64_t>((*Draw3D).*field));
+        const TSurfaceInputs defaults = DefaultSurfaceInputs();
+        QCOMPARE(reading.FormulaX, defaults.FormulaX);
+        QCOMPARE(reading.FormulaY, defaults.FormulaY);
+        QCOMPARE(reading.FormulaZ, defaults.FormulaZ);
+        QCOMPARE(reading.Alfa, defaults.Alfa);
+        QCOMPARE(reading.Beta, defaults.Beta);
+        QCOMPARE(Draw3D->Image->Bitmap().Width(), kDefaultFrameSize);
+        QCOMPARE(Draw3D->Image->Bitmap().Height(), kDefaultFrameSize);
     }
 
     // A value too large for its destination ends ReadPanel there: the fields

@@ -9,6 +9,7 @@
 #include "render/sort_facets.h"
 #include "render/surface_render.h"
 #include "render/view3d.h"
+#include "support/default_scene.h"
 
 #include <gtest/gtest.h>
 #include <pthread.h>
@@ -58,20 +59,10 @@ class RenderTest : public ::testing::Test {
 protected:
     RenderTest() : view(frame)
     {
-        frame.SetWidth(600);
-        frame.SetHeight(600);
-        view.X1 = -10;
-        view.X2 = 10;
-        view.Y1 = -10;
-        view.Y2 = 10;
-        view.R1 = PanelReal("-3.14");
-        view.R2 = PanelReal("3.14");
-        view.S1 = PanelReal("3.14");
-        view.S2 = PanelReal("6.28");
-        view.AlfaLight = 60;
-        view.BetaLight = 30;
-        view.CenterDist = 40;
-        inputs = {"sin(r)*(4+2*cos(s))", "cos(r)*(4+2*cos(s))", "2*sin(s)", 30, 25};
+        frame.SetWidth(kDefaultFrameSize);
+        frame.SetHeight(kDefaultFrameSize);
+        SetDefaultView(view);
+        inputs = DefaultSurfaceInputs();
         ClearFaultFlags();
     }
 
@@ -353,33 +344,45 @@ TEST(SortFacets, LeavesRecordsOutsideTheRangeAlone)
     EXPECT_EQ(TagLetters(facets), "abdecfg");
 }
 
-// The order the sort is defined by: partition, then the left part, then the right
+// The order the sort is defined by, written out step by step on its own: a key
+// list and the tags that travel with it, the pivot taken from the middle before
+// anything moves, scans that stop at equal keys, then the left part and the right
 // part, each by plain recursion.
-void ReferenceQuicksort(TFacet* facets, int L, int R)
-{
-    int I = L;
-    int J = R;
-    const double pivot = facets[(L + R) / 2].EyeDist2;
-    do {
-        while (facets[I].EyeDist2 < pivot)
-            ++I;
-        while (facets[J].EyeDist2 > pivot)
-            --J;
-        if (I <= J) {
-            const TFacet spare = facets[I];
-            facets[I] = facets[J];
-            facets[J] = spare;
-            ++I;
-            --J;
-        }
-    } while (J >= I);
-    if (L < J)
-        ReferenceQuicksort(facets, L, J);
-    if (I < R)
-        ReferenceQuicksort(facets, I, R);
-}
+struct ReferenceSort {
+    std::vector<double> keys;
+    std::vector<int> tags;
 
-TEST(SortFacets, GivesTheRecursiveOrderAndAPermutationInOrder)
+    void Sort(int first, int last)
+    {
+        int up = first;
+        int down = last;
+        const double pivot = keys[static_cast<std::size_t>(first + last) / 2];
+        for (;;) {
+            while (keys[up] < pivot)
+                up = up + 1;
+            while (keys[down] > pivot)
+                down = down - 1;
+            if (up <= down) {
+                const double key = keys[up];
+                const int tag = tags[up];
+                keys[up] = keys[down];
+                tags[up] = tags[down];
+                keys[down] = key;
+                tags[down] = tag;
+                up = up + 1;
+                down = down - 1;
+            }
+            if (down < up)
+                break;
+        }
+        if (first < down)
+            Sort(first, down);
+        if (up < last)
+            Sort(up, last);
+    }
+};
+
+TEST(SortFacets, GivesTheReferenceOrderAndAPermutationInOrder)
 {
     std::mt19937 random(20240611);
     for (int round = 0; round < 60; ++round) {
@@ -388,21 +391,29 @@ TEST(SortFacets, GivesTheRecursiveOrderAndAPermutationInOrder)
         std::vector<double> keys(size);
         for (double& key : keys)
             key = static_cast<double>(random() % distinctKeys) * 0.25;
-        std::vector<TFacet> sorted = TaggedFacets(keys);
-        std::vector<TFacet> reference = sorted;
-        SortFacets(sorted.data(), 0, size - 1);
-        ReferenceQuicksort(reference.data(), 0, size - 1);
         SCOPED_TRACE("round " + std::to_string(round));
-        ASSERT_TRUE(SameFacets(sorted, reference));
-        ASSERT_TRUE(std::is_sorted(sorted.begin(), sorted.end(),
-                                   [](const TFacet& a, const TFacet& b) { return a.EyeDist2 < b.EyeDist2; }));
-        std::vector<bool> seen(size, false);
-        for (const TFacet& f : sorted) {
-            const int tag = static_cast<int>(f.Vertex[0].x);
-            ASSERT_FALSE(seen[tag]);
-            seen[tag] = true;
-            ASSERT_EQ(f.EyeDist2, keys[tag]);
+        ReferenceSort reference{keys, {}};
+        for (int i = 0; i < size; ++i)
+            reference.tags.push_back(i);
+        reference.Sort(0, size - 1);
+
+        std::vector<TFacet> sorted = TaggedFacets(keys);
+        SortFacets(sorted.data(), 0, size - 1);
+        std::vector<TDepthKey> depthKeys;
+        for (int i = 0; i < size; ++i)
+            depthKeys.push_back({keys[i], i});
+        SortDepthKeys(depthKeys.data(), 0, size - 1);
+        for (int k = 0; k < size; ++k) {
+            ASSERT_EQ(static_cast<int>(sorted[k].Vertex[0].x), reference.tags[k]) << k;
+            ASSERT_EQ(sorted[k].Vertex[3].z, -sorted[k].Vertex[0].x) << k;  // moved whole
+            ASSERT_EQ(depthKeys[k].Slot, reference.tags[k]) << k;
+            ASSERT_EQ(depthKeys[k].EyeDist2, keys[reference.tags[k]]) << k;
         }
+        ASSERT_TRUE(std::is_sorted(reference.keys.begin(), reference.keys.end()));
+        std::vector<int> tags = reference.tags;
+        std::sort(tags.begin(), tags.end());
+        for (int i = 0; i < size; ++i)
+            ASSERT_EQ(tags[i], i);
     }
 }
 
@@ -482,7 +493,7 @@ TEST(FacetColour, ScalesTheSeenSidesColourOrGoesBlack)
 TEST_F(RenderTest, RodPiecesAtTheDefaultsShowTheirLitFront)
 {
     SetUpCamera();
-    MakeAxisRod(view.Eye);
+    MakeAxisRod(Facets, view.Eye);
     for (int i = 0; i < kRodFacetCount; ++i) {
         SCOPED_TRACE(i);
         PaintFacet(view, Facets[i]);

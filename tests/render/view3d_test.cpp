@@ -615,6 +615,77 @@ TEST(View3DLine, RandomLinesAreTheSameFromEitherEndWithoutGaps)
     }
 }
 
+// The line as a table of cases: vertical down and up, horizontal, both diagonals,
+// then the midpoint steps for steep and shallow lines. The rasteriser has only the
+// midpoint loops; this table is what it must equal.
+std::vector<Pixel> LineByCases(TPixelPos P, TPixelPos Q)
+{
+    if (Q.x < P.x) std::swap(P, Q);
+    const int dx = Q.x - P.x, dy = Q.y - P.y;
+    int x = P.x, y = P.y;
+    std::vector<Pixel> pixels{{x, y}};
+    if (dx == 0 && dy > 0) {
+        while (y < Q.y) pixels.push_back({x, ++y});
+    } else if (dx == 0) {
+        while (y > Q.y) pixels.push_back({x, --y});
+    } else if (dy == 0) {
+        while (x < Q.x) pixels.push_back({++x, y});
+    } else if (dy == dx || dy == -dx) {
+        for (int k = 1; k <= dx; ++k) pixels.push_back({P.x + k, dy > 0 ? P.y + k : P.y - k});
+    } else if (std::abs(dy) > dx) {
+        int e = 2 * dx - std::abs(dy);
+        for (int i = 0; i < std::abs(dy); ++i) {
+            y += dy > 0 ? 1 : -1;
+            if (e > 0) {
+                ++x;
+                e += 2 * (dx - std::abs(dy));
+            } else {
+                e += 2 * dx;
+            }
+            pixels.push_back({x, y});
+        }
+    } else {
+        int e = 2 * std::abs(dy) - dx;
+        for (int i = 0; i < dx; ++i) {
+            ++x;
+            if (e > 0) {
+                y += dy > 0 ? 1 : -1;
+                e += 2 * (std::abs(dy) - dx);
+            } else {
+                e += 2 * std::abs(dy);
+            }
+            pixels.push_back({x, y});
+        }
+    }
+    return pixels;
+}
+
+TEST(View3DLine, EqualsTheTableOfCasesOnEveryPairOfEndPointsInAGrid)
+{
+    constexpr int kGrid = 24;
+    TBitmap drawn = BlankFrame(kGrid, kGrid);
+    TBitmap expected = BlankFrame(kGrid, kGrid);
+    TView3D view(drawn);
+    const std::size_t bytes = drawn.BytesPerLine() * kGrid;
+    int mismatches = 0;
+    for (int p = 0; p < kGrid * kGrid; ++p)
+        for (int q = 0; q < kGrid * kGrid; ++q) {
+            const TPixelPos P{p % kGrid, p / kGrid}, Q{q % kGrid, q / kGrid};
+            std::fill_n(drawn.ScanLine(0), bytes, 0);
+            std::fill_n(expected.ScanLine(0), bytes, 0);
+            view.DrawLine(P, Q, kRed, kGreen, kBlue);
+            for (const auto& [x, y] : LineByCases(P, Q)) {
+                std::uint8_t* pixel = expected.ScanLine(y) + 3 * x;
+                pixel[0] = kBlue;
+                pixel[1] = kGreen;
+                pixel[2] = kRed;
+            }
+            if (!std::equal(drawn.ScanLine(0), drawn.ScanLine(0) + bytes, expected.ScanLine(0)) && ++mismatches <= 5)
+                ADD_FAILURE() << P.x << "," << P.y << " to " << Q.x << "," << Q.y;
+        }
+    EXPECT_EQ(mismatches, 0);
+}
+
 // Triangles of known shape through the whole road: projection, pixels, fill.
 class View3DDrawTriangle : public View3DDefaultCamera {
 protected:

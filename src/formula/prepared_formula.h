@@ -1,0 +1,55 @@
+#pragma once
+// A formula prepared once for the many evaluations of one render. The rewriting of a
+// formula depends only on its text, so one run of the encoding, extraction and group
+// reduction on symbols gives a fixed list of operations: the same operands, the same
+// extended-precision expressions and the same stores to double as the literal engine
+// (Evaluate in "formula/Calcul.h"), in the same order, so the same error or fault comes
+// first. Blank and stale table entries, a literal that faults and the structural errors
+// are recorded where they are met. Function and power results are remembered between
+// evaluations.
+
+#include "formula/formula_variables.h"
+#include "formula/result_memo.h"
+#include "numbers/float_fault.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TPreparedFormula {
+public:
+    // Prepares formula (8-bit text, as typed). Throws nothing and leaves the fault flags
+    // as they were.
+    explicit TPreparedFormula(std::string_view formula);
+
+    // The same value bits, error text and FloatFault as Evaluate(variables, formula, value,
+    // errorText), with the same precondition: the fault flags are clear.
+    void Evaluate(const TFormulaVariables& variables, double& value, std::string& errorText);
+
+private:
+    // One operation: a function code, an operator character, or the unary minus code, on
+    // the values in slots Left (and Right), into slot Result.
+    struct TStep {
+        unsigned char Operation = 0;
+        std::uint16_t Left = 0;
+        std::uint16_t Right = 0;
+        std::uint16_t Result = 0;
+    };
+    friend class TSymbolicArithmetic;
+
+    std::string_view RunSteps();
+    std::string_view RunFunction(unsigned char code, double x, double& result, bool& flagsMayBeUp);
+    double RunPower(double base, double exponent, bool& flagsMayBeUp);
+
+    // Slot 0 holds the blank 1e-20, slots 1..9 the variables in the order of
+    // kVariableLetters, then the literals and PI, then the results of the steps.
+    std::vector<double> slots_;
+    std::vector<TStep> steps_;
+    std::optional<FaultKind> literalFault_;  // a literal past the double range
+    std::string_view extractionError_;       // the formula too long for the table
+    std::string_view reductionError_;        // a reduction that found no parenthesis
+    std::uint16_t resultSlot_ = 0;
+    TResultMemo memo_;
+};

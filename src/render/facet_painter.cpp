@@ -1,0 +1,178 @@
+#include "render/facet_painter.h"
+
+#include "numbers/float_fault.h"
+#include "render/shading.h"
+#include "render/sort_facets.h"
+#include "render/span_fill.h"
+#include "render/view3d_arithmetic.h"
+
+#include <cfenv>
+#include <cstdint>
+#include <utility>
+
+namespace {
+
+enum class TPaintWay : std::uint8_t {
+    Unknown,  // not shaded or projected yet in this render
+    Spans,    // Corner and Colour hold what the checked path would compute
+    Checked,  // painted by PaintFacet every time: its flags came up
+};
+
+// What one facet paints, the same in every pass of a render.
+struct TPaintedFacet {
+    TPixelPos Corner[4];
+    TRgb Colour;
+    TPaintWay Way = TPaintWay::Unknown;
+};
+
+bool SamePaint(const TPaintedFacet& a, const TPaintedFacet& b)
+{
+    for (int i = 0; i < 4; ++i)
+        if (a.Corner[i].x != b.Corner[i].x || a.Corner[i].y != b.Corner[i].y) return false;
+    return a.Colour == b.Colour;
+}
+
+// Beside the facet buffer and as large: the order of the passes as (key, slot)
+// pairs, and what each slot's facet paints. One painter works at a time.
+TDepthKey sortKeys[kFacetCapacity];
+TPaintedFacet paintedFacets[kFacetCapacity];
+
+// The steps keep their values as the checked ones store them; the flags are read
+// once afterwards.
+const auto kNoCheck = [](double&) {};
+
+// The pixel of a world point, as DrawTriangle computes it; false when a
+// coordinate is NaN or outside the 32-bit range.
+bool ProjectCorner(const TView3D& view, double numerator, TVector3 P, TPixelPos& K)
+{
+    const TEyeRay ray = RayTo(view.Eye, P);
+    const double t = RayParameter(ray, view.ViewDir, numerator);
+    const TVector3 Q = PointOnRay(ray, t, view.Eye);
+    const TPlanePoint S = PlaneCoordinates(view.ProjMatrix, Q);
+    return RoundsToPixel(ColumnPosition(view.ScaleX, view.OffsetX, S.u), K.x) &&
+           RoundsToPixel(RowPosition(view.OffsetY, view.ScaleY, S.v), K.y);
+}
+
+// The fault flags up at this point. The barriers keep every computation that
+// reads or writes memory, a call of ShadeAndProject included, on its own side.
+int FaultFlagsHere()
+{
+    __asm__ volatile("" ::: "memory");
+    const int raised = RaisedFaultFlags();
+    __asm__ volatile("" ::: "memory");
+    return raised;
+}
+
+// PaintFacet's shading and DrawTriangle's projection of one facet without fault
+// tests; false when a pixel cannot be had. Not inlined, so that none of its
+// arithmetic is moved out of the call to another side of a flag test.
+[[gnu::noinline]] bool ShadeAndProject(const TView3D& view, const TFacet& facet, TPaintedFacet& painted)
+{
+    const TVector3& V0 = facet.Vertex[0];
+    const TVector3& V1 = facet.Vertex[1];
+    const TVector3& V2 = facet.Vertex[2];
+    const TVector3 N = CrossProduct(Difference(V2, V1), Difference(V0, V1));
+    const double viewCos = CosAngleOf(Difference(view.Eye, V1), N, kNoCheck);
+    const double lightCos = CosAngleOf(view.LightDir, N, kNoCheck);
+    painted.Colour = FacetColour(viewCos, lightCos);
+    const double numerator = ProjectionNumerator(view.Eye, view.ViewDir);
+    for (int i = 0; i < 4; ++i)
+        if (!ProjectCorner(view, numerator, facet.Vertex[i], painted.Corner[i])) return false;
+    return true;
+}
+
+void FillFacet(TBitmap& frame, const TPaintedFacet& painted)
+{
+    const TPixelPos* K = painted.Corner;
+    const TRgb colour = painted.Colour;
+    FillTriangleSpans(frame, K[0], K[1], K[2], colour.Red, colour.Green, colour.Blue);
+    FillTriangleSpans(frame, K[2], K[3], K[0], colour.Red, colour.Green, colour.Blue);
+}
+
+}  // namespace
+
+TFacetPainter::TFacetPainter(TView3D& view, TFacet* facets) : view_(view), facets_(facets) {}
+
+TFacetPainter::~TFacetPainter() { PutRecordsInOrder(); }
+
+void TFacetPainter::SortAndPaint(int count)
+{
+    // The records from the last count on were appended where the literal buffer
+    // has them too: after the sorted ones, in the order they were made.
+    for (int slot = sortedCount_; slot < count; ++slot) {
+        sortKeys[slot] = {facets_[slot].EyeDist2, slot};
+        paintedFacets[slot].Way = TPaintWay::Unknown;
+    }
+    SortDepthKeys(sortKeys, 0, count - 1);
+    sortedCount_ = count;
+    // A flag left up (by the sort's comparisons, say) ends the literal pass at its
+    // first test; only that pass can say where.
+    if (RaisedFaultFlags() != 0)
+        PaintLiteralPass(count);
+    else
+        PaintPass(count);
+}
+
+void TFacetPainter::PaintPass(int count)
+{
+    TBitmap& frame = view_.Frame();
+    const TPaintedFacet* previous = nullptr;  // the last facet filled by spans
+    for (int k = count - 1; k >= 0; --k) {
+        const int slot = sortKeys[k].Slot;
+        TPaintedFacet& painted = paintedFacets[slot];
+        if (painted.Way == TPaintWay::Unknown) {
+            // A flag already up ends the checked path at its first test; one raised
+            // here is raised again by the checked path at the very step that
+            // raised it, so it is cleared first.
+            painted.Way = TPaintWay::Checked;
+            if (FaultFlagsHere() == 0) {
+                const bool projected = ShadeAndProject(view_, facets_[slot], painted);
+                if (FaultFlagsHere() != 0)
+                    std::feclearexcept(kFaultFlags);
+                else if (projected)
+                    painted.Way = TPaintWay::Spans;
+            }
+        }
+        if (painted.Way == TPaintWay::Checked) {
+            PaintChecked(slot);
+            previous = nullptr;
+            continue;
+        }
+        if (previous == nullptr || !SamePaint(painted, *previous)) FillFacet(frame, painted);
+        previous = &painted;
+        view_.ColorR = painted.Colour.Red;
+        view_.ColorG = painted.Colour.Green;
+        view_.ColorB = painted.Colour.Blue;
+    }
+}
+
+void TFacetPainter::PaintChecked(int slot) { PaintFacet(view_, facets_[slot]); }
+
+void TFacetPainter::PaintLiteralPass(int count)
+{
+    PutRecordsInOrder();
+    for (int k = 0; k < count; ++k) {
+        sortKeys[k] = {facets_[k].EyeDist2, k};
+        paintedFacets[k].Way = TPaintWay::Unknown;
+    }
+    PaintFacets(view_, facets_, count - 1);
+}
+
+void TFacetPainter::PutRecordsInOrder()
+{
+    // Record k becomes the record in sortKeys[k].Slot, cycle by cycle with one spare;
+    // a key whose slot is its own index is in place.
+    for (int start = 0; start < sortedCount_; ++start) {
+        if (sortKeys[start].Slot == start) continue;
+        const TFacet spare = facets_[start];
+        int k = start;
+        while (sortKeys[k].Slot != start) {
+            const int from = sortKeys[k].Slot;
+            facets_[k] = facets_[from];
+            sortKeys[k].Slot = k;
+            k = from;
+        }
+        facets_[k] = spare;
+        sortKeys[k].Slot = k;
+    }
+}

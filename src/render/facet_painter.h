@@ -1,0 +1,48 @@
+#pragma once
+// The sort-and-paint passes of one render, fast: what SortFacets followed by
+// PaintFacets does, with the same pixels, the same order of the facets and the
+// same fault at the same point, at a fraction of the cost.
+//
+// How: the records stay where the sampler wrote them while the passes sort
+// (key, slot) pairs with the same quicksort, so the permutation is the same; the
+// records are put in that order once, when the painter goes. Each facet is shaded
+// and its four corners projected once per render, with the fault flags tested once
+// for the whole facet, and kept for the later passes of the animation; a facet
+// whose flags come up, or whose pixel is out of range, is painted again on the
+// checked path, which faults exactly where the literal pass does. Triangles are
+// filled span by span between the outline pixels that DrawLine would set, without
+// writing the outline first. A facet painted right after an identical one is
+// skipped: painting it again changes no pixel.
+//
+// Precondition: the frame buffer holds no marker pixel (254, 254, 254) where the
+// passes paint; a render clears it first and never leaves one.
+
+#include "render/facets.h"
+#include "render/view3d.h"
+
+class TFacetPainter {
+public:
+    // facets: the buffer the sampler fills, at most kFacetCapacity records. One
+    // painter at a time.
+    TFacetPainter(TView3D& view, TFacet* facets);
+    // Puts facets[0 .. last sorted] in the order of the last sort, as SortFacets
+    // leaves them; also when a fault ends the render.
+    ~TFacetPainter();
+    TFacetPainter(const TFacetPainter&) = delete;
+    TFacetPainter& operator=(const TFacetPainter&) = delete;
+
+    // SortFacets(facets, 0, count - 1), then PaintFacets(view, facets, count - 1).
+    // Records from the previous pass's count up to count are new; the earlier ones
+    // are unchanged since. FloatFault propagates.
+    void SortAndPaint(int count);
+
+private:
+    void PaintPass(int count);
+    void PaintLiteralPass(int count);
+    void PaintChecked(int slot);
+    void PutRecordsInOrder();
+
+    TView3D& view_;
+    TFacet* facets_;
+    int sortedCount_ = 0;  // keys 0 .. sortedCount_ - 1 hold the order of the last sort
+};

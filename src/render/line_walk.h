@@ -1,0 +1,52 @@
+#pragma once
+// The pixels of a line between two pixel positions, by midpoint steps: what
+// DrawLine sets, and what the span fill takes as a triangle's outline.
+
+#include "render/geometry_types.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+
+// Calls visit(x, y) for every pixel of the line from P to Q, from the left end to
+// the right one, max(|dx|, |dy|) + 1 pixels in all: the same set from either end.
+// Steps go along the major axis; at error 0 the minor coordinate waits. Vertical,
+// horizontal and diagonal lines need no cases of their own: the two loops give
+// them exactly.
+template <class Visit>
+void WalkLine(TPixelPos P, TPixelPos Q, Visit visit)
+{
+    if (Q.x < P.x) std::swap(P, Q);
+    const std::int64_t dx = std::int64_t{Q.x} - P.x;  // 0 or more
+    const std::int64_t dy = std::int64_t{Q.y} - P.y;
+    const std::int64_t ady = std::abs(dy);
+    const std::int64_t yStep = dy > 0 ? 1 : -1;
+    std::int64_t x = P.x;
+    std::int64_t y = P.y;
+    visit(x, y);
+    if (ady > dx) {  // steep: one pixel per row
+        std::int64_t e = 2 * dx - ady;
+        for (std::int64_t i = 0; i < ady; ++i) {
+            y += yStep;
+            if (e > 0) {
+                ++x;
+                e += 2 * (dx - ady);
+            } else {
+                e += 2 * dx;
+            }
+            visit(x, y);
+        }
+    } else {  // shallow: one pixel per column
+        std::int64_t e = 2 * ady - dx;
+        for (std::int64_t i = 0; i < dx; ++i) {
+            ++x;
+            if (e > 0) {
+                y += yStep;
+                e += 2 * (ady - dx);
+            } else {
+                e += 2 * ady;
+            }
+            visit(x, y);
+        }
+    }
+}

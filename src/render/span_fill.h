@@ -1,0 +1,16 @@
+#pragma once
+// The triangle fill without the outline pass: the pixels FillTriangle sets, found
+// from the outline's pixels directly instead of by writing and scanning markers.
+
+#include "render/bitmap.h"
+#include "render/geometry_types.h"
+
+#include <cstdint>
+
+// Gives the bytes blue, green, red to exactly the pixels that FillTriangle gives
+// them on a frame buffer holding no marker pixel (254, 254, 254) in the triangle's
+// bounding box: in each row, from the leftmost to the rightmost pixel of the
+// three lines K1-K2, K2-K3, K1-K3 that DrawLine sets. A bounding box reaching
+// outside the frame buffer, even by one pixel, draws nothing.
+void FillTriangleSpans(TBitmap& frame, TPixelPos K1, TPixelPos K2, TPixelPos K3, std::uint8_t Red,
+                       std::uint8_t Green, std::uint8_t Blue);
