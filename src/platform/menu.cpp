@@ -1,5 +1,7 @@
 #include "platform/menu.h"
 
+#include "platform/fault_report.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>

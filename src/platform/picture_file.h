@@ -1,23 +1,23 @@
 #pragma once
-// The frame buffer as a picture: written to a file in a common format, or put on
-// the clipboard.
+// The frame buffer as a picture file, in any type the windowing system writes
+// (PNG, BMP, PPM, JPEG, ...), chosen by the file name's ending.
 
 #include "render/bitmap.h"
 
 #include <string>
 #include <vector>
 
-// The file dialog's filters for the formats SavePictureFile writes.
+// Writes frame to path in the type its ending names (either case). The file
+// appears whole or not at all: it is written under a temporary name in the same
+// folder and renamed. Returns false with error set to a one-line reason when the
+// type is unknown or the file cannot be written.
+bool SavePicture(const TBitmap& frame, const std::string& path, std::string& error);
+
+// Whether SavePicture knows the picture type that path names by its ending.
+bool IsSavablePictureName(const std::string& path);
+
+// The file dialog's filters for the common types SavePicture writes.
 std::vector<std::string> PictureFileFilters();
-
-// Whether path ends in the name of a format SavePictureFile writes: .png, .jpg,
-// .jpeg, .bmp or .ppm, in any case.
-bool HasPictureFileEnding(const std::string& path);
-
-// Writes frame to path in the format its ending names. The file appears whole or
-// not at all (written under a temporary name beside it, then renamed). Returns
-// false with error set to the reason, in a sentence, when it cannot.
-bool SavePictureFile(const TBitmap& frame, const std::string& path, std::string& error);
 
 // Puts a copy of frame on the clipboard as a picture.
 void CopyPictureToClipboard(const TBitmap& frame);

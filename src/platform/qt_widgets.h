@@ -17,9 +17,6 @@ class TForm;
 class TEdit;
 class TBitmap;
 
-// The inset of a parent's client area, for controls aligned to it.
-inline constexpr char kClientInsetProperty[] = "orvaneClientInset";
-
 // A form's window. Its left, top, width and height are the frame's; the frame's
 // margins are known only once the window manager has framed the window, so the
 // window keeps what the form asked for and places itself again when they appear.
@@ -100,6 +97,3 @@ private:
 // Whether a focus change moves the focus between controls of one window (as
 // opposed to the window losing activation), which is when OnExit runs.
 bool MovesFocusWithinWindow(Qt::FocusReason reason);
-
-// Maps a designed font to one that Linux has, at the designed pixel height.
-QFont MappedFont(const TFontSpec& spec);

@@ -34,7 +34,4 @@ public:
     TNotifyEvent OnChange;
     // Runs when Return or Enter is pressed in the spin edit.
     TNotifyEvent OnReturn;
-
-private:
-    std::int64_t CheckValue(std::int64_t value) const;
 };

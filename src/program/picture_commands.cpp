@@ -8,10 +8,10 @@ void SavePictureAs(const TBitmap& frame)
     std::string path = AskSaveFileName("Save Picture As", "surface.png", PictureFileFilters());
     if (path.empty())
         return;  // cancelled
-    if (!HasPictureFileEnding(path))
+    if (!IsSavablePictureName(path))
         path += ".png";
     std::string error;
-    if (!SavePictureFile(frame, path, error))
+    if (!SavePicture(frame, path, error))
         ShowWarning(error);
 }
 

@@ -98,7 +98,7 @@ private slots:
 
     void init()
     {
-        ApplyPanelTexts(DefaultTexts());
+        Control_Panel->SetPanelTexts(TPanelTexts{});
         dialogsAsked_ = 0;
         warnings_.clear();
         repaints_ = 0;
@@ -185,9 +185,8 @@ private slots:
         ClickMenuItem("&File", "&Save Picture As...");
         QCOMPARE(warnings_.size(), size_t{1});
         const QString warning = QString::fromStdString(warnings_.front());
-        QVERIFY2(warning.startsWith("The picture cannot be saved as " + folder_.filePath(name) + ": "), qPrintable(warning));
-        QVERIFY2(warning.size() > QString("The picture cannot be saved as " + folder_.filePath(name) + ": .").size(),
-                 qPrintable(warning));
+        QVERIFY2(warning.startsWith("cannot write " + folder_.filePath(name) + ": "), qPrintable(warning));
+        QVERIFY2(warning.size() > QString("cannot write " + folder_.filePath(name) + ": ").size(), qPrintable(warning));
         QCOMPARE(QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
     }
 
@@ -294,15 +293,15 @@ private slots:
     // Every input tells what it is and its default, which is what the panel starts with.
     void everyInputHasAHintWithItsDefault()
     {
-        const TPanelTexts defaults = DefaultTexts();
+        const TPanelTexts defaults;
         TControl_Panel* p = Control_Panel;
         const std::pair<TControl*, std::string> inputs[] = {
-            {p->EditRovX, *defaults.X}, {p->EditRovY, *defaults.Y}, {p->EditRovZ, *defaults.Z},
-            {p->EditX1, *defaults.X1}, {p->EditX2, *defaults.X2}, {p->EditY1, *defaults.Y1},
-            {p->EditY2, *defaults.Y2}, {p->EditR1, *defaults.R1}, {p->EditR2, *defaults.R2},
-            {p->EditS1, *defaults.S1}, {p->EditS2, *defaults.S2}, {p->SpinEditAlfa, *defaults.Alfa},
-            {p->SpinEditBeta, *defaults.Beta}, {p->EditAlfaLight, *defaults.LightAlfa},
-            {p->EditBetaLight, *defaults.LightBeta}, {p->EditD, *defaults.Dist},
+            {p->EditRovX, defaults.X}, {p->EditRovY, defaults.Y}, {p->EditRovZ, defaults.Z},
+            {p->EditX1, defaults.X1}, {p->EditX2, defaults.X2}, {p->EditY1, defaults.Y1},
+            {p->EditY2, defaults.Y2}, {p->EditR1, defaults.R1}, {p->EditR2, defaults.R2},
+            {p->EditS1, defaults.S1}, {p->EditS2, defaults.S2}, {p->SpinEditAlfa, defaults.Alfa},
+            {p->SpinEditBeta, defaults.Beta}, {p->EditAlfaLight, defaults.LightAlfa},
+            {p->EditBetaLight, defaults.LightBeta}, {p->EditD, defaults.Dist},
         };
         for (const auto& [control, text] : inputs) {
             const std::string hint = control->Hint();
