@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSaveFile>
 #include <QStringList>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -47,6 +48,45 @@ std::string AskSaveFileName(const std::string& title, const std::string& suggest
 }
 
 void SetSaveFileNameAsker(TSaveFileNameAsker asker) { Asker() = std::move(asker); }
+
+namespace {
+std::function<std::string(const std::string&)>& OpenAsker()
+{
+    static std::function<std::string(const std::string&)> asker;
+    return asker;
+}
+}  // namespace
+
+std::string AskOpenFileName(const std::string& title, const std::vector<std::string>& filters)
+{
+    if (OpenAsker())
+        return OpenAsker()(title);
+    QStringList filterList;
+    for (const std::string& filter : filters)
+        filterList << QString::fromStdString(filter);
+    FaultFlagsKeeper keeper;
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(title), QString(),
+                                        filterList.join(";;"))
+        .toStdString();
+}
+
+void SetOpenFileNameAsker(std::function<std::string(const std::string& title)> asker)
+{
+    OpenAsker() = std::move(asker);
+}
+
+bool SaveTextFile(const std::string& path, const std::string& text, std::string& error)
+{
+    QSaveFile file(QString::fromStdString(path));
+    const auto size = static_cast<qint64>(text.size());
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), size) != size || !file.commit()) {
+        error = "cannot write " + path + ": " + file.errorString().toStdString();
+        return false;
+    }
+    return true;
+}
+
+std::string ExecutablePath() { return QCoreApplication::applicationFilePath().toStdString(); }
 
 void ShowWarning(const std::string& text)
 {

@@ -16,6 +16,18 @@ using TSaveFileNameAsker = std::function<std::string(const std::string& title, c
                                                      const std::vector<std::string>& filters)>;
 void SetSaveFileNameAsker(TSaveFileNameAsker asker);
 
+// Asks with the platform's file dialog for an existing file to open; "" when cancelled.
+std::string AskOpenFileName(const std::string& title, const std::vector<std::string>& filters);
+// Tests replace the dialog; an empty function restores it.
+void SetOpenFileNameAsker(std::function<std::string(const std::string& title)> asker);
+
+// Writes text to path whole or not at all (a temporary name beside it, then
+// renamed). Returns false with error set to "cannot write PATH: reason".
+bool SaveTextFile(const std::string& path, const std::string& text, std::string& error);
+
+// The running executable's path.
+std::string ExecutablePath();
+
 // Shows text in a modal box with a warning icon, titled with the application's name, as the fault box.
 void ShowWarning(const std::string& text);
 // Tests replace the box (to capture the text); an empty function restores it.

@@ -12,6 +12,8 @@
 #include "program/help_texts.h"
 #include "program/panel_hints.h"
 #include "program/picture_commands.h"
+#include "program/surface_commands.h"
+#include "panel/surface_file.h"
 
 #include <algorithm>
 #include <utility>
@@ -241,10 +243,19 @@ void TControl_Panel::EditReturn(TObject* Sender)
 void TControl_Panel::AddMenus()
 {
     TMenu* file = AddMenu("&File");
+    file->Add("&Open Surface...", "Ctrl+O", [this](TObject*) { OpenSurface(*this); });
+    file->Add("Save Sur&face As...", "Ctrl+Shift+S", [this](TObject*) { SaveSurfaceAs(*this); });
+    file->AddSeparator();
     file->Add("&Save Picture As...", "Ctrl+S", [](TObject*) { SavePictureAs(Draw3D->Frame()); });
     file->Add("&Copy Picture", "", [](TObject*) { CopyPicture(Draw3D->Frame()); });
     file->AddSeparator();
     file->Add("&Quit", "Ctrl+Q", [this](TObject* sender) { Exit(sender); });
+    const std::vector<TExampleFile> examples = FindExampleFiles(ExecutablePath());
+    if (!examples.empty()) {
+        TMenu* menu = AddMenu("&Examples");
+        for (const TExampleFile& example : examples)
+            menu->Add(example.Name, "", [this, path = example.Path](TObject*) { OpenSurfaceFile(*this, path); });
+    }
     TMenu* help = AddMenu("&Help");
     help->Add("&Formulas", "F1", [](TObject*) { ShowDocumentWindow("Formulas", FormulaHelpHtml()); });
     help->Add("&About Orvane", "", [](TObject*) { ShowDocumentWindow("About Orvane", AboutHtml()); });

@@ -76,6 +76,8 @@ public:
     // The last render's status in the formula engine's own words, as orvane-render
     // tells it; empty after a fault.
     std::string RenderStatus;
+    // The name line of the surface file last opened ("" if it had none).
+    std::string SurfaceName;
 
 private:
     // Where a render started from the panel shows itself: the view window.

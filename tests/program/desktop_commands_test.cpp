@@ -6,6 +6,7 @@
 #include "support/widget_input.h"
 
 #include "formula/formula_errors.h"
+#include "panel/surface_file.h"
 #include "platform/dialogs.h"
 
 #include <QClipboard>
@@ -86,6 +87,10 @@ private slots:
             return savePath_;
         });
         SetWarningReporter([this](const std::string& text) { warnings_.push_back(text); });
+        SetOpenFileNameAsker([this](const std::string&) {
+            ++dialogsAsked_;
+            return savePath_;
+        });
         Draw3D->Image->OnRepainted = [this] { ++repaints_; };
         Control_Panel->Plocha(nullptr);  // a picture worth saving
     }
@@ -93,6 +98,7 @@ private slots:
     void cleanupTestCase()
     {
         SetSaveFileNameAsker({});
+        SetOpenFileNameAsker({});
         SetWarningReporter({});
     }
 
@@ -222,6 +228,65 @@ private slots:
         QCOMPARE(menu->actions()[0]->text(), QString("&Save Picture As..."));
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions()[1]).center());
         QVERIFY(PixelsOf(QGuiApplication::clipboard()->image()) == PixelsOf(Draw3D->Frame()));
+    }
+
+    // Ctrl+O sets the texts a surface file gives, derives y2 and draws; a bad file
+    // says why and leaves the panel as it was.
+    void openSurfaceSetsThePanelAndDraws_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("good") << QByteArray("# a sphere\nname = Sphere\nx = cos(r)\nx1 = -5\n") << "cos(r)" << "";
+        QTest::newRow("unknown key") << QByteArray("x = cos(r)\ncolour = red\n") << "sin(r)*(4+2*cos(s))"
+                                     << "surface.orvane:2:";
+    }
+
+    void openSurfaceSetsThePanelAndDraws()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, x);
+        QFETCH(QString, warning);
+        QFile file(folder_.filePath("surface.orvane"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        file.close();
+        savePath_ = file.fileName().toStdString();
+        Activate(Control_Panel);
+        repaints_ = 0;
+        QTest::keyClick(Control_Panel->Handle(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(dialogsAsked_, 1);
+        QCOMPARE(QString::fromStdString(Control_Panel->EditRovX->Text()), x);
+        if (warning.isEmpty()) {
+            QVERIFY(warnings_.empty());
+            QCOMPARE(repaints_, 1);
+            QCOMPARE(Control_Panel->EditY2->Text(), std::string("5.00"));  // derived from x1 = -5
+        } else {
+            QCOMPARE(warnings_.size(), size_t{1});
+            QVERIFY2(QString::fromStdString(warnings_.front()).contains(warning), warnings_.front().c_str());
+            QCOMPARE(repaints_, 0);
+        }
+    }
+
+    // What Ctrl+Shift+S writes opens again to the same texts, with the name kept.
+    void savedSurfaceReadsBackAsThePanel()
+    {
+        Control_Panel->EditRovZ->SetText("  3*sin(s) ");
+        Control_Panel->SurfaceName = "Tall torus";
+        savePath_ = folder_.filePath("saved").toStdString();
+        Activate(Control_Panel);
+        QTest::keyClick(Control_Panel->Handle(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(dialogsAsked_, 1);
+        const TSurfaceFile file = ReadSurfaceFile(folder_.filePath("saved.orvane").toStdString());
+        QCOMPARE(file.Error, std::string());
+        QCOMPARE(file.Name, std::string("Tall torus"));
+        const TPanelTexts read = WithGiven(TPanelTexts{}, file.Texts);
+        const TPanelTexts shown = Control_Panel->PanelTexts();
+        QCOMPARE(read.Z, shown.Z);
+        QCOMPARE(read.X, shown.X);
+        QCOMPARE(read.Y2, shown.Y2);
+        QCOMPARE(read.Alfa, shown.Alfa);
+        Control_Panel->SurfaceName.clear();
     }
 
     // Help > Formulas names every error text of the engine with its meaning.
