@@ -2,6 +2,7 @@
 
 #include "formula/Calcul.h"
 #include "formula/calcul_stages.h"
+#include "formula/double_rounding.h"
 #include "formula/formula_functions.h"
 #include "formula/formula_rewriting.h"
 
@@ -12,6 +13,19 @@ namespace {
 
 constexpr std::uint16_t kBlankSlot = 0;
 constexpr std::uint16_t kFirstVariableSlot = 1;
+
+// result := left op right by double arithmetic where that gives the same bits as the
+// extended operation stored as a double (its chain of dependent steps is much shorter);
+// false where it may not.
+bool InDouble(unsigned char op, double left, double right, double& result)
+{
+    switch (op) {
+    case '*': return ProductInDouble(left, right, result);
+    case '+': return SumInDouble(left, right, result);
+    case '-': return SumInDouble(left, -right, result);  // negation is exact
+    default: return false;
+    }
+}
 
 std::uint16_t SlotOfVariable(unsigned char letter)
 {
@@ -97,43 +111,72 @@ TPreparedFormula::TPreparedFormula(std::string_view formula)
 
 void TPreparedFormula::Evaluate(const TFormulaVariables& variables, double& value, std::string& errorText)
 {
+    double result = 0;
+    std::string_view error;
+    if (RunDeferred(variables, result, error)) {
+        // Every result is stored before the flags are read.
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        if (RaisedFaultFlags() == 0) {
+            Deliver(result, error, value, errorText);
+            return;
+        }
+    }
+    // A fault, or an error that a fault may precede: the checked run tells which comes
+    // first, as the literal engine would.
+    std::feclearexcept(kFaultFlags);
     if (literalFault_) {
         // As the literal engine ends: the flags cleared, the error text untouched.
-        std::feclearexcept(kFaultFlags);
         throw FloatFault(*literalFault_);
     }
     errorText.clear();
-    std::string_view error = extractionError_;
+    error = extractionError_;
     if (error.empty()) {
-        for (const unsigned char letter : variableLetters_)
-            slots_[SlotOfVariable(letter)] = VariableValue(variables, letter);
-        if (!RunUnchecked(error)) {
-            // A fault, or an error that a fault may precede: the checked run tells which
-            // comes first, as the literal engine would.
-            std::feclearexcept(kFaultFlags);
-            error = RunSteps(true);
-        }
+        error = RunSteps(true);
         if (error.empty())
             error = reductionError_;
     }
-    if (!error.empty()) {
-        value = kErrorResult;
-        errorText = error;
-        return;
-    }
-    value = slots_[resultSlot_];
+    Deliver(slots_[resultSlot_], error, value, errorText);
 }
 
-bool TPreparedFormula::RunUnchecked(std::string_view& error)
+bool TPreparedFormula::EvaluateDeferred(const TFormulaVariables& variables, double& value, std::string& errorText)
 {
+    double result = 0;
+    std::string_view error;
+    if (!RunDeferred(variables, result, error))
+        return false;
+    Deliver(result, error, value, errorText);
+    return true;
+}
+
+bool TPreparedFormula::RunDeferred(const TFormulaVariables& variables, double& result, std::string_view& error)
+{
+    if (literalFault_)
+        return false;
+    error = extractionError_;
+    if (!error.empty())
+        return true;
+    for (const unsigned char letter : variableLetters_)
+        slots_[SlotOfVariable(letter)] = VariableValue(variables, letter);
     try {
         error = RunSteps(false);
     } catch (const FloatFault&) {
         return false;
     }
-    // Every result is stored before the flags are read.
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    return RaisedFaultFlags() == 0;
+    if (error.empty())
+        error = reductionError_;
+    result = slots_[resultSlot_];
+    return true;
+}
+
+void TPreparedFormula::Deliver(double result, std::string_view error, double& value, std::string& errorText)
+{
+    if (!error.empty()) {
+        value = kErrorResult;
+        errorText = error;
+        return;
+    }
+    errorText.clear();
+    value = result;
 }
 
 std::string_view TPreparedFormula::RunSteps(bool checked)
@@ -160,8 +203,10 @@ std::string_view TPreparedFormula::RunSteps(bool checked)
         case '/':
         case '+':
         case '-':
-            error = checked ? ApplyOperator(step.Operation, left, slots[step.Right], result)
-                            : ComputeOperator(step.Operation, left, slots[step.Right], result);
+            if (checked)
+                error = ApplyOperator(step.Operation, left, slots[step.Right], result);
+            else if (!InDouble(step.Operation, left, slots[step.Right], result))
+                error = ComputeOperator(step.Operation, left, slots[step.Right], result);
             flagsMayBeUp = false;  // checked: the test passed; unchecked: never set
             break;
         default:
