@@ -43,26 +43,30 @@ long double ArcSineInside(double x)
 double RepeatedProduct(double base, std::int32_t count, bool divide)
 {
     const double step = std::fabs(base);
-    const bool doubleSteps = !divide && IsAboveSmallestNormal(step);
-    const std::uint64_t stepSignificand = SignificandOf(step);
     double magnitude = 1;
-    bool magnitudeNormal = true;
-    for (std::int32_t done = 0; done < count; ++done) {
-        double next = 0;
-        bool stepped = false;
-        if (doubleSteps && magnitudeNormal) {
-            next = magnitude * step;
-            stepped = IsAboveSmallestNormal(next) && !RoundsTwiceDifferently(SignificandOf(magnitude), stepSignificand);
+    std::int32_t done = 0;
+    bool settled = false;
+    if (!divide && IsAboveSmallestNormal(step)) {
+        const std::uint64_t stepSignificand = SignificandOf(step);
+        // magnitude stays a normal double in this loop.
+        while (done < count && !settled) {
+            double next = magnitude * step;
+            if (!IsAboveSmallestNormal(next))
+                break;  // leaving the normal range: this step and the rest as written below
+            if (RoundsTwiceDifferently(SignificandOf(magnitude), stepSignificand))
+                next = static_cast<double>(static_cast<long double>(magnitude) * step);
+            settled = next == magnitude;
+            magnitude = next;
+            ++done;
+            if (!IsAboveSmallestNormal(magnitude))
+                break;
         }
-        if (!stepped) {
-            next = divide ? static_cast<double>(static_cast<long double>(magnitude) / step)
-                          : static_cast<double>(static_cast<long double>(magnitude) * step);
-        }
-        const bool settled = next == magnitude || std::isnan(next);
+    }
+    for (; done < count && !settled; ++done) {
+        const double next = divide ? static_cast<double>(static_cast<long double>(magnitude) / step)
+                                   : static_cast<double>(static_cast<long double>(magnitude) * step);
+        settled = next == magnitude || std::isnan(next);
         magnitude = next;
-        if (settled)
-            break;
-        magnitudeNormal = IsAboveSmallestNormal(magnitude);
     }
     // Flags are sticky and an overflowed magnitude stays infinite, so one test after the
     // steps sees any step that left the double range.

@@ -6,6 +6,7 @@
 #include "formula/formula_functions.h"
 #include "formula/formula_rewriting.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -41,8 +42,8 @@ public:
     using Value = std::uint16_t;
 
     TSymbolicArithmetic(std::vector<double>& slots, std::vector<TPreparedFormula::TStep>& steps,
-                        std::string& variableLetters)
-        : slots_(slots), steps_(steps), variableLetters_(variableLetters)
+                        std::vector<TPreparedFormula::TVariableSlot>& variables)
+        : slots_(slots), steps_(steps), variables_(variables)
     {
     }
 
@@ -54,9 +55,11 @@ public:
     }
     Value Variable(unsigned char letter)
     {
-        if (variableLetters_.find(static_cast<char>(letter)) == std::string::npos)
-            variableLetters_ += static_cast<char>(letter);
-        return SlotOfVariable(letter);
+        const std::uint16_t slot = SlotOfVariable(letter);
+        if (std::find(variables_.begin(), variables_.end(), TPreparedFormula::TVariableSlot{letter, slot}) ==
+            variables_.end())
+            variables_.push_back({letter, slot});
+        return slot;
     }
     // A division's refusal and a function's domain error depend on the values: the
     // steps decide them when they run.
@@ -83,7 +86,7 @@ private:
 
     std::vector<double>& slots_;
     std::vector<TPreparedFormula::TStep>& steps_;
-    std::string& variableLetters_;
+    std::vector<TPreparedFormula::TVariableSlot>& variables_;
 };
 
 TPreparedFormula::TPreparedFormula(std::string_view formula)
@@ -95,7 +98,7 @@ TPreparedFormula::TPreparedFormula(std::string_view formula)
     const FaultFlagsKeeper callersFlags;
     ClearFaultFlags();
     const std::string encoded = EncodeFormula("(" + std::string(formula) + ")");
-    TSymbolicArithmetic arithmetic(slots_, steps_, variableLetters_);
+    TSymbolicArithmetic arithmetic(slots_, steps_, variableSlots_);
     const auto work = std::make_unique<TWorkText<std::uint16_t>>();
     try {
         extractionError_ = formula_rewriting::Extract(encoded, arithmetic, *work);
@@ -155,8 +158,8 @@ bool TPreparedFormula::RunDeferred(const TFormulaVariables& variables, double& r
     error = extractionError_;
     if (!error.empty())
         return true;
-    for (const unsigned char letter : variableLetters_)
-        slots_[SlotOfVariable(letter)] = VariableValue(variables, letter);
+    for (const TVariableSlot& variable : variableSlots_)
+        slots_[variable.Slot] = VariableValue(variables, variable.Letter);
     try {
         error = RunSteps(false);
     } catch (const FloatFault&) {

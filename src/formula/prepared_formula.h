@@ -43,6 +43,12 @@ private:
         std::uint16_t Right = 0;
         std::uint16_t Result = 0;
     };
+    // A variable the formula reads and the slot that holds its value.
+    struct TVariableSlot {
+        unsigned char Letter = 0;
+        std::uint16_t Slot = 0;
+        bool operator==(const TVariableSlot&) const = default;
+    };
     friend class TSymbolicArithmetic;
 
     // Runs the steps without a test of the flags: result and error ("" or the error
@@ -60,7 +66,7 @@ private:
     // kVariableLetters, then the literals and PI, then the results of the steps.
     std::vector<double> slots_;
     std::vector<TStep> steps_;
-    std::string variableLetters_;            // the variables the formula reads
+    std::vector<TVariableSlot> variableSlots_;  // the variables the formula reads
     std::optional<FaultKind> literalFault_;  // a literal past the double range
     std::string_view extractionError_;       // the formula too long for the table
     std::string_view reductionError_;        // a reduction that found no parenthesis
