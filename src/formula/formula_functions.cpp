@@ -42,6 +42,13 @@ long double ArcSineInside(double x)
 // is taken as written.
 double RepeatedProduct(double base, std::int32_t count, bool divide)
 {
+#ifdef ORVANE_FUZZ_POWER_STEP_LIMIT
+    // Fuzz builds only: every input must end within seconds under the sanitizers, and
+    // a base within a millionth of 1 steps up to 2^31 times; such powers end there as an
+    // invalid operation, in every engine alike.
+    if (count > ORVANE_FUZZ_POWER_STEP_LIMIT)
+        throw FloatFault(FaultKind::InvalidOperation);
+#endif
     const double step = std::fabs(base);
     double magnitude = 1;
     std::int32_t done = 0;
