@@ -30,8 +30,10 @@ TEST(SpanFill, SetsThePixelsOfTheOutlineAndFillOnRandomTrianglesAndFacets)
     TView3D literalView(literal);
     for (int i = 0; i < 40000; ++i) {
         // What earlier triangles left: any colour but the marker.
+        const int shade = byte(random);
         for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < 3 * kWidth; ++x) literal.ScanLine(y)[x] = spans.ScanLine(y)[x] = byte(random) & 0xF0;
+            for (int x = 0; x < 3 * kWidth; ++x)
+                literal.ScanLine(y)[x] = spans.ScanLine(y)[x] = static_cast<std::uint8_t>((x * 7 + y * 13 + shade) & 0xF0);
         TPixelPos K[4];
         for (TPixelPos& k : K) k = {column(random), row(random)};
         if (i % 5 == 0) K[2] = K[i % 2];  // a line or a point
@@ -64,8 +66,8 @@ TEST(FacetPainter, PaintsRandomScenesAsTheLiteralPasses)
         const TPaintRecord fast = RunPaintPasses(scene, TPaintPath::Fast);
         ASSERT_EQ(fast.Fault, literal.Fault);
         ASSERT_EQ(fast.PassesDone, literal.PassesDone);
-        ASSERT_EQ(fast.Frames.size(), literal.Frames.size());
-        for (std::size_t f = 0; f < fast.Frames.size(); ++f) ASSERT_TRUE(fast.Frames[f] == literal.Frames[f]) << f;
+        ASSERT_EQ(fast.PassFrames, literal.PassFrames);
+        ASSERT_TRUE(fast.Frame == literal.Frame);
         ASSERT_TRUE(fast.Buffer == literal.Buffer);
         ASSERT_TRUE(fast == literal);
         faulted += literal.Fault.has_value();
