@@ -15,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace {
 
 struct DefaultScene : TDefaultScene {
@@ -48,6 +50,20 @@ void BM_FullRender(benchmark::State& state, TPaintPath path)
 }
 BENCHMARK_CAPTURE(BM_FullRender, literal, TPaintPath::Literal)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FullRender, fast, TPaintPath::Fast)->Unit(benchmark::kMillisecond);
+
+// The default render with z a sum of twelve long whole powers: each distinct base is
+// stepped 99,999 times once, then remembered for the rest of the render.
+void BM_FullRenderTwelvePowers(benchmark::State& state)
+{
+    DefaultScene scene;
+    std::string z = "(1+r/1000000)^99999";
+    for (int i = 1; i < 12; ++i)
+        z += "+(1+r/1000000)^99999";
+    scene.inputs.FormulaZ = z;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scene.Render(TPaintPath::Fast));
+}
+BENCHMARK(BM_FullRenderTwelvePowers)->Unit(benchmark::kMillisecond);
 
 // The render's own work after sampling: clearing, then the one sort-and-paint pass.
 void BM_ClearSortAndPaintDefaultBuffer(benchmark::State& state, TPaintPath path)
