@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "platform/fault_report.h"
 #include "platform/qt_widgets.h"
 
 #include <QApplication>
@@ -53,6 +54,11 @@ void TApplication::Run()
         }
     }
     QApplication::exec();
+    Shutdown();
+}
+
+void TApplication::Shutdown()
+{
     DestroyForms();
     // The windowing system ends here, while Qt's own globals still exist.
     qtApp_.reset();

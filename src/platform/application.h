@@ -32,9 +32,9 @@ public:
     void Run();
     // Ends the message loop: no further event is handled.
     void Terminate();
-    // Destroys every form (they are Qt widgets and must go before the windowing
-    // system does); the message loop's end does this for the program.
-    void DestroyForms();
+    // Destroys every form, then the windowing system if Initialize made it; the
+    // message loop's end does this for the program.
+    void Shutdown();
 
     // Whether Terminate was called: no handler runs any more.
     bool Terminated() const { return terminated_; }
@@ -43,6 +43,9 @@ public:
     void MinimizeOthers(bool minimized);
 
 private:
+    // Destroys every form (they are Qt widgets and must go before the windowing
+    // system does).
+    void DestroyForms();
     void FinishCreation(std::unique_ptr<TForm> form);
 
     std::unique_ptr<QApplication> qtApp_;

@@ -19,11 +19,6 @@ public:
 // An event handler; it receives the control whose event fired.
 using TNotifyEvent = std::function<void(TObject* sender)>;
 
-// Runs handler inside the fault guard: the floating-point flags are cleared first,
-// and a FloatFault (or any other exception) that ends it is reported by the fault
-// message box, after which the program goes on.
-void InvokeHandler(const TNotifyEvent& handler, TObject* sender);
-
 // None keeps the control's own bounds; Client makes it fill its parent's client area.
 enum class TAlign { alNone, alClient };
 
@@ -54,7 +49,6 @@ public:
     void Hide() { SetVisible(false); }
     bool Enabled() const;
     void SetEnabled(bool enabled);
-    TAlign Align() const { return align_; }
     void SetAlign(TAlign align);
     void SetFont(const TFontSpec& font);
 
@@ -67,7 +61,6 @@ protected:
 
 private:
     QWidget* widget_;
-    TAlign align_ = TAlign::alNone;
 };
 
 // A control that holds other controls and owns them.

@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include "platform/fault_report.h"
 #include "platform/qt_widgets.h"
 
 #include <QEvent>
@@ -8,6 +9,9 @@
 #include <QPushButton>
 
 namespace {
+
+// The inset of a parent's client area, for controls aligned to it.
+constexpr char kClientInsetProperty[] = "orvaneClientInset";
 
 // Keeps the controls aligned to the client area of the widget it watches in step
 // with that widget's size.
@@ -41,13 +45,7 @@ protected:
 
 QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-}  // namespace
-
-bool MovesFocusWithinWindow(Qt::FocusReason reason)
-{
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
-
+// Maps a designed font to one that Linux has, at the designed pixel height.
 QFont MappedFont(const TFontSpec& spec)
 {
     // "MS Sans Serif", "Small Fonts" and "Symbol" are not on Linux; a plain sans-serif
@@ -58,6 +56,13 @@ QFont MappedFont(const TFontSpec& spec)
     const int height = spec.Height < 0 ? -spec.Height : spec.Height * 4 / 5;
     font.setPixelSize(std::max(height, 1));
     return font;
+}
+
+}  // namespace
+
+bool MovesFocusWithinWindow(Qt::FocusReason reason)
+{
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 TControl::TControl(QWidget* widget, TWinControl* owner) : widget_(widget)
@@ -119,7 +124,6 @@ void TControl::SetFont(const TFontSpec& font) { widget_->setFont(MappedFont(font
 
 void TControl::SetAlign(TAlign align)
 {
-    align_ = align;
     widget_->setProperty("orvaneAlignClient", align == TAlign::alClient);
     QWidget* parent = widget_->parentWidget();
     if (align != TAlign::alClient || !parent)

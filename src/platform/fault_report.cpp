@@ -1,13 +1,12 @@
 #include "platform/fault_report.h"
 
 #include "numbers/float_fault.h"
+#include "panel/fault_guard.h"
 #include "platform/application.h"
-#include "platform/control.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include <exception>
 #include <utility>
 
 namespace {
@@ -20,13 +19,6 @@ TFaultReporter& Reporter()
 // The application's title: the program sets none, so it is the executable's name.
 std::string ApplicationTitle() { return QCoreApplication::applicationName().toStdString(); }
 }  // namespace
-
-std::string WithFullStop(const std::string& text)
-{
-    if (!text.empty() && text.back() == '.')
-        return text;
-    return text + ".";
-}
 
 void ShowFaultMessage(const std::string& text)
 {
@@ -46,13 +38,7 @@ void InvokeHandler(const TNotifyEvent& handler, TObject* sender)
 {
     if (!handler || (Application && Application->Terminated()))
         return;
-    ClearFaultFlags();
-    try {
-        handler(sender);
-    } catch (const FloatFault& fault) {
-        ShowFaultMessage(fault.Message());
-    } catch (const std::exception& error) {
-        ShowFaultMessage(error.what());
-    }
-    ClearFaultFlags();
+    const std::string message = RunInFaultGuard([&] { handler(sender); });
+    if (!message.empty())
+        ShowFaultMessage(message);
 }

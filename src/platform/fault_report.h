@@ -1,8 +1,17 @@
 #pragma once
-// The message box that reports a fault which ended a handler.
+// The fault guard around every event handler, and the message box that reports a
+// fault which ended one.
+
+#include "platform/control.h"
 
 #include <functional>
 #include <string>
+
+// Runs handler (nothing if it is empty or the application has terminated) inside
+// the fault guard: the floating-point flags are cleared before and after; a
+// FloatFault, or any other std::exception, that ends it is shown by
+// ShowFaultMessage, and the program goes on. Work the handler did stays done.
+void InvokeHandler(const TNotifyEvent& handler, TObject* sender);
 
 // Shows text, with a full stop appended unless it already ends in one, in a modal
 // box with an error icon titled with the application's title.
@@ -12,6 +21,3 @@ void ShowFaultMessage(const std::string& text);
 // function restores the box.
 using TFaultReporter = std::function<void(const std::string& title, const std::string& text)>;
 void SetFaultReporter(TFaultReporter reporter);
-
-// The text as the box shows it: a full stop appended unless there is one.
-std::string WithFullStop(const std::string& text);

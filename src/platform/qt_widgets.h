@@ -11,9 +11,6 @@ class TForm;
 class TEdit;
 class TBitmap;
 
-// The inset of a parent's client area, for controls aligned to it.
-inline constexpr char kClientInsetProperty[] = "orvaneClientInset";
-
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
@@ -54,6 +51,3 @@ private:
 // Whether a focus change moves the focus between controls of one window (as
 // opposed to the window losing activation), which is when OnExit runs.
 bool MovesFocusWithinWindow(Qt::FocusReason reason);
-
-// Maps a designed font to one that Linux has, at the designed pixel height.
-QFont MappedFont(const TFontSpec& spec);

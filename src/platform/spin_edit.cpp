@@ -1,13 +1,13 @@
 #include "platform/spin_edit.h"
 
+#include "panel/spin_value.h"
+#include "platform/fault_report.h"
+#include "platform/qt_widgets.h"
+
 #include <QAbstractSpinBox>
 #include <QFocusEvent>
 #include <QLineEdit>
 
-#include <algorithm>
-#include <charconv>
-
-bool MovesFocusWithinWindow(Qt::FocusReason reason);
 
 namespace {
 
@@ -66,32 +66,15 @@ void TSpinEdit::SetText(const std::string& text)
         line->setText(newText);
 }
 
-std::int32_t TSpinEdit::Value() const
-{
-    const std::string text = Text();
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (last - first >= 2 && *first == '+' && first[1] != '-')
-        ++first;  // an explicit plus sign is part of a decimal integer too
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (first == last || error != std::errc() || end != last)
-        return MinValue;
-    return value;
-}
+std::int32_t TSpinEdit::Value() const { return SpinValue(Text(), MinValue); }
 
-std::int64_t TSpinEdit::CheckValue(std::int64_t value) const
-{
-    return std::clamp<std::int64_t>(value, MinValue, MaxValue);
-}
-
-void TSpinEdit::SetValue(std::int64_t value) { SetText(std::to_string(CheckValue(value))); }
+void TSpinEdit::SetValue(std::int64_t value) { SetText(std::to_string(ClampSpinValue(value, MinValue, MaxValue))); }
 
 void TSpinEdit::Step(int steps) { SetValue(static_cast<std::int64_t>(Value()) + std::int64_t{steps} * Increment); }
 
 void TSpinEdit::BringIntoRange()
 {
     const std::int32_t value = Value();
-    if (CheckValue(value) != value)
+    if (ClampSpinValue(value, MinValue, MaxValue) != value)
         SetValue(value);
 }

@@ -32,7 +32,4 @@ public:
     std::int32_t MinValue = 0;
     std::int32_t MaxValue = 100;
     TNotifyEvent OnChange;
-
-private:
-    std::int64_t CheckValue(std::int64_t value) const;
 };

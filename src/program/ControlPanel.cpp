@@ -1,14 +1,13 @@
 #include "program/ControlPanel.h"
 
-#include "numbers/float_fault.h"
-#include "numbers/real_to_text.h"
-#include "numbers/six_byte_real.h"
-#include "numbers/text_to_real.h"
+#include "panel/panel_reading.h"
+#include "panel/spin_value.h"
 #include "platform/application.h"
 #include "platform/sleep.h"
 #include "program/Graph3d.h"
 #include "program/calcul_form.h"
 
+#include <utility>
 
 TControl_Panel* Control_Panel = nullptr;
 
@@ -16,24 +15,6 @@ namespace {
 
 const TFontSpec kPanelFont{"MS Sans Serif", -10};
 const TFontSpec kLabelFont{"MS Sans Serif", -15};
-
-// The spin edits never deliver the angles 0 and 90, at which the camera's view
-// direction has a zero component: the nearest doubles to 0.05 and 89.95 stand in.
-double ViewingAngle(const TSpinEdit* spin)
-{
-    const double angle = spin->Value();
-    if (angle == 0)
-        return 0.05;
-    if (angle == 90)
-        return 89.95;
-    return angle;
-}
-
-// A limit of the world window or of a parameter: stored as a six-byte real.
-double SixByteLimit(const TEdit* edit) { return RoundToSixByteReal(TextToReal(edit->AnsiText())); }
-
-// A light angle or the eye distance: stored as a double.
-double DoubleValue(const TEdit* edit) { return TextToDouble(edit->AnsiText()); }
 
 template <class Control>
 Control* Place(Control* control, int left, int top, int width, int height)
@@ -46,6 +27,7 @@ Control* Place(Control* control, int left, int top, int width, int height)
 
 TControl_Panel::TControl_Panel()
 {
+    const TPanelTexts defaults;
     SetCaption("Control Panel");
     SetFont(kPanelFont);
     SetBounds(1, 0, 279, 494);
@@ -57,17 +39,17 @@ TControl_Panel::TControl_Panel()
         text->SetCaption(caption);
         return text;
     };
-    auto edit = [this](int left, int top, int width, int height, const char* text) {
+    auto edit = [this](int left, int top, int width, int height, const std::string& text) {
         auto* box = Place(new TEdit(this), left, top, width, height);
         box->SetText(text);
         return box;
     };
-    auto spin = [this](int left, int top, int value) {
+    auto spin = [this](int left, int top, const std::string& text) {
         auto* box = Place(new TSpinEdit(this), left, top, 39, 22);
-        box->Increment = 5;
-        box->MinValue = 0;
-        box->MaxValue = 90;
-        box->SetValue(value);
+        box->Increment = kAngleIncrement;
+        box->MinValue = kAngleMin;
+        box->MaxValue = kAngleMax;
+        box->SetText(text);
         box->OnChange = [this](TObject* sender) { Plocha(sender); };
         return box;
     };
@@ -79,10 +61,10 @@ TControl_Panel::TControl_Panel()
     StaticText14 = label(58, 209, 39, 20, "Scale");
     StaticText15 = label(12, 235, 20, 20, "x =");
     StaticText16 = label(12, 261, 21, 20, "y =");
-    EditX1 = edit(32, 235, 39, 21, "-10");
-    EditX2 = edit(77, 235, 40, 21, "10");
-    EditY1 = edit(32, 261, 39, 21, "-10");
-    EditY2 = edit(77, 261, 40, 21, "10");
+    EditX1 = edit(32, 235, 39, 21, defaults.X1);
+    EditX2 = edit(77, 235, 40, 21, defaults.X2);
+    EditY1 = edit(32, 261, 39, 21, defaults.Y1);
+    EditY2 = edit(77, 261, 40, 21, defaults.Y2);
     EditY2->SetEnabled(false);
     for (TEdit* windowEdit : {EditX1, EditX2, EditY1})
         windowEdit->OnExit = [this](TObject* sender) { SetY2(sender); };
@@ -90,16 +72,16 @@ TControl_Panel::TControl_Panel()
     Exit_Button->SetCaption("Exit");
     Exit_Button->OnClick = [this](TObject* sender) { Exit(sender); };
     StaticText1 = label(12, 287, 111, 20, "Parameters Limits");
-    EditR1 = edit(32, 313, 39, 21, "-3.14");
-    EditR2 = edit(77, 313, 40, 21, "3.14");
-    EditS1 = edit(32, 339, 39, 21, "3.14");
-    EditS2 = edit(77, 339, 40, 21, "6.28");
+    EditR1 = edit(32, 313, 39, 21, defaults.R1);
+    EditR2 = edit(77, 313, 40, 21, defaults.R2);
+    EditS1 = edit(32, 339, 39, 21, defaults.S1);
+    EditS2 = edit(77, 339, 40, 21, defaults.S2);
     StaticText2 = label(12, 313, 15, 20, "r=");
     StaticText3 = label(12, 339, 18, 20, "s=");
     StaticText4 = label(13, 111, 39, 20, "x(r,s)=");
-    EditRovX = edit(59, 111, 150, 24, "sin(r)*(4+2*cos(s))");
-    EditRovY = edit(59, 137, 150, 24, "cos(r)*(4+2*cos(s))");
-    EditRovZ = edit(59, 163, 150, 24, "2*sin(s)");
+    EditRovX = edit(59, 111, 150, 24, defaults.X);
+    EditRovY = edit(59, 137, 150, 24, defaults.Y);
+    EditRovZ = edit(59, 163, 150, 24, defaults.Z);
     for (TEdit* formulaEdit : {EditRovX, EditRovY, EditRovZ})
         formulaEdit->SetFont(kLabelFont);
     StaticText5 = label(13, 137, 40, 20, "y(r,s)=");
@@ -107,48 +89,76 @@ TControl_Panel::TControl_Panel()
     StaticText7 = label(13, 33, 93, 20, "Horizont. angle");
     StaticText8 = label(13, 59, 86, 20, "Vertical angle");
     StaticText9 = label(13, 85, 69, 20, "Center Dist");
-    EditD = edit(124, 85, 39, 21, "40");
+    EditD = edit(124, 85, 39, 21, defaults.Dist);
     StaticText11 = label(15, 192, 11, 15, "\u00a9");
     StaticText11->SetFont({"Symbol", -9});
     StaticText12 = label(22, 192, 74, 15, "Orvane authors");
     StaticText12->SetFont({"Small Fonts", -9});
     StaticText13 = label(168, 8, 32, 20, "Light");
-    EditAlfaLight = edit(170, 33, 41, 21, "60");
-    EditBetaLight = edit(170, 59, 41, 21, "30");
-    SpinEditAlfa = spin(124, 33, 30);
-    SpinEditBeta = spin(124, 59, 25);
+    EditAlfaLight = edit(170, 33, 41, 21, defaults.LightAlfa);
+    EditBetaLight = edit(170, 59, 41, 21, defaults.LightBeta);
+    SpinEditAlfa = spin(124, 33, defaults.Alfa);
+    SpinEditBeta = spin(124, 59, defaults.Beta);
 
     StatusLine = Place(new TStaticText(this), 12, 368, 255, 90);
     StatusLine->SetWordWrap(true);
 }
 
-void TControl_Panel::ReadPanel(TSurfaceInputs& reading)
+void TControl_Panel::ReadPanel(TSurfaceInputs& reading) { ::ReadPanel(PanelTexts(), *Draw3D, reading); }
+
+TPanelTexts TControl_Panel::PanelTexts() const
 {
-    Draw3D->X1 = SixByteLimit(EditX1);
-    Draw3D->X2 = SixByteLimit(EditX2);
-    Draw3D->Y1 = SixByteLimit(EditY1);
-    Draw3D->Y2 = SixByteLimit(EditY2);
-    Draw3D->R1 = SixByteLimit(EditR1);
-    Draw3D->R2 = SixByteLimit(EditR2);
-    Draw3D->S1 = SixByteLimit(EditS1);
-    Draw3D->S2 = SixByteLimit(EditS2);
-    reading.FormulaX = EditRovX->AnsiText();
-    reading.FormulaY = EditRovY->AnsiText();
-    reading.FormulaZ = EditRovZ->AnsiText();
-    reading.Alfa = ViewingAngle(SpinEditAlfa);
-    reading.Beta = ViewingAngle(SpinEditBeta);
-    Draw3D->AlfaLight = DoubleValue(EditAlfaLight);
-    Draw3D->BetaLight = DoubleValue(EditBetaLight);
-    Draw3D->CenterDist = DoubleValue(EditD);
+    TPanelTexts texts;
+    texts.X = EditRovX->Text();
+    texts.Y = EditRovY->Text();
+    texts.Z = EditRovZ->Text();
+    texts.X1 = EditX1->Text();
+    texts.X2 = EditX2->Text();
+    texts.Y1 = EditY1->Text();
+    texts.Y2 = EditY2->Text();
+    texts.R1 = EditR1->Text();
+    texts.R2 = EditR2->Text();
+    texts.S1 = EditS1->Text();
+    texts.S2 = EditS2->Text();
+    texts.Alfa = SpinEditAlfa->Text();
+    texts.Beta = SpinEditBeta->Text();
+    texts.LightAlfa = EditAlfaLight->Text();
+    texts.LightBeta = EditBetaLight->Text();
+    texts.Dist = EditD->Text();
+    return texts;
+}
+
+void TControl_Panel::SetPanelTexts(const TPanelTexts& texts)
+{
+    EditRovX->SetText(texts.X);
+    EditRovY->SetText(texts.Y);
+    EditRovZ->SetText(texts.Z);
+    EditX1->SetText(texts.X1);
+    EditX2->SetText(texts.X2);
+    EditY1->SetText(texts.Y1);
+    EditY2->SetText(texts.Y2);
+    EditR1->SetText(texts.R1);
+    EditR2->SetText(texts.R2);
+    EditS1->SetText(texts.S1);
+    EditS2->SetText(texts.S2);
+    // Every change of a spin edit's text renders: the handler is away while we type.
+    for (auto [spin, text] : {std::pair{SpinEditAlfa, &texts.Alfa}, std::pair{SpinEditBeta, &texts.Beta}}) {
+        TNotifyEvent change = std::exchange(spin->OnChange, nullptr);
+        spin->SetText(*text);
+        spin->OnChange = std::move(change);
+    }
+    EditAlfaLight->SetText(texts.LightAlfa);
+    EditBetaLight->SetText(texts.LightBeta);
+    EditD->SetText(texts.Dist);
 }
 
 void TControl_Panel::SetDraw3D(TObject*)
 {
     Application->CreateForm(Draw3D);
     Draw3D->Image->SetAlign(TAlign::alNone);
-    Draw3D->SetClientWidth(600);
-    Draw3D->SetClientHeight(600);
-    Draw3D->SetImageSize(600, 600);
+    Draw3D->SetClientWidth(kViewWidth);
+    Draw3D->SetClientHeight(kViewHeight);
+    Draw3D->SetImageSize(kViewWidth, kViewHeight);
     // Until the first render the picture is the empty background.
     Draw3D->ClearImage(kBackgroundRed, kBackgroundGreen, kBackgroundBlue);
     Draw3D->SetTop(0);
@@ -159,47 +169,27 @@ void TControl_Panel::SetDraw3D(TObject*)
 
 void TControl_Panel::SetY2(TObject*)
 {
-    Draw3D->X1 = DoubleValue(EditX1);
-    Draw3D->X2 = DoubleValue(EditX2);
-    Draw3D->Y1 = DoubleValue(EditY1);
-    const int height = Draw3D->ClientHeight();
-    const int width = Draw3D->ClientWidth();
-    // Product, quotient, sum, in this order and in extended precision.
-    long double top = static_cast<long double>(height) * (static_cast<long double>(Draw3D->X2) - Draw3D->X1);
-    top = top / width;
-    CheckFault(top);
-    double y2 = top + Draw3D->Y1;
-    CheckFault(y2);
-    Draw3D->Y2 = y2;
-    EditY2->SetText(FormatFixed2(y2));
+    EditY2->SetText(::SetY2(PanelTexts(), Draw3D->ClientHeight(), Draw3D->ClientWidth(), *Draw3D));
 }
 
-TSurfaceInputs TControl_Panel::BeginRender()
+TPanelScreen TControl_Panel::ViewScreen() const
+{
+    TPanelScreen screen;
+    screen.ShowView = [] { Draw3D->Show(); };
+    screen.ShowFrame = [](const TBitmap&) { Draw3D->Image->Repaint(); };
+    screen.Pause = [](int milliseconds) { Sleep(static_cast<std::uint32_t>(milliseconds)); };
+    return screen;
+}
+
+void TControl_Panel::RenderFromPanel(bool animate)
 {
     StatusLine->SetCaption("");
-    TSurfaceInputs inputs;
-    ReadPanel(inputs);
-    Draw3D->Show();
-    return inputs;
+    StatusLine->SetCaption(RenderPanel(PanelTexts(), animate, *Draw3D, *CalculForm, ViewScreen()));
 }
 
-void TControl_Panel::Plocha(TObject*)
-{
-    const TSurfaceInputs inputs = BeginRender();
-    const TRenderReport report = RenderSurface(*Draw3D, *CalculForm, inputs);
-    Draw3D->Image->Repaint();
-    StatusLine->SetCaption(RenderStatusText(report));
-}
+void TControl_Panel::Plocha(TObject*) { RenderFromPanel(false); }
 
-void TControl_Panel::Sroubuj(TObject*)
-{
-    const TSurfaceInputs inputs = BeginRender();
-    TAnimationCallbacks callbacks;
-    callbacks.ShowFrame = [](const TRenderReport&) { Draw3D->Image->Repaint(); };
-    callbacks.Pause = [](int milliseconds) { Sleep(static_cast<std::uint32_t>(milliseconds)); };
-    const TRenderReport report = AnimateSurface(*Draw3D, *CalculForm, inputs, callbacks);
-    StatusLine->SetCaption(RenderStatusText(report));
-}
+void TControl_Panel::Sroubuj(TObject*) { RenderFromPanel(true); }
 
 void TControl_Panel::Exit(TObject*)
 {

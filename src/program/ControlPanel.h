@@ -4,6 +4,8 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "panel/panel_render.h"
+#include "panel/panel_texts.h"
 #include "platform/spin_edit.h"
 #include "render/surface_render.h"
 
@@ -11,11 +13,16 @@ class TControl_Panel : public TForm {
 public:
     TControl_Panel();
 
-    // Converts the panel's texts into the view state of Draw3D and into inputs
+    // Converts the panel's texts into the view state of Draw3D and into reading
     // (formula texts, viewing angles), in the panel's order. A value too large for
     // its destination throws FloatFault(Overflow); the destinations written before
     // keep their new values.
-    void ReadPanel(TSurfaceInputs& inputs);
+    void ReadPanel(TSurfaceInputs& reading);
+
+    // The sixteen texts the panel shows, the spin edits' as typed.
+    TPanelTexts PanelTexts() const;
+    // Shows texts in the panel as a user would type them, but starts no render.
+    void SetPanelTexts(const TPanelTexts& texts);
 
     // Handlers, bound to the panel's events; each ignores its sender.
     void SetDraw3D(TObject* Sender);  // OnCreate: creates and places the view window
@@ -65,9 +72,10 @@ public:
     TStaticText* StatusLine;
 
 private:
-    // What both renders do first: clear the status line, read the panel, show the
-    // view window.
-    TSurfaceInputs BeginRender();
+    // Where a render started from the panel shows itself: the view window.
+    TPanelScreen ViewScreen() const;
+    // Plocha and Sroubuj: the status line cleared, the render, its status shown.
+    void RenderFromPanel(bool animate);
 };
 
 extern TControl_Panel* Control_Panel;

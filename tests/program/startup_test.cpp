@@ -3,6 +3,7 @@
 #include "support/program_fixture.h"
 
 #include "numbers/float_fault.h"
+#include "panel/fault_guard.h"
 
 #include <QTimer>
 #include <QtTest>

@@ -8,8 +8,10 @@
 #include "program/ControlPanel.h"
 #include "program/Graph3d.h"
 #include "program/calcul_form.h"
+#include "program/program_start.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,15 +19,14 @@ struct ProgramFixture {
     std::vector<std::string> faultMessages;
     std::vector<std::uint32_t> pauses;
 
-    // The forms are Qt widgets: they go while the test's QApplication still exists.
-    ~ProgramFixture() { Application->DestroyForms(); }
-
     void Start()
     {
         SetFaultReporter([this](const std::string&, const std::string& text) { faultMessages.push_back(text); });
         SetSleepFunction([this](std::uint32_t milliseconds) { pauses.push_back(milliseconds); });
-        Application->Initialize();
-        Application->CreateForm(Control_Panel);
-        Application->CreateForm(CalculForm);
+        forms_.emplace();
     }
+
+private:
+    // The forms are Qt widgets: they go while the test's QApplication still exists.
+    std::optional<TProgramForms> forms_;
 };

@@ -2,8 +2,9 @@
 // What the render tests share: the panel's start-up texts and the pixels of a
 // frame buffer or of a picture read back, in one comparable order.
 
-#include "program/panel_job.h"
+#include "panel/panel_texts.h"
 #include "render/bitmap.h"
+#include "support/widget_panel.h"
 
 #include <QImage>
 
@@ -37,24 +38,11 @@ inline Pixels PixelsOf(const QImage& image)
 }
 
 // The panel as the program starts, every text given (EditY2 as designed, "10").
-inline TPanelTexts DefaultTexts()
+inline TGivenTexts DefaultTexts()
 {
-    TPanelTexts texts;
-    texts.X = "sin(r)*(4+2*cos(s))";
-    texts.Y = "cos(r)*(4+2*cos(s))";
-    texts.Z = "2*sin(s)";
-    texts.X1 = "-10";
-    texts.X2 = "10";
-    texts.Y1 = "-10";
-    texts.Y2 = "10";
-    texts.R1 = "-3.14";
-    texts.R2 = "3.14";
-    texts.S1 = "3.14";
-    texts.S2 = "6.28";
-    texts.Alfa = "30";
-    texts.Beta = "25";
-    texts.LightAlfa = "60";
-    texts.LightBeta = "30";
-    texts.Dist = "40";
+    const TPanelTexts defaults;
+    TGivenTexts texts;
+    for (const TPanelField& field : kPanelFields)
+        texts.*field.Given = defaults.*field.Text;
     return texts;
 }

@@ -46,6 +46,19 @@ ToolRun RunTool(const QStringList& arguments, const QString& folder,
     return run;
 }
 
+void WriteText(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(text), text.size());
+}
+
+QByteArray BytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QStringList EntriesOf(const QString& folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
@@ -54,27 +67,27 @@ QStringList EntriesOf(const QString& folder)
 // One option with a text that changes the default picture.
 struct PanelOption {
     const char* Name;
-    std::optional<std::string> TPanelTexts::*Field;
+    std::optional<std::string> TGivenTexts::*Field;
     const char* Text;
 };
 
 const PanelOption kPanelOptions[] = {
-    {"--x", &TPanelTexts::X, "sin(r)*(3+2*cos(s))"},
-    {"--y", &TPanelTexts::Y, "cos(r)*(5+cos(s))"},
-    {"--z", &TPanelTexts::Z, "3*sin(s)"},
-    {"--x1", &TPanelTexts::X1, "-12"},
-    {"--x2", &TPanelTexts::X2, "8"},
-    {"--y1", &TPanelTexts::Y1, "-8"},
-    {"--y2", &TPanelTexts::Y2, "14"},
-    {"--r1", &TPanelTexts::R1, "-2"},
-    {"--r2", &TPanelTexts::R2, "2"},
-    {"--s1", &TPanelTexts::S1, "0"},
-    {"--s2", &TPanelTexts::S2, "5"},
-    {"--alfa", &TPanelTexts::Alfa, "60"},
-    {"--beta", &TPanelTexts::Beta, "50"},
-    {"--light-alfa", &TPanelTexts::LightAlfa, "120"},
-    {"--light-beta", &TPanelTexts::LightBeta, "70"},
-    {"--dist", &TPanelTexts::Dist, "25"},
+    {"--x", &TGivenTexts::X, "sin(r)*(3+2*cos(s))"},
+    {"--y", &TGivenTexts::Y, "cos(r)*(5+cos(s))"},
+    {"--z", &TGivenTexts::Z, "3*sin(s)"},
+    {"--x1", &TGivenTexts::X1, "-12"},
+    {"--x2", &TGivenTexts::X2, "8"},
+    {"--y1", &TGivenTexts::Y1, "-8"},
+    {"--y2", &TGivenTexts::Y2, "14"},
+    {"--r1", &TGivenTexts::R1, "-2"},
+    {"--r2", &TGivenTexts::R2, "2"},
+    {"--s1", &TGivenTexts::S1, "0"},
+    {"--s2", &TGivenTexts::S2, "5"},
+    {"--alfa", &TGivenTexts::Alfa, "60"},
+    {"--beta", &TGivenTexts::Beta, "50"},
+    {"--light-alfa", &TGivenTexts::LightAlfa, "120"},
+    {"--light-beta", &TGivenTexts::LightBeta, "70"},
+    {"--dist", &TGivenTexts::Dist, "25"},
 };
 
 }  // namespace
@@ -87,7 +100,7 @@ private:
     QTemporaryDir folder_;
 
     // What the program draws for the given texts, run as the tool runs it.
-    static Pixels ProgramFrame(const TPanelTexts& texts, bool animate)
+    static Pixels ProgramFrame(const TGivenTexts& texts, bool animate)
     {
         ApplyPanelTexts(DefaultTexts());
         ApplyPanelTexts(texts);
@@ -234,7 +247,7 @@ private slots:
     {
         QFETCH(int, option);
         const PanelOption& given = kPanelOptions[option];
-        TPanelTexts texts;
+        TGivenTexts texts;
         texts.*given.Field = given.Text;
         const Pixels expected = ProgramFrame(texts, false);
         QVERIFY(expected != ProgramFrame({}, false));
@@ -279,6 +292,69 @@ private slots:
         QCOMPARE(written.size(), size_t{600 * 600 * 3});
         for (std::size_t i = 0; i < written.size(); i += 3)
             QVERIFY(written[i] == kBackgroundBlue && written[i + 1] == kBackgroundGreen && written[i + 2] == kBackgroundRed);
+    }
+
+    // A surface file's texts and the same texts as options give the same file,
+    // byte for byte, and the program's picture; options override the file.
+    void surfaceFileGivesWhatItsTextsAsOptionsGive()
+    {
+        WriteText(folder_.filePath("shell.orvane"), "# a shell\nname = Shell\n"
+                                                    "x = sin(r)*(3+2*cos(s))\n"
+                                                    "  alfa=60  \n"
+                                                    "y1 = -5\n"
+                                                    "light-beta = \" 70\"\n");
+        const ToolRun fromFile = RunTool({"shell.orvane", "-o", "file.png"}, folder_.path());
+        QCOMPARE(fromFile.ExitCode, 0);
+        QCOMPARE(fromFile.Err, QByteArray());
+        const ToolRun fromOptions = RunTool({"--x", "sin(r)*(3+2*cos(s))", "--alfa", "60", "--y1", "-5", "--light-beta",
+                                             " 70", "-o", "options.png"},
+                                            folder_.path());
+        QCOMPARE(fromOptions.ExitCode, 0);
+        QCOMPARE(BytesOf(folder_.filePath("file.png")), BytesOf(folder_.filePath("options.png")));
+        TGivenTexts texts;
+        texts.X = "sin(r)*(3+2*cos(s))";
+        texts.Alfa = "60";
+        texts.Y1 = "-5";  // y2 derived from it, 15.00
+        texts.LightBeta = " 70";
+        QVERIFY(PictureAt(folder_.filePath("file.png")) == ProgramFrame(texts, false));
+
+        // Options win, whether they come before or after the file.
+        texts.Alfa = "10";
+        texts.Y2 = "12";
+        const Pixels overridden = ProgramFrame(texts, false);
+        for (const QStringList& arguments : {QStringList{"--alfa", "10", "shell.orvane", "--y2", "12", "-o", "over.png"},
+                                             QStringList{"shell.orvane", "--y2=12", "--alfa=10", "-o", "over.png"}}) {
+            const ToolRun run = RunTool(arguments, folder_.path());
+            QCOMPARE(run.ExitCode, 0);
+            QVERIFY(PictureAt(folder_.filePath("over.png")) == overridden);
+        }
+    }
+
+    void badSurfaceFileExitsWithOneAndWritesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("unknown key") << QByteArray("x = r\ncolour = red\n")
+                                     << QByteArray("orvane-render: bad.orvane:2: unknown key \"colour\"\n");
+        QTest::newRow("repeated key") << QByteArray("x = r\nx = s\n")
+                                      << QByteArray("orvane-render: bad.orvane:2: the key \"x\" is given twice\n");
+        QTest::newRow("line without =") << QByteArray("# fine\nx r\n")
+                                        << QByteArray("orvane-render: bad.orvane:2: a line without \"=\"\n");
+        QTest::newRow("missing file") << QByteArray() << QByteArray("orvane-render: bad.orvane: cannot be read\n");
+    }
+
+    void badSurfaceFileExitsWithOneAndWritesNothing()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QByteArray, err);
+        if (!file.isEmpty())
+            WriteText(folder_.filePath("bad.orvane"), file);
+        const QStringList before = EntriesOf(folder_.path());
+        const ToolRun run = RunTool({"bad.orvane", "--frames", "frames", "-o", "bad.png"}, folder_.path());
+        QCOMPARE(run.ExitCode, 1);
+        QCOMPARE(run.Err, err);
+        QCOMPARE(run.Out, QByteArray());
+        QCOMPARE(EntriesOf(folder_.path()), before);
     }
 
     void formulaErrorAndFullBufferGoToStandardError_data()

@@ -1,9 +1,12 @@
-// A render driven without a user (panel_job.h): the panel's texts set without a
-// render, the handlers run through the fault guard with the box and the pause
-// replaced, and the frame buffer written to PNG and PPM files.
+// The command-line renderer's side of the program: its panel without widgets
+// (THeadlessPanel) takes the same texts, derives the same EditY2, draws the same
+// frames and reports the same faults and status as the widget panel driven
+// through its handlers; and its picture files hold the frame buffer exactly.
 
 #include "support/program_fixture.h"
 
+#include "orvane-render/picture_writer.h"
+#include "panel/headless_panel.h"
 #include "support/render_test_support.h"
 
 #include <QDir>
@@ -21,7 +24,7 @@ void PaintFrameBlack() { Draw3D->ClearImage(0, 0, 0); }
 }  // namespace
 
 Q_DECLARE_METATYPE(std::optional<std::string>)
-Q_DECLARE_METATYPE(TPanelTexts)
+Q_DECLARE_METATYPE(TGivenTexts)
 
 class RenderToolTest : public QObject {
     Q_OBJECT
@@ -65,7 +68,7 @@ private slots:
 
     void applyPanelTextsSetsEveryTextAndRendersNothing()
     {
-        TPanelTexts texts;
+        TGivenTexts texts;
         texts.X = "r·2";  // UTF-8 as typed; the formula reads it as Latin-1
         texts.Y = "s";
         texts.Z = "";
@@ -128,7 +131,7 @@ private slots:
         QFETCH(std::optional<std::string>, y2);
         QFETCH(QString, expectedY2);
         QFETCH(QString, fault);
-        TPanelTexts texts;
+        TGivenTexts texts;
         texts.X1 = x1;
         texts.Y1 = y1;
         texts.Y2 = y2;
@@ -136,6 +139,10 @@ private slots:
         QCOMPARE(QString::fromStdString(Control_Panel->EditY2->Text()), expectedY2);
         QVERIFY(program_.faultMessages.empty());  // captured, never shown
         QCOMPARE(repaints_, 0);
+
+        THeadlessPanel headless;
+        QCOMPARE(QString::fromStdString(headless.Apply(texts)), fault);
+        QCOMPARE(QString::fromStdString(headless.Texts().Y2), expectedY2);
     }
 
     void runPanelDrawsWhatPlochaDraws()
@@ -151,6 +158,11 @@ private slots:
         QCOMPARE(shown.size(), size_t{1});
         QVERIFY(shown.front() == expected);
         QVERIFY(PixelsOf(Draw3D->Frame()) == expected);
+        THeadlessPanel headless;
+        const TPanelRunResult headlessRun = headless.Run(false, nullptr);
+        QCOMPARE(headlessRun.FramesShown, 1);
+        QCOMPARE(headlessRun.Status, std::string());
+        QVERIFY(PixelsOf(headless.Frame()) == expected);
         // The image's own hook is back in place.
         QCOMPARE(repaints_, 1);
         Draw3D->Image->Repaint();
@@ -175,6 +187,16 @@ private slots:
         QVERIFY(shown.back() == expected);
         QVERIFY(PixelsOf(Draw3D->Frame()) == expected);
         QCOMPARE(program_.pauses.size(), size_t{1});  // the skipped pause reached no sleeper
+
+        THeadlessPanel headless;
+        std::size_t frame = 0;
+        bool sameFrames = true;
+        const TPanelRunResult headlessRun = headless.Run(true, [&](const TBitmap& bitmap) {
+            sameFrames = sameFrames && frame < shown.size() && PixelsOf(bitmap) == shown[frame];
+            ++frame;
+        });
+        QCOMPARE(headlessRun.FramesShown, 81);
+        QVERIFY(sameFrames);
     }
 
     // Whatever the frame's receiver computes, the animation's fault tests after the
@@ -183,28 +205,33 @@ private slots:
     {
         static volatile double zero = 0.0;
         int flagsRaised = 0;
-        const TPanelRunResult run = RunPanel(true, [&](const TBitmap&) {
+        auto divideByZero = [&](const TBitmap&) {
             volatile double quotient = 1.0 / zero;
             (void)quotient;
             flagsRaised += std::fetestexcept(FE_DIVBYZERO) != 0;
-        });
+        };
+        const TPanelRunResult run = RunPanel(true, divideByZero);
         QCOMPARE(run.FaultMessage, std::string());
         QCOMPARE(run.FramesShown, 81);
         QCOMPARE(flagsRaised, 81);
+        THeadlessPanel headless;
+        const TPanelRunResult headlessRun = headless.Run(true, divideByZero);
+        QCOMPARE(headlessRun.FaultMessage, std::string());
+        QCOMPARE(flagsRaised, 2 * 81);
     }
 
     void runPanelCapturesFaultAndStatus_data()
     {
         QTest::addColumn<bool>("animate");
-        QTest::addColumn<TPanelTexts>("texts");
+        QTest::addColumn<TGivenTexts>("texts");
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("statusStart");
         QTest::addColumn<int>("frames");
-        TPanelTexts limitTooLarge;
+        TGivenTexts limitTooLarge;
         limitTooLarge.X1 = "1e39";
-        TPanelTexts failingFormula;
+        TGivenTexts failingFormula;
         failingFormula.X = "1/(r-r)";
-        TPanelTexts equalLimits;
+        TGivenTexts equalLimits;
         equalLimits.R2 = "-3.14";
         QTest::newRow("limit too large") << false << limitTooLarge << "Floating point overflow." << "" << 0;
         QTest::newRow("limit too large, animated") << true << limitTooLarge << "Floating point overflow." << "" << 0;
@@ -217,7 +244,7 @@ private slots:
     void runPanelCapturesFaultAndStatus()
     {
         QFETCH(bool, animate);
-        QFETCH(TPanelTexts, texts);
+        QFETCH(TGivenTexts, texts);
         QFETCH(QString, fault);
         QFETCH(QString, statusStart);
         QFETCH(int, frames);
@@ -228,6 +255,53 @@ private slots:
         QCOMPARE(run.Status.empty(), statusStart.isEmpty());
         QCOMPARE(run.FramesShown, frames);
         QVERIFY(program_.faultMessages.empty());
+
+        THeadlessPanel headless;
+        headless.Apply(texts);
+        const TPanelRunResult headlessRun = headless.Run(animate, nullptr);
+        QCOMPARE(headlessRun.FaultMessage, run.FaultMessage);
+        QCOMPARE(headlessRun.Status, run.Status);
+        QCOMPARE(headlessRun.FramesShown, run.FramesShown);
+        if (frames > 0)  // a render that ReadPanel ended leaves the earlier picture
+            QVERIFY(PixelsOf(headless.Frame()) == PixelsOf(Draw3D->Frame()));
+    }
+
+    // Texts beyond plain ASCII reach the numbers and formulas as the widgets'
+    // Latin-1 does: characters beyond it read as '?', each UTF-16 unit one.
+    void unusualTextsReadAsTheWidgetsReadThem_data()
+    {
+        QTest::addColumn<TGivenTexts>("texts");
+        auto with = [](std::optional<std::string> TGivenTexts::*field, std::string text) {
+            TGivenTexts texts;
+            texts.*field = std::move(text);
+            return texts;
+        };
+        QTest::newRow("Latin-1 letter in a formula") << with(&TGivenTexts::Z, "2*sin(s)\u00e9");
+        QTest::newRow("Cyrillic in a limit") << with(&TGivenTexts::R2, "3\u04142");
+        QTest::newRow("emoji in the distance") << with(&TGivenTexts::Dist, "4\xf0\x9f\x98\x80" "0");
+        QTest::newRow("malformed UTF-8 in a limit") << with(&TGivenTexts::S2, "6\xff" "28");
+        QTest::newRow("NUL in a formula") << with(&TGivenTexts::X, std::string("sin(r)\0*2", 9));
+        QTest::newRow("a spin text with a plus sign") << with(&TGivenTexts::Alfa, "+45");
+        QTest::newRow("a spin text beyond 32 bits") << with(&TGivenTexts::Beta, "4294967341");
+        QTest::newRow("a limit longer than an edit holds")
+            << with(&TGivenTexts::X2, "1" + std::string(32766, '0') + "5");
+        QTest::newRow("a spin text longer than an edit holds") << with(&TGivenTexts::Alfa, std::string(32767, '0') + "45");
+    }
+
+    void unusualTextsReadAsTheWidgetsReadThem()
+    {
+        QFETCH(TGivenTexts, texts);
+        texts.Y2 = "10";
+        QCOMPARE(ApplyPanelTexts(texts), std::string());
+        // Both start from the background: a fault may end the render before it clears.
+        Draw3D->ClearImage(kBackgroundRed, kBackgroundGreen, kBackgroundBlue);
+        const TPanelRunResult run = RunPanel(false, nullptr);
+        THeadlessPanel headless;
+        headless.Apply(texts);
+        const TPanelRunResult headlessRun = headless.Run(false, nullptr);
+        QCOMPARE(headlessRun.FaultMessage, run.FaultMessage);
+        QCOMPARE(headlessRun.Status, run.Status);
+        QVERIFY(PixelsOf(headless.Frame()) == PixelsOf(Draw3D->Frame()));
     }
 
     void pngReadsBackAsTheFrameBuffer()

@@ -1,0 +1,38 @@
+#include "panel/headless_panel.h"
+
+#include "numbers/float_fault.h"
+#include "panel/fault_guard.h"
+#include "panel/panel_reading.h"
+#include "panel/panel_render.h"
+
+THeadlessPanel::THeadlessPanel() : view_(frame_)
+{
+    frame_.SetWidth(kViewWidth);
+    frame_.SetHeight(kViewHeight);
+    // Until the first render the picture is the empty background.
+    view_.ClearImage(kBackgroundRed, kBackgroundGreen, kBackgroundBlue);
+}
+
+std::string THeadlessPanel::Apply(const TGivenTexts& given)
+{
+    texts_ = WithGiven(texts_, given);
+    if (given.Y2)
+        return "";
+    return RunInFaultGuard([this] { texts_.Y2 = SetY2(texts_, kViewHeight, kViewWidth, view_); });
+}
+
+TPanelRunResult THeadlessPanel::Run(bool animate, const std::function<void(const TBitmap&)>& onFrameShown)
+{
+    TPanelRunResult result;
+    TPanelScreen screen;
+    screen.ShowFrame = [&](const TBitmap& frame) {
+        ++result.FramesShown;
+        if (onFrameShown) {
+            // The render's next fault test must see only its own operations.
+            FaultFlagsKeeper keeper;
+            onFrameShown(frame);
+        }
+    };
+    result.FaultMessage = RunInFaultGuard([&] { result.Status = RenderPanel(texts_, animate, view_, variables_, screen); });
+    return result;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// What the panel's texts mean to a render: ReadPanel, which every render runs
+// first, and SetY2, which keeps the top of the world window in step with the view
+// window's proportions.
+
+#include "panel/panel_texts.h"
+#include "render/surface_render.h"
+#include "render/view3d.h"
+
+#include <string>
+
+// Converts texts into view's window, limits, light angles and eye distance and
+// into reading's formula texts and viewing angles, in the panel's order: the
+// eight limits as six-byte reals, the formulas as Latin-1, the spin values as
+// angles, the light angles and the distance as doubles. A value too large for its
+// destination throws FloatFault(Overflow); the destinations written before keep
+// their new values, the later ones their old values.
+void ReadPanel(const TPanelTexts& texts, TView3D& view, TSurfaceInputs& reading);
+
+// SetY2's arithmetic: stores X1, X2 and Y1 of texts into view as doubles, derives
+// Y2 = clientHeight * (X2 - X1) / clientWidth + Y1 (in extended precision, in this
+// order), stores it into view and returns it as EditY2's text ("10.00"). A client
+// width of 0 throws FloatFault(DivisionByZero) (InvalidOperation when the height
+// is 0 too); view's Y2 then keeps its value.
+std::string SetY2(const TPanelTexts& texts, int clientHeight, int clientWidth, TView3D& view);

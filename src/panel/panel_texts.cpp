@@ -1,0 +1,28 @@
+#include "panel/panel_texts.h"
+
+TPanelTexts WithGiven(TPanelTexts texts, const TGivenTexts& given)
+{
+    for (const TPanelField& field : kPanelFields) {
+        if (given.*field.Given)
+            texts.*field.Text = *(given.*field.Given);
+    }
+    return texts;
+}
+
+TGivenTexts WithGiven(TGivenTexts texts, const TGivenTexts& later)
+{
+    for (const TPanelField& field : kPanelFields) {
+        if (later.*field.Given)
+            texts.*field.Given = later.*field.Given;
+    }
+    return texts;
+}
+
+const TPanelField* FindPanelField(std::string_view key)
+{
+    for (const TPanelField& field : kPanelFields) {
+        if (field.Key == key)
+            return &field;
+    }
+    return nullptr;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The control panel's sixteen inputs as texts, exactly as typed (UTF-8): the
+// panel's only lasting store of what the user wants drawn.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// What the panel shows; a default-made one is the panel at start-up.
+struct TPanelTexts {
+    std::string X = "sin(r)*(4+2*cos(s))";  // the formulas x(r,s), y(r,s), z(r,s)
+    std::string Y = "cos(r)*(4+2*cos(s))";
+    std::string Z = "2*sin(s)";
+    std::string X1 = "-10";  // world window: left, right, bottom, top
+    std::string X2 = "10";
+    std::string Y1 = "-10";
+    std::string Y2 = "10";  // as designed; SetY2 rewrites it with two decimals
+    std::string R1 = "-3.14";  // ranges of the parameters r and s
+    std::string R2 = "3.14";
+    std::string S1 = "3.14";
+    std::string S2 = "6.28";
+    std::string Alfa = "30";  // the spin edits' texts: viewing angles, degrees
+    std::string Beta = "25";
+    std::string LightAlfa = "60";  // light angles, degrees
+    std::string LightBeta = "30";
+    std::string Dist = "40";  // eye distance from the origin
+};
+
+// Texts a user gives from outside the panel (command-line options, a surface
+// file): each one given replaces the panel's; Y2 not given is derived by SetY2.
+struct TGivenTexts {
+    std::optional<std::string> X;
+    std::optional<std::string> Y;
+    std::optional<std::string> Z;
+    std::optional<std::string> X1;
+    std::optional<std::string> X2;
+    std::optional<std::string> Y1;
+    std::optional<std::string> Y2;
+    std::optional<std::string> R1;
+    std::optional<std::string> R2;
+    std::optional<std::string> S1;
+    std::optional<std::string> S2;
+    std::optional<std::string> Alfa;
+    std::optional<std::string> Beta;
+    std::optional<std::string> LightAlfa;
+    std::optional<std::string> LightBeta;
+    std::optional<std::string> Dist;
+};
+
+// One panel input: its name outside the program (the tool's option without
+// dashes, the surface file's key) and where it lives in both structures.
+struct TPanelField {
+    std::string_view Key;
+    std::string TPanelTexts::*Text;
+    std::optional<std::string> TGivenTexts::*Given;
+};
+
+// The sixteen inputs in the order the tool lists them.
+inline constexpr TPanelField kPanelFields[] = {
+    {"x", &TPanelTexts::X, &TGivenTexts::X},
+    {"y", &TPanelTexts::Y, &TGivenTexts::Y},
+    {"z", &TPanelTexts::Z, &TGivenTexts::Z},
+    {"x1", &TPanelTexts::X1, &TGivenTexts::X1},
+    {"x2", &TPanelTexts::X2, &TGivenTexts::X2},
+    {"y1", &TPanelTexts::Y1, &TGivenTexts::Y1},
+    {"y2", &TPanelTexts::Y2, &TGivenTexts::Y2},
+    {"r1", &TPanelTexts::R1, &TGivenTexts::R1},
+    {"r2", &TPanelTexts::R2, &TGivenTexts::R2},
+    {"s1", &TPanelTexts::S1, &TGivenTexts::S1},
+    {"s2", &TPanelTexts::S2, &TGivenTexts::S2},
+    {"alfa", &TPanelTexts::Alfa, &TGivenTexts::Alfa},
+    {"beta", &TPanelTexts::Beta, &TGivenTexts::Beta},
+    {"light-alfa", &TPanelTexts::LightAlfa, &TGivenTexts::LightAlfa},
+    {"light-beta", &TPanelTexts::LightBeta, &TGivenTexts::LightBeta},
+    {"dist", &TPanelTexts::Dist, &TGivenTexts::Dist},
+};
+
+// texts with every given text in its place.
+TPanelTexts WithGiven(TPanelTexts texts, const TGivenTexts& given);
+
+// texts with every later given text in its place: the later ones win.
+TGivenTexts WithGiven(TGivenTexts texts, const TGivenTexts& later);
+
+// The field named key ("light-alfa"), or nullptr.
+const TPanelField* FindPanelField(std::string_view key);

@@ -1,0 +1,36 @@
+#include "panel/spin_value.h"
+
+#include "panel/edit_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+std::int32_t SpinValue(std::string_view text, std::int32_t minValue)
+{
+    const std::string held = EditHeldText(text);
+    const char* first = held.data();
+    const char* last = first + held.size();
+    if (last - first >= 2 && *first == '+' && first[1] != '-')
+        ++first;  // an explicit plus sign is part of a decimal integer too
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (first == last || error != std::errc() || end != last)
+        return minValue;
+    return value;
+}
+
+std::int64_t ClampSpinValue(std::int64_t value, std::int32_t minValue, std::int32_t maxValue)
+{
+    return std::clamp<std::int64_t>(value, minValue, maxValue);
+}
+
+double ViewingAngle(std::int32_t value)
+{
+    const double angle = value;
+    if (angle == 0)
+        return 0.05;
+    if (angle == 90)
+        return 89.95;
+    return angle;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The frame buffer as a picture file, in any type the windowing system writes
+// (PNG, BMP, PPM, JPEG, ...), chosen by the file name's ending.
+
+#include "render/bitmap.h"
+
+#include <string>
+
+// Writes frame to path in the type its ending names (either case). The file
+// appears whole or not at all: it is written under a temporary name in the same
+// folder and renamed. Returns false with error set to a one-line reason when the
+// type is unknown or the file cannot be written.
+bool SavePicture(const TBitmap& frame, const std::string& path, std::string& error);
+
+// Whether SavePicture knows the picture type that path names by its ending.
+bool IsSavablePictureName(const std::string& path);

@@ -1,0 +1,14 @@
+#include "program/program_start.h"
+
+#include "platform/application.h"
+#include "program/ControlPanel.h"
+#include "program/calcul_form.h"
+
+TProgramForms::TProgramForms()
+{
+    Application->Initialize();
+    Application->CreateForm(Control_Panel);
+    Application->CreateForm(CalculForm);
+}
+
+TProgramForms::~TProgramForms() { Application->Shutdown(); }

@@ -1,0 +1,35 @@
+#pragma once
+// What orvane-render is asked to do, read from its command line.
+
+#include "panel/panel_texts.h"
+
+#include <optional>
+#include <string>
+
+enum class TToolAction { Render, Eval, Help, Version };
+
+struct TToolCommand {
+    TToolAction Do = TToolAction::Render;
+    std::optional<std::string> Surface;  // a surface file whose texts the options override
+    TGivenTexts Texts;  // the panel texts given as options
+    bool AnyPanelText = false;
+    std::optional<std::string> Output;  // -o
+    bool Animate = false;
+    std::optional<std::string> FramesDir;
+    std::optional<std::string> Formula;  // --eval, with its parameters --r and --s
+    std::optional<std::string> R;
+    std::optional<std::string> S;
+};
+
+// A command line that cannot be obeyed; Problem says why in one line.
+struct TUsageError {
+    std::string Problem;
+};
+
+// Reads argv[1] to argv[argc - 1]; throws TUsageError.
+TToolCommand ParseCommand(int argc, const char* const* argv);
+
+// The hint printed after a usage error.
+extern const char kUsageLine[];
+// The text of --help.
+extern const char kHelpText[];

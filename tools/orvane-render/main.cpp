@@ -1,0 +1,33 @@
+// orvane-render: draws a surface as the program's control panel does, without a
+// screen, and writes the frame buffer to a picture file; or evaluates one formula.
+
+#include "orvane-render/command_line.h"
+#include "orvane-render/exit_status.h"
+#include "orvane-render/formula_eval.h"
+#include "orvane-render/render_picture.h"
+
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    TToolCommand command;
+    try {
+        command = ParseCommand(argc, argv);
+    } catch (const TUsageError& error) {
+        std::cerr << "orvane-render: " << error.Problem << '\n' << kUsageLine << '\n';
+        return kExitUsageError;
+    }
+    switch (command.Do) {
+    case TToolAction::Help:
+        std::cout << kHelpText;
+        return kExitDone;
+    case TToolAction::Version:
+        std::cout << "orvane-render " << ORVANE_VERSION << '\n';
+        return kExitDone;
+    case TToolAction::Eval:
+        return EvaluateFormula(command);
+    case TToolAction::Render:
+        break;
+    }
+    return RenderPicture(command);
+}

@@ -1,0 +1,81 @@
+#include "orvane-render/render_picture.h"
+
+#include "orvane-render/exit_status.h"
+#include "orvane-render/frame_folder.h"
+#include "orvane-render/picture_writer.h"
+#include "panel/headless_panel.h"
+#include "panel/surface_file.h"
+
+#include <functional>
+#include <iostream>
+#include <optional>
+
+namespace {
+
+// The panel texts to draw: the surface file's, then the options' over them.
+// Returns false (with a message on standard error) when the file cannot be used.
+bool CollectTexts(const TToolCommand& command, TGivenTexts& texts)
+{
+    texts = {};
+    if (command.Surface) {
+        const TSurfaceFile surface = ReadSurfaceFile(*command.Surface);
+        if (!surface.Error.empty()) {
+            std::cerr << "orvane-render: " << surface.Error << '\n';
+            return false;
+        }
+        texts = surface.Texts;
+    }
+    texts = WithGiven(texts, command.Texts);
+    return true;
+}
+
+}  // namespace
+
+int RenderPicture(const TToolCommand& command)
+{
+    TGivenTexts texts;
+    if (!CollectTexts(command, texts))
+        return kExitUsageError;
+
+    std::optional<TFrameFolder> frames;
+    if (command.FramesDir) {
+        frames.emplace(*command.FramesDir);
+        if (!frames->Make()) {
+            std::cerr << "orvane-render: " << frames->Error() << '\n';
+            return kExitCannotWrite;
+        }
+    }
+
+    THeadlessPanel panel;
+    bool faulted = false;
+    const std::string y2Fault = panel.Apply(texts);
+    if (!y2Fault.empty()) {
+        std::cerr << "orvane-render: a fault ended the derivation of y2 (the render goes on with the old y2): "
+                  << y2Fault << '\n';
+        faulted = true;
+    }
+    std::function<void(const TBitmap&)> onFrameShown;
+    if (frames)
+        onFrameShown = [&](const TBitmap& frame) { frames->Write(frame); };
+    const TPanelRunResult run = panel.Run(command.Animate, onFrameShown);
+    if (!run.Status.empty())
+        std::cerr << run.Status << '\n';
+    if (!run.FaultMessage.empty()) {
+        std::cerr << "orvane-render: a fault ended the render: " << run.FaultMessage << '\n';
+        faulted = true;
+    }
+
+    bool written = true;
+    if (frames && !frames->Error().empty()) {
+        std::cerr << "orvane-render: " << frames->Error() << '\n';
+        written = false;
+    }
+    std::string error;
+    if (!WriteFrame(panel.Frame(), *command.Output, error)) {
+        std::cerr << "orvane-render: " << error << '\n';
+        written = false;
+    }
+    if (!written)
+        return kExitCannotWrite;
+    return faulted ? kExitFaultEnded : kExitDone;
+}
