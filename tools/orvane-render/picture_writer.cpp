@@ -154,6 +154,14 @@ bool WritePng(const TBitmap& frame, std::FILE* stream)
 
 }  // namespace
 
+bool WriteFrameToStandardOutput(const TBitmap& frame, std::string& error)
+{
+    if (WritePng(frame, stdout) && std::fflush(stdout) == 0)
+        return true;
+    error = "cannot write the picture to standard output";
+    return false;
+}
+
 bool IsPictureFileName(const std::string& path) { return PictureTypeOf(path) != PictureType::Unknown; }
 
 bool WriteFrame(const TBitmap& frame, const std::string& path, std::string& error)

@@ -71,11 +71,15 @@ int RenderPicture(const TToolCommand& command)
         written = false;
     }
     std::string error;
-    if (!WriteFrame(panel.Frame(), *command.Output, error)) {
+    const bool pictureWritten = *command.Output == kStandardOutput ? WriteFrameToStandardOutput(panel.Frame(), error)
+                                                                   : WriteFrame(panel.Frame(), *command.Output, error);
+    if (!pictureWritten) {
         std::cerr << "orvane-render: " << error << '\n';
         written = false;
     }
     if (!written)
         return kExitCannotWrite;
-    return faulted ? kExitFaultEnded : kExitDone;
+    if (faulted)
+        return kExitFaultEnded;
+    return command.Strict && !run.Status.empty() ? kExitStrictFailure : kExitDone;
 }
