@@ -6,6 +6,8 @@
 
 #include "support/render_test_support.h"
 
+#include <gif_lib.h>
+
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -370,6 +372,45 @@ private slots:
         QVERIFY(PictureAt(frames + "/frame_081.png") == expected);
         const Pixels first = PictureAt(frames + "/frame_001.png");
         QVERIFY(!first.empty() && first != expected);
+    }
+
+    // The animation as one GIF: every frame shown, in order; the first and the
+    // last held three seconds, the build-up at a steady pace between them.
+    void animationAsAnimatedGif()
+    {
+        const ToolRun run = RunTool({"--animate", "--frames", "frames", "-o", "torus.gif"}, folder_.path());
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Err, QByteArray());
+        QCOMPARE(EntriesOf(folder_.filePath("frames")).size(), 81);  // --frames still writes every frame
+
+        int error = 0;
+        GifFileType* gif = DGifOpenFileName(folder_.filePath("torus.gif").toLocal8Bit().constData(), &error);
+        QVERIFY(gif);
+        QCOMPARE(DGifSlurp(gif), GIF_OK);
+        QCOMPARE(gif->SWidth, 600);
+        QCOMPARE(gif->SHeight, 600);
+        QList<int> delays;
+        for (int i = 0; i < gif->ImageCount; ++i) {
+            GraphicsControlBlock control{};
+            QCOMPARE(DGifSavedExtensionToGCB(gif, i, &control), GIF_OK);
+            delays << control.DelayTime;
+        }
+        const bool firstDiffersFromLast =
+            std::memcmp(gif->SavedImages[0].RasterBits, gif->SavedImages[80].RasterBits, 600 * 600) != 0;
+        DGifCloseFile(gif, &error);
+        QCOMPARE(delays.size(), 81);
+        QCOMPARE(delays.front(), 300);
+        QCOMPARE(delays.back(), 300);
+        QCOMPARE(QSet<int>(delays.begin() + 1, delays.end() - 1), QSet<int>{5});
+        QVERIFY(firstDiffersFromLast);
+    }
+
+    void gifWithoutTheAnimationIsAUsageError()
+    {
+        const ToolRun run = RunTool({"-o", "torus.gif"}, folder_.path());
+        QCOMPARE(run.ExitCode, 1);
+        QVERIFY(run.Err.startsWith("orvane-render: the output torus.gif is an animation: it needs --animate\n"));
+        QCOMPARE(EntriesOf(folder_.path()), QStringList());
     }
 
     void outputInAMissingFolderExitsWithTwo()

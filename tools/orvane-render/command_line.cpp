@@ -16,7 +16,8 @@ const char kHelpText[] = R"(Usage: orvane-render [options] -o FILE
 
 Draws the surface exactly as the Orvane program does, without a screen, and
 writes the 600 x 600 picture to FILE: PNG when FILE ends in .png, binary PPM
-when it ends in .ppm, PNG on standard output when FILE is "-". Every option
+when it ends in .ppm, PNG on standard output when FILE is "-"; with
+--animate, FILE.gif holds the whole animation. Every option
 takes its text exactly as it would be typed into the control panel; an option
 not given keeps the panel's default.
 
@@ -37,11 +38,15 @@ that cannot be read or parsed ends the tool with status 1 and its reason.
                               the light's angles in degrees
   --dist TEXT                 the eye's distance from the origin
   --animate                   build the picture up band by band as Start does,
-                              without the pause, and write the last frame
+                              without the pause, and write the last frame; to
+                              FILE.gif, every frame shown as an animated GIF
+                              (the first held 3 s, then 0.05 s a frame, the
+                              last held 3 s; each frame in 256 colours)
   --frames DIR                also write every frame put on the screen as
                               DIR/frame_001.png, DIR/frame_002.png, ...
                               (DIR is created if missing)
-  -o FILE                     the picture to write; "-" for standard output
+  -o FILE                     the picture to write (.png, .ppm, or .gif with
+                              --animate); "-" for a PNG on standard output
   --strict                    a formula error or a facet buffer that filled up
                               ends with status 4 (the picture is still written)
   --eval FORMULA              print the formula's value at r = R and s = S
@@ -149,7 +154,9 @@ void CheckCombination(TToolCommand& command)
         throw TUsageError{"--r and --s go with --eval"};
     if (!command.Output)
         throw TUsageError{"missing -o FILE"};
-    if (*command.Output != kStandardOutput && !IsPictureFileName(*command.Output))
+    if (IsGifFileName(*command.Output) && !command.Animate)
+        throw TUsageError{"the output " + *command.Output + " is an animation: it needs --animate"};
+    if (*command.Output != kStandardOutput && !IsGifFileName(*command.Output) && !IsPictureFileName(*command.Output))
         throw TUsageError{"the output " + *command.Output + " must end in .png or .ppm"};
 }
 
