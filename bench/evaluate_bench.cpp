@@ -1,35 +1,137 @@
-// One Evaluate call per iteration: the three default formulas of the panel against a
-// single literal, which costs the wrapping, encoding, extraction and one closing step
-// but no arithmetic.
+// Formula evaluation. One Evaluate call per iteration: the three default formulas of the
+// panel against a single literal, which costs the wrapping, encoding, extraction and one
+// closing step but no arithmetic. Then the evaluations of a whole render: every corner
+// of the default surface through the literal engine against the same corners through
+// formulas prepared once per render, and a z formula of twelve long whole powers.
 
 #include "formula/Calcul.h"
+#include "formula/prepared_formula.h"
 #include "numbers/float_fault.h"
+#include "numbers/six_byte_real.h"
+#include "numbers/text_to_real.h"
+#include "render/facets.h"
+#include "render/view3d.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
 void EvaluateFormula(benchmark::State& state, const char* formula)
 {
-    TFormulaVariables form;
-    form.ParamR = 0.5;
-    form.ParamS = 2;
+    TFormulaVariables variables;
+    variables.ParamR = 0.5;
+    variables.ParamS = 2;
     std::string errorText;
     double value = 0;
     ClearFaultFlags();
     for (auto _ : state) {
-        Evaluate(form, formula, value, errorText);
+        Evaluate(variables, formula, value, errorText);
         benchmark::DoNotOptimize(value);
     }
     if (!errorText.empty())
         state.SkipWithError("the formula reported an error");
 }
 
-}  // namespace
-
 BENCHMARK_CAPTURE(EvaluateFormula, baseline_literal, "2");
 BENCHMARK_CAPTURE(EvaluateFormula, default_x, "sin(r)*(4+2*cos(s))");
 BENCHMARK_CAPTURE(EvaluateFormula, default_y, "cos(r)*(4+2*cos(s))");
 BENCHMARK_CAPTURE(EvaluateFormula, default_z, "2*sin(s)");
+
+struct TCorner {
+    double R;
+    double S;
+};
+
+// The (r, s) of every facet corner of a render at the panel's default limits, in the
+// order the sampler evaluates them, r and s stepped with the same roundings.
+std::vector<TCorner> DefaultCorners()
+{
+    TBitmap frame;
+    TView3D view(frame);
+    view.R1 = RoundToSixByteReal(TextToReal("-3.14"));
+    view.R2 = RoundToSixByteReal(TextToReal("3.14"));
+    view.S1 = RoundToSixByteReal(TextToReal("3.14"));
+    view.S2 = RoundToSixByteReal(TextToReal("6.28"));
+    ClearFaultFlags();
+    SetSamplingSteps(view);
+    std::vector<TCorner> corners;
+    double r = view.R1;
+    do {
+        double s = view.S1;
+        do {
+            corners.push_back({r, s});
+            AdvanceParameter(s, view.SStep);
+            corners.push_back({r, s});
+            AdvanceParameter(r, view.RStep);
+            corners.push_back({r, s});
+            AdvanceParameter(s, -view.SStep);
+            corners.push_back({r, s});
+            AdvanceParameter(r, -view.RStep);
+            AdvanceParameter(s, view.SStep);
+        } while (s <= view.S2);
+        AdvanceParameter(r, view.RStep);
+    } while (r <= view.R2);
+    return corners;  // 6,804 corners: 81 bands of 21 facets
+}
+
+const char* const kDefaultFormulas[] = {"sin(r)*(4+2*cos(s))", "cos(r)*(4+2*cos(s))", "2*sin(s)"};
+
+std::string TwelvePowers()
+{
+    std::string formula = "(1+r/1000000)^99999";
+    for (int i = 1; i < 12; ++i)
+        formula += "+(1+r/1000000)^99999";
+    return formula;
+}
+
+// Every corner of one render, each coordinate evaluated afresh from its text.
+void BM_RenderEvaluationsLiteral(benchmark::State& state)
+{
+    const std::vector<TCorner> corners = DefaultCorners();
+    TFormulaVariables variables;
+    std::string errorText;
+    double value = 0;
+    for (auto _ : state) {
+        for (const TCorner& corner : corners) {
+            variables.ParamR = corner.R;
+            variables.ParamS = corner.S;
+            for (const char* formula : kDefaultFormulas) {
+                Evaluate(variables, formula, value, errorText);
+                benchmark::DoNotOptimize(value);
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(corners.size()) * 3);
+}
+BENCHMARK(BM_RenderEvaluationsLiteral)->Unit(benchmark::kMillisecond);
+
+// The same corners through formulas prepared once per render, as the sampler runs them.
+void RenderEvaluationsPrepared(benchmark::State& state, const std::string& zFormula)
+{
+    const std::vector<TCorner> corners = DefaultCorners();
+    TFormulaVariables variables;
+    std::string errorText;
+    double value = 0;
+    for (auto _ : state) {
+        TPreparedFormula formulas[] = {TPreparedFormula(kDefaultFormulas[0]), TPreparedFormula(kDefaultFormulas[1]),
+                                       TPreparedFormula(zFormula)};
+        for (const TCorner& corner : corners) {
+            variables.ParamR = corner.R;
+            variables.ParamS = corner.S;
+            for (TPreparedFormula& formula : formulas) {
+                formula.Evaluate(variables, value, errorText);
+                benchmark::DoNotOptimize(value);
+            }
+        }
+    }
+    if (!errorText.empty())
+        state.SkipWithError("a formula reported an error");
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(corners.size()) * 3);
+}
+BENCHMARK_CAPTURE(RenderEvaluationsPrepared, default_surface, kDefaultFormulas[2])->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderEvaluationsPrepared, z_twelve_powers, TwelvePowers())->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,8 +1,11 @@
-// The renders at the panel's defaults on a 600 x 600 frame buffer. Each whole
-// render is measured beside the single sort-and-paint pass it ends with, so the
-// share of sampling and of repeated passes shows in the same run.
+// The renders at the panel's defaults on a 600 x 600 frame buffer, each on the
+// literal sort-and-paint path (SortFacets and PaintFacets, the reference) beside
+// the fast one (TFacetPainter) in the same run. The sort-and-paint pass is also
+// measured alone, on the buffer a default render and an animation leave, so the
+// share of sampling shows.
 
 #include "numbers/float_fault.h"
+#include "render/facet_painter.h"
 #include "render/facets.h"
 #include "render/shading.h"
 #include "render/sort_facets.h"
@@ -14,55 +17,123 @@
 
 namespace {
 
-// The default scene with the renders and the pass they end with.
 struct DefaultScene : TDefaultScene {
     DefaultScene() { ClearFaultFlags(); }
 
-    TRenderReport Render() { return RenderSurface(view, variables, inputs); }
-    TRenderReport Animate() { return AnimateSurface(view, variables, inputs, {[](const TRenderReport&) {}, [](int) {}}); }
-
-    // One pass as the renders end with: sort everything, paint far to near.
-    void SortAndPaint(int facetCount)
+    TRenderReport Render(TPaintPath path) { return RenderSurface(view, variables, inputs, path); }
+    TRenderReport Animate(TPaintPath path)
     {
-        SortFacets(Facets, 0, facetCount - 1);
-        PaintFacets(view, Facets, facetCount - 1);
+        return AnimateSurface(view, variables, inputs, {[](const TRenderReport&) {}, [](int) {}}, path);
+    }
+
+    // One pass as the full render ends with, on a buffer of facetCount records.
+    void SortAndPaint(int facetCount, TPaintPath path)
+    {
+        if (path == TPaintPath::Literal) {
+            SortFacets(Facets, 0, facetCount - 1);
+            PaintFacets(view, Facets, facetCount - 1);
+        } else {
+            TFacetPainter(view, Facets).SortAndPaint(facetCount);
+        }
     }
 
     TFormulaVariables variables;
 };
 
-void BM_FullRender(benchmark::State& state)
+void BM_FullRender(benchmark::State& state, TPaintPath path)
 {
     DefaultScene scene;
     for (auto _ : state)
-        benchmark::DoNotOptimize(scene.Render());
+        benchmark::DoNotOptimize(scene.Render(path));
 }
-BENCHMARK(BM_FullRender)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullRender, literal, TPaintPath::Literal)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullRender, fast, TPaintPath::Fast)->Unit(benchmark::kMillisecond);
 
-void BM_SortAndPaintDefaultBuffer(benchmark::State& state)
+// The default render with z a sum of twelve long whole powers: each distinct base is
+// stepped 99,999 times once, then remembered for the rest of the render.
+void BM_FullRenderTwelvePowers(benchmark::State& state)
 {
     DefaultScene scene;
-    const int facetCount = scene.Render().FacetCount;  // 1,722
+    std::string z = "(1+r/1000000)^99999";
+    for (int i = 1; i < 12; ++i)
+        z += "+(1+r/1000000)^99999";
+    scene.inputs.FormulaZ = z;
     for (auto _ : state)
-        scene.SortAndPaint(facetCount);
+        benchmark::DoNotOptimize(scene.Render(TPaintPath::Fast));
 }
-BENCHMARK(BM_SortAndPaintDefaultBuffer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRenderTwelvePowers)->Unit(benchmark::kMillisecond);
 
-void BM_AnimationWithoutPause(benchmark::State& state)
+// The render's own work after sampling: clearing, then the one sort-and-paint pass.
+void BM_ClearSortAndPaintDefaultBuffer(benchmark::State& state, TPaintPath path)
 {
     DefaultScene scene;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(scene.Animate());
+    const int facetCount = scene.Render(path).FacetCount;  // 1,722
+    for (auto _ : state) {
+        scene.view.ClearImage(kBackgroundRed, kBackgroundGreen, kBackgroundBlue);
+        scene.SortAndPaint(facetCount, path);
+    }
 }
-BENCHMARK(BM_AnimationWithoutPause)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ClearSortAndPaintDefaultBuffer, literal, TPaintPath::Literal)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ClearSortAndPaintDefaultBuffer, fast, TPaintPath::Fast)->Unit(benchmark::kMillisecond);
 
-void BM_AnimationLastPass(benchmark::State& state)
+// Equal r limits: the sampling stops when the buffer holds 50,001 facets.
+void BM_FullRenderEqualR(benchmark::State& state, TPaintPath path)
 {
     DefaultScene scene;
-    const int facetCount = scene.Animate().FacetCount;  // 3,402
+    scene.view.R2 = scene.view.R1;
     for (auto _ : state)
-        scene.SortAndPaint(facetCount);
+        benchmark::DoNotOptimize(scene.Render(path));
 }
-BENCHMARK(BM_AnimationLastPass)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullRenderEqualR, literal, TPaintPath::Literal)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullRenderEqualR, fast, TPaintPath::Fast)->Unit(benchmark::kMillisecond);
+
+// The same without its sampling: the pass over the 50,001 facets alone.
+void BM_SortAndPaintEqualRBuffer(benchmark::State& state, TPaintPath path)
+{
+    DefaultScene scene;
+    scene.view.R2 = scene.view.R1;
+    const int facetCount = scene.Render(path).FacetCount;
+    for (auto _ : state)
+        scene.SortAndPaint(facetCount, path);
+}
+BENCHMARK_CAPTURE(BM_SortAndPaintEqualRBuffer, literal, TPaintPath::Literal)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SortAndPaintEqualRBuffer, fast, TPaintPath::Fast)->Unit(benchmark::kMillisecond);
+
+void BM_AnimationWithoutPause(benchmark::State& state, TPaintPath path)
+{
+    DefaultScene scene;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scene.Animate(path));
+}
+BENCHMARK_CAPTURE(BM_AnimationWithoutPause, literal, TPaintPath::Literal)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AnimationWithoutPause, fast, TPaintPath::Fast)->Unit(benchmark::kMillisecond);
+
+// The animation's sampling alone, as a baseline for its passes: the same bands
+// sampled into the buffer, no sort, no paint.
+void BM_AnimationSamplingOnly(benchmark::State& state)
+{
+    DefaultScene scene;
+    TView3D& view = scene.view;
+    for (auto _ : state) {
+        view.SetCamera(view.Eye, scene.inputs.Alfa, scene.inputs.Beta, view.CenterDist);
+        SetSamplingSteps(view);
+        MakeAxisRod(Facets, view.Eye);
+        TSurfaceSampler sampler(Facets, view, scene.variables,
+                                {scene.inputs.FormulaX, scene.inputs.FormulaY, scene.inputs.FormulaZ});
+        double bandStart = view.R1;
+        double bandEnd = view.R1;
+        do {
+            scene.variables.ParamR = bandStart;
+            do {
+                sampler.SampleBand();
+                AdvanceParameter(scene.variables.ParamR, view.RStep);
+            } while (scene.variables.ParamR <= bandEnd);
+            bandStart = bandEnd;
+            AdvanceParameter(bandEnd, view.RStep);
+        } while (bandEnd <= view.R2);
+        benchmark::DoNotOptimize(sampler.Count());
+    }
+}
+BENCHMARK(BM_AnimationSamplingOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace

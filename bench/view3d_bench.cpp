@@ -2,6 +2,7 @@
 // a large one through the whole road of DrawTriangle, and clearing the frame buffer.
 
 #include "render/view3d.h"
+#include "render/span_fill.h"
 #include "support/default_scene.h"
 
 #include "numbers/float_fault.h"
@@ -54,6 +55,44 @@ void BM_DrawTriangleSmall(benchmark::State& state) { DrawTriangleOfSide(state, 0
 // Most of the window.
 void BM_DrawTriangleLarge(benchmark::State& state) { DrawTriangleOfSide(state, 8); }
 
+// The fill alone between three pixels: the outline-and-fill rasteriser against the
+// span fill that sets the same pixels, on a facet-sized and a large triangle.
+void FillBetweenPixels(benchmark::State& state, bool spans, std::int32_t side)
+{
+    DefaultView scene;
+    const TPixelPos k1{300, 300}, k2{300 + side, 300 + side / 3}, k3{300 - side / 2, 300 + side};
+    for (auto _ : state) {
+        if (spans)
+            FillTriangleSpans(scene.frame, k1, k2, k3, 200, 100, 50);
+        else
+            scene.view.FillTriangle(k1, k2, k3, 200, 100, 50);
+        benchmark::ClobberMemory();
+    }
+    state.counters["pixels"] = static_cast<double>(PaintedPixels(scene.frame));
+}
+BENCHMARK_CAPTURE(FillBetweenPixels, small_outline_and_fill, false, 7);
+BENCHMARK_CAPTURE(FillBetweenPixels, small_spans, true, 7);
+BENCHMARK_CAPTURE(FillBetweenPixels, large_outline_and_fill, false, 250);
+BENCHMARK_CAPTURE(FillBetweenPixels, large_spans, true, 250);
+
+// The clearing as it was written first, pixel by pixel: the baseline of ClearImage.
+void BM_ClearPixelByPixel600(benchmark::State& state)
+{
+    DefaultView scene;
+    for (auto _ : state) {
+        for (int y = 0; y < scene.frame.Height(); ++y) {
+            std::uint8_t* pixel = scene.frame.ScanLine(y);
+            for (int x = 0; x < scene.frame.Width(); ++x, pixel += 3) {
+                pixel[0] = kBackgroundBlue;
+                pixel[1] = kBackgroundGreen;
+                pixel[2] = kBackgroundRed;
+            }
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 600 * 600);
+}
+
 void BM_ClearImage600(benchmark::State& state)
 {
     DefaultView scene;
@@ -66,6 +105,7 @@ void BM_ClearImage600(benchmark::State& state)
 
 BENCHMARK(BM_DrawTriangleSmall);
 BENCHMARK(BM_DrawTriangleLarge);
+BENCHMARK(BM_ClearPixelByPixel600);
 BENCHMARK(BM_ClearImage600);
 
 } // namespace

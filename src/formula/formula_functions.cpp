@@ -5,7 +5,10 @@
 #include "numbers/pi.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -25,22 +28,73 @@ long double ArcSineInside(double x)
     return atanl(xl / sqrtl(1.0L - xl * xl));
 }
 
+// A positive double strictly between the smallest normal double and infinity, told by
+// its bits (positive doubles order as their bits do; no comparison that a NaN could trip).
+bool IsAboveSmallestNormal(double value)
+{
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
+    return bits > std::bit_cast<std::uint64_t>(std::numeric_limits<double>::min()) &&
+           bits < std::bit_cast<std::uint64_t>(std::numeric_limits<double>::infinity());
+}
+
+// The 53-bit significand of a normal double, its leading bit included.
+std::uint64_t SignificandOf(double value)
+{
+    constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 52;
+    return (std::bit_cast<std::uint64_t>(value) & (kLeadingBit - 1)) | kLeadingBit;
+}
+
+// Whether the exact product of two significands, rounded first to the 64 bits of extended
+// precision, lands exactly on a midpoint between two doubles that the product itself is
+// not on. Only then does a product rounded once to double differ from the extended
+// product stored as a double.
+bool RoundsTwiceDifferently(std::uint64_t left, std::uint64_t right)
+{
+    __extension__ typedef unsigned __int128 ExactProduct;
+    const ExactProduct product = static_cast<ExactProduct>(left) * right;  // 105 or 106 bits
+    const int dropped = 52 + static_cast<int>(product >> 105);  // bits below the double's last place
+    const std::uint64_t rest = static_cast<std::uint64_t>(product) & ((std::uint64_t{1} << dropped) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
+    const std::uint64_t distance = rest > half ? rest - half : half - rest;
+    // Extended precision keeps 11 of the dropped bits, so it rounds onto the midpoint from
+    // within half its own last place, 2^(dropped - 12); a product on it stays on it.
+    return distance - 1 < (std::uint64_t{1} << (dropped - 12));
+}
+
 // result := result * base (or / base), count times, each step stored as a double.
 // Round to nearest is symmetric, so the magnitudes follow |base| alone and the sign is
 // that of base to the power count. A magnitude that a step leaves unchanged (0, 1,
 // infinity, or a value the base is too close to 1 to move) stays so for good, which
 // ends the loop early without changing the result.
+//
+// A product of two normal doubles whose double product is normal is the extended
+// product stored as a double unless RoundsTwiceDifferently says otherwise: such steps
+// are taken in double arithmetic, whose chain of dependent operations is shorter, and
+// every other step (quotients, the rare midpoints, values near the ends of the range)
+// is taken as written.
 double RepeatedProduct(double base, std::int32_t count, bool divide)
 {
     const double step = std::fabs(base);
+    const bool doubleSteps = !divide && IsAboveSmallestNormal(step);
+    const std::uint64_t stepSignificand = SignificandOf(step);
     double magnitude = 1;
+    bool magnitudeNormal = true;
     for (std::int32_t done = 0; done < count; ++done) {
-        const double next = divide ? static_cast<double>(static_cast<long double>(magnitude) / step)
-                                   : static_cast<double>(static_cast<long double>(magnitude) * step);
+        double next = 0;
+        bool stepped = false;
+        if (doubleSteps && magnitudeNormal) {
+            next = magnitude * step;
+            stepped = IsAboveSmallestNormal(next) && !RoundsTwiceDifferently(SignificandOf(magnitude), stepSignificand);
+        }
+        if (!stepped) {
+            next = divide ? static_cast<double>(static_cast<long double>(magnitude) / step)
+                          : static_cast<double>(static_cast<long double>(magnitude) * step);
+        }
         const bool settled = next == magnitude || std::isnan(next);
         magnitude = next;
         if (settled)
             break;
+        magnitudeNormal = IsAboveSmallestNormal(magnitude);
     }
     // Flags are sticky and an overflowed magnitude stays infinite, so one test after the
     // steps sees any step that left the double range.
@@ -60,10 +114,9 @@ std::int32_t TruncToInt32(double x)
 
 }  // namespace
 
-std::string_view ApplyOperator(unsigned char op, double left, double right, double& result)
+std::string_view ComputeOperator(unsigned char op, double left, double right, double& result)
 {
     switch (op) {
-    case '^': result = Power(left, right); return {};
     case '*': result = static_cast<long double>(left) * right; break;
     case '/':
         if (std::fabs(right) <= kDivisorThreshold)
@@ -73,8 +126,19 @@ std::string_view ApplyOperator(unsigned char op, double left, double right, doub
     case '+': result = static_cast<long double>(left) + right; break;
     default: result = static_cast<long double>(left) - right; break;  // '-'
     }
-    CheckFault(result);
     return {};
+}
+
+std::string_view ApplyOperator(unsigned char op, double left, double right, double& result)
+{
+    if (op == '^') {
+        result = Power(left, right);
+        return {};
+    }
+    const std::string_view error = ComputeOperator(op, left, right, result);
+    if (error.empty())
+        CheckFault(result);
+    return error;
 }
 
 double Power(double base, double exponent)

@@ -23,6 +23,10 @@ TFunctionResult ApplyFunction(unsigned char code, double x);
 // Throws FloatFault past the double range, as Power does.
 std::string_view ApplyOperator(unsigned char op, double left, double right, double& result);
 
+// ApplyOperator for "*", "/", "+" and "-" without the test of the fault flags: the caller
+// tests them before it relies on result.
+std::string_view ComputeOperator(unsigned char op, double left, double right, double& result);
+
 // base ^ exponent: 1 for exponent 0; repeated products or quotients for a whole exponent,
 // each rounded to a double, until the value no longer changes;
 // exp(exponent * ln base) for a fractional one with base > 0, else 1. Throws FloatFault:

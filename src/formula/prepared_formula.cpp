@@ -5,12 +5,18 @@
 #include "formula/formula_functions.h"
 #include "formula/formula_rewriting.h"
 
+#include <atomic>
 #include <memory>
 
 namespace {
 
 constexpr std::uint16_t kBlankSlot = 0;
 constexpr std::uint16_t kFirstVariableSlot = 1;
+
+std::uint16_t SlotOfVariable(unsigned char letter)
+{
+    return static_cast<std::uint16_t>(kFirstVariableSlot + kVariableLetters.find(static_cast<char>(letter)));
+}
 
 }  // namespace
 
@@ -20,8 +26,9 @@ class TSymbolicArithmetic {
 public:
     using Value = std::uint16_t;
 
-    TSymbolicArithmetic(std::vector<double>& slots, std::vector<TPreparedFormula::TStep>& steps)
-        : slots_(slots), steps_(steps)
+    TSymbolicArithmetic(std::vector<double>& slots, std::vector<TPreparedFormula::TStep>& steps,
+                        std::string& variableLetters)
+        : slots_(slots), steps_(steps), variableLetters_(variableLetters)
     {
     }
 
@@ -31,9 +38,11 @@ public:
         slots_.push_back(value);
         return LastSlot();
     }
-    static Value Variable(unsigned char letter)
+    Value Variable(unsigned char letter)
     {
-        return static_cast<Value>(kFirstVariableSlot + kVariableLetters.find(static_cast<char>(letter)));
+        if (variableLetters_.find(static_cast<char>(letter)) == std::string::npos)
+            variableLetters_ += static_cast<char>(letter);
+        return SlotOfVariable(letter);
     }
     // A division's refusal and a function's domain error depend on the values: the
     // steps decide them when they run.
@@ -60,6 +69,7 @@ private:
 
     std::vector<double>& slots_;
     std::vector<TPreparedFormula::TStep>& steps_;
+    std::string& variableLetters_;
 };
 
 TPreparedFormula::TPreparedFormula(std::string_view formula)
@@ -71,7 +81,7 @@ TPreparedFormula::TPreparedFormula(std::string_view formula)
     const FaultFlagsKeeper callersFlags;
     ClearFaultFlags();
     const std::string encoded = EncodeFormula("(" + std::string(formula) + ")");
-    TSymbolicArithmetic arithmetic(slots_, steps_);
+    TSymbolicArithmetic arithmetic(slots_, steps_, variableLetters_);
     const auto work = std::make_unique<TWorkText<std::uint16_t>>();
     try {
         extractionError_ = formula_rewriting::Extract(encoded, arithmetic, *work);
@@ -95,9 +105,14 @@ void TPreparedFormula::Evaluate(const TFormulaVariables& variables, double& valu
     errorText.clear();
     std::string_view error = extractionError_;
     if (error.empty()) {
-        for (std::size_t i = 0; i < kVariableLetters.size(); ++i)
-            slots_[kFirstVariableSlot + i] = VariableValue(variables, static_cast<unsigned char>(kVariableLetters[i]));
-        error = RunSteps();
+        for (const unsigned char letter : variableLetters_)
+            slots_[SlotOfVariable(letter)] = VariableValue(variables, letter);
+        if (!RunUnchecked(error)) {
+            // A fault, or an error that a fault may precede: the checked run tells which
+            // comes first, as the literal engine would.
+            std::feclearexcept(kFaultFlags);
+            error = RunSteps(true);
+        }
         if (error.empty())
             error = reductionError_;
     }
@@ -109,38 +124,52 @@ void TPreparedFormula::Evaluate(const TFormulaVariables& variables, double& valu
     value = slots_[resultSlot_];
 }
 
-std::string_view TPreparedFormula::RunSteps()
+bool TPreparedFormula::RunUnchecked(std::string_view& error)
 {
-    // Every operation but a power tests the flags before it returns a value; a power can
-    // return without a test (0 to the power 0.5, or a NaN base that raised invalid
-    // operation in its comparison). While that may have left a flag up, remembered
-    // results are not used: the literal engine would compute and test.
+    try {
+        error = RunSteps(false);
+    } catch (const FloatFault&) {
+        return false;
+    }
+    // Every result is stored before the flags are read.
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    return RaisedFaultFlags() == 0;
+}
+
+std::string_view TPreparedFormula::RunSteps(bool checked)
+{
+    // Checked, an operation that can return without a test of the flags is a power (0 to
+    // the power 0.5, or a NaN base that raised invalid operation in its comparison). While
+    // that may have left a flag up, remembered results are not used: the literal engine
+    // would compute and test. Unchecked, a flag left up anywhere is seen at the end.
     bool flagsMayBeUp = false;
     double* const slots = slots_.data();
     for (const TStep& step : steps_) {
         const double left = slots[step.Left];
         double& result = slots[step.Result];
+        std::string_view error;
         switch (step.Operation) {
         case kUnaryMinusCode:
             result = -left;
             break;
         case '^':
             result = RunPower(left, slots[step.Right], flagsMayBeUp);
+            flagsMayBeUp = flagsMayBeUp && checked;
             break;
         case '*':
         case '/':
         case '+':
         case '-':
-            if (const std::string_view error = ApplyOperator(step.Operation, left, slots[step.Right], result);
-                !error.empty())
-                return error;
-            flagsMayBeUp = false;
+            error = checked ? ApplyOperator(step.Operation, left, slots[step.Right], result)
+                            : ComputeOperator(step.Operation, left, slots[step.Right], result);
+            flagsMayBeUp = false;  // checked: the test passed; unchecked: never set
             break;
         default:
-            if (const std::string_view error = RunFunction(step.Operation, left, result, flagsMayBeUp); !error.empty())
-                return error;
+            error = RunFunction(step.Operation, left, result, flagsMayBeUp);
             break;
         }
+        if (!error.empty())
+            return error;
     }
     return {};
 }
@@ -156,10 +185,8 @@ std::string_view TPreparedFormula::RunFunction(unsigned char code, double x, dou
     const TFunctionResult applied = ApplyFunction(code, x);
     if (!applied.ErrorText.empty())
         return applied.ErrorText;
-    // A value comes back only past a test of the flags: they are clear now, and were
-    // before unless flagsMayBeUp says otherwise.
-    if (!flagsMayBeUp)
-        memo_.Remember(code, x, 0, applied.Value);
+    // A value comes back only past a test of the flags: they were clear all along.
+    memo_.Remember(code, x, 0, applied.Value);
     flagsMayBeUp = false;
     result = applied.Value;
     return {};
@@ -171,7 +198,8 @@ double TPreparedFormula::RunPower(double base, double exponent, bool& flagsMayBe
         if (const double* remembered = memo_.Find('^', base, exponent))
             return *remembered;
     }
-    const bool clearBefore = !flagsMayBeUp;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    const bool clearBefore = RaisedFaultFlags() == 0;
     double result = Power(base, exponent);
     KeepComputed(result);
     const bool clearAfter = RaisedFaultFlags() == 0;

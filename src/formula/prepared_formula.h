@@ -39,7 +39,12 @@ private:
     };
     friend class TSymbolicArithmetic;
 
-    std::string_view RunSteps();
+    // Runs the steps with one test of the flags after the last; false when a fault or an
+    // error met on the way calls for the checked run. error: "" or the error met.
+    bool RunUnchecked(std::string_view& error);
+    // Runs the steps, each operator's result tested at once when checked; returns "" or
+    // the error met. Throws FloatFault when checked, as the literal engine does.
+    std::string_view RunSteps(bool checked);
     std::string_view RunFunction(unsigned char code, double x, double& result, bool& flagsMayBeUp);
     double RunPower(double base, double exponent, bool& flagsMayBeUp);
 
@@ -47,6 +52,7 @@ private:
     // kVariableLetters, then the literals and PI, then the results of the steps.
     std::vector<double> slots_;
     std::vector<TStep> steps_;
+    std::string variableLetters_;            // the variables the formula reads
     std::optional<FaultKind> literalFault_;  // a literal past the double range
     std::string_view extractionError_;       // the formula too long for the table
     std::string_view reductionError_;        // a reduction that found no parenthesis

@@ -32,13 +32,11 @@ inline constexpr int kFaultFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 // Clears every floating-point status flag; each handler starts with this.
 inline void ClearFaultFlags() { std::feclearexcept(FE_ALL_EXCEPT); }
 
-// Throws FloatFault if a fault flag is up. Invalid operation wins over division by
-// zero, which wins over overflow (0/0 raises only invalid; x/0 only division by zero).
+// Clears the fault flags and throws the FloatFault for flags (at least one of
+// kFaultFlags): invalid operation wins over division by zero, which wins over overflow
+// (0/0 raises only invalid; x/0 only division by zero).
 [[noreturn]] void ThrowRaisedFault(int flags);
 
-// Tests the fault flags after the operations that produced the given values. The
-// empty asm on each value keeps GCC from moving the computation below the flag
-// test (it does not honour FENV_ACCESS).
 // The fault flags now up in the SSE and the x87 status words (the same bits in
 // both). It is what fetestexcept reads, without the call: the renders test the
 // flags after nearly every operation.
@@ -51,12 +49,20 @@ inline int RaisedFaultFlags()
     return static_cast<int>((x87Status | sseStatus) & kFaultFlags);
 }
 
+// A compiler barrier on value: it is computed and stored before whatever follows.
 template <class Value>
 inline void KeepComputed(Value& value)
 {
     __asm__ volatile("" : "+m"(value));
 }
 
+// Tests the fault flags (invalid operation, division by zero, overflow) right after
+// the operations that produced values, and throws FloatFault through ThrowRaisedFault
+// when one is up: the flags are sticky, so this also sees any untested operation since
+// the handler cleared them. Pass every value whose operation can fault: GCC does not
+// honour FENV_ACCESS and at -O2 moves an operation below a flag test whose result the
+// test does not touch, so an empty asm on each value (KeepComputed) keeps it above.
+// Place it before the value is used or stored anywhere that outlives the handler.
 template <class... Values>
 inline void CheckFault(Values&... values)
 {

@@ -8,6 +8,7 @@
 
 #include <cfenv>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -32,10 +33,37 @@ bool SamePaint(const TPaintedFacet& a, const TPaintedFacet& b)
     return a.Colour == b.Colour;
 }
 
+bool SameCorners(const TFacet& a, const TFacet& b) { return std::memcmp(a.Vertex, b.Vertex, sizeof a.Vertex) == 0; }
+
 // Beside the facet buffer and as large: the order of the passes as (key, slot)
 // pairs, and what each slot's facet paints. One painter works at a time.
 TDepthKey sortKeys[kFacetCapacity];
 TPaintedFacet paintedFacets[kFacetCapacity];
+
+// Pixels of corners projected in this render, by the corners' bits. Neighbouring
+// facets share their corners (evaluated apart, to the same bits), so most corners
+// need no projection. Only corners of a facet whose flags stayed clear enter: the
+// same bits project to the same pixel and, again, raise no flag.
+struct TProjectedCorner {
+    TVector3 Corner;
+    TPixelPos Pixel;
+    std::uint32_t Render = 0;  // the painter that filled the entry; 0: empty
+};
+constexpr std::size_t kCornerMemoSize = 1 << 13;
+TProjectedCorner cornerMemo[kCornerMemoSize];
+std::uint32_t renderNumber = 0;
+
+TProjectedCorner& MemoEntry(const TVector3& corner)
+{
+    std::uint64_t bits[3];
+    std::memcpy(bits, &corner, sizeof bits);
+    std::uint64_t hash = bits[0] * 0x9E3779B97F4A7C15u;
+    hash = (hash ^ bits[1]) * 0xC2B2AE3D27D4EB4Fu;
+    hash = (hash ^ bits[2]) * 0x165667B19E3779F9u;
+    return cornerMemo[(hash >> 40) & (kCornerMemoSize - 1)];
+}
+
+bool SameBits(const TVector3& a, const TVector3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 // The steps keep their values as the checked ones store them; the flags are read
 // once afterwards.
@@ -76,9 +104,22 @@ int FaultFlagsHere()
     const double lightCos = CosAngleOf(view.LightDir, N, kNoCheck);
     painted.Colour = FacetColour(viewCos, lightCos);
     const double numerator = ProjectionNumerator(view.Eye, view.ViewDir);
-    for (int i = 0; i < 4; ++i)
-        if (!ProjectCorner(view, numerator, facet.Vertex[i], painted.Corner[i])) return false;
+    for (int i = 0; i < 4; ++i) {
+        const TProjectedCorner& known = MemoEntry(facet.Vertex[i]);
+        if (known.Render == renderNumber && SameBits(known.Corner, facet.Vertex[i]))
+            painted.Corner[i] = known.Pixel;
+        else if (!ProjectCorner(view, numerator, facet.Vertex[i], painted.Corner[i]))
+            return false;
+    }
     return true;
+}
+
+// Marks a facet whose flags stayed clear as painted by spans, its corners known.
+void Remember(const TFacet& facet, TPaintedFacet& painted)
+{
+    painted.Way = TPaintWay::Spans;
+    for (int i = 0; i < 4; ++i)
+        MemoEntry(facet.Vertex[i]) = {facet.Vertex[i], painted.Corner[i], renderNumber};
 }
 
 void FillFacet(TBitmap& frame, const TPaintedFacet& painted)
@@ -91,7 +132,14 @@ void FillFacet(TBitmap& frame, const TPaintedFacet& painted)
 
 }  // namespace
 
-TFacetPainter::TFacetPainter(TView3D& view, TFacet* facets) : view_(view), facets_(facets) {}
+TFacetPainter::TFacetPainter(TView3D& view, TFacet* facets) : view_(view), facets_(facets)
+{
+    // A new number makes every remembered corner of earlier renders unknown.
+    if (++renderNumber == 0) {
+        for (TProjectedCorner& entry : cornerMemo) entry.Render = 0;
+        renderNumber = 1;
+    }
+}
 
 TFacetPainter::~TFacetPainter() { PutRecordsInOrder(); }
 
@@ -117,9 +165,18 @@ void TFacetPainter::PaintPass(int count)
 {
     TBitmap& frame = view_.Frame();
     const TPaintedFacet* previous = nullptr;  // the last facet filled by spans
+    int previousSlot = 0;
     for (int k = count - 1; k >= 0; --k) {
         const int slot = sortKeys[k].Slot;
         TPaintedFacet& painted = paintedFacets[slot];
+        if (painted.Way == TPaintWay::Unknown && previous != nullptr &&
+            SameCorners(facets_[slot], facets_[previousSlot])) {
+            // A copy of the facet just painted (the animation makes each band twice;
+            // equal limits make the same band over and over): the same bits give
+            // the same colour and pixels, without a flag, and paint nothing new.
+            painted = *previous;
+            continue;
+        }
         if (painted.Way == TPaintWay::Unknown) {
             // A flag already up ends the checked path at its first test; one raised
             // here is raised again by the checked path at the very step that
@@ -130,7 +187,7 @@ void TFacetPainter::PaintPass(int count)
                 if (FaultFlagsHere() != 0)
                     std::feclearexcept(kFaultFlags);
                 else if (projected)
-                    painted.Way = TPaintWay::Spans;
+                    Remember(facets_[slot], painted);
             }
         }
         if (painted.Way == TPaintWay::Checked) {
@@ -140,6 +197,7 @@ void TFacetPainter::PaintPass(int count)
         }
         if (previous == nullptr || !SamePaint(painted, *previous)) FillFacet(frame, painted);
         previous = &painted;
+        previousSlot = slot;
         view_.ColorR = painted.Colour.Red;
         view_.ColorG = painted.Colour.Green;
         view_.ColorB = painted.Colour.Blue;

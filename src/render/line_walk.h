@@ -14,7 +14,7 @@
 // horizontal and diagonal lines need no cases of their own: the two loops give
 // them exactly.
 template <class Visit>
-void WalkLine(TPixelPos P, TPixelPos Q, Visit visit)
+[[gnu::always_inline]] inline void WalkLine(TPixelPos P, TPixelPos Q, Visit visit)
 {
     if (Q.x < P.x) std::swap(P, Q);
     const std::int64_t dx = std::int64_t{Q.x} - P.x;  // 0 or more

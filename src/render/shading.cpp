@@ -6,10 +6,16 @@
 namespace {
 
 // |cosine| x component in extended precision, truncated toward zero: never above
-// the component, since |cosine| <= 1 up to a rounding far below one unit.
+// the component, since |cosine| <= 1 up to a rounding far below one unit. The
+// product is not negative; it goes through double, which may round it up to the
+// next whole number, and the one below is taken then: the same truncation without
+// switching the x87 rounding mode, which stalls the pipeline.
 std::uint8_t ScaleComponent(long double magnitude, std::uint8_t component)
 {
-    return static_cast<std::uint8_t>(static_cast<std::int32_t>(magnitude * component));
+    const long double scaled = magnitude * component;
+    std::int32_t whole = static_cast<std::int32_t>(static_cast<double>(scaled));
+    if (whole > scaled) --whole;
+    return static_cast<std::uint8_t>(whole);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "render/line_walk.h"
 
 #include <algorithm>
-#include <limits>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -15,6 +15,17 @@ struct TRowExtent {
     std::int32_t Last;
 };
 std::vector<TRowExtent> rowExtents;
+
+// Pixels first to last of a row in one colour: four bytes at a time, each store
+// overwriting the spare byte of the one before, the last pixel three bytes alone.
+void FillSpan(std::uint8_t* row, std::int32_t first, std::int32_t last, std::uint32_t colourWord)
+{
+    std::uint8_t* pixel = row + 3 * static_cast<std::size_t>(first);
+    for (std::int32_t x = first; x < last; ++x, pixel += 3) std::memcpy(pixel, &colourWord, 4);
+    pixel[0] = static_cast<std::uint8_t>(colourWord);
+    pixel[1] = static_cast<std::uint8_t>(colourWord >> 8);
+    pixel[2] = static_cast<std::uint8_t>(colourWord >> 16);
+}
 
 }  // namespace
 
@@ -29,10 +40,10 @@ void FillTriangleSpans(TBitmap& frame, TPixelPos K1, TPixelPos K2, TPixelPos K3,
 
     const std::size_t rows = static_cast<std::size_t>(ymax - ymin) + 1;
     if (rowExtents.size() < rows) rowExtents.resize(rows);
-    std::fill_n(rowExtents.begin(), rows,
-                TRowExtent{std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()});
-    const auto widen = [ymin](std::int64_t x, std::int64_t y) {
-        TRowExtent& extent = rowExtents[static_cast<std::size_t>(y - ymin)];
+    TRowExtent* const extents = rowExtents.data();
+    for (std::size_t r = 0; r < rows; ++r) extents[r] = {xmax + 1, xmin - 1};
+    const auto widen = [extents, ymin](std::int64_t x, std::int64_t y) {
+        TRowExtent& extent = extents[y - ymin];
         extent.First = std::min(extent.First, static_cast<std::int32_t>(x));
         extent.Last = std::max(extent.Last, static_cast<std::int32_t>(x));
     };
@@ -40,14 +51,10 @@ void FillTriangleSpans(TBitmap& frame, TPixelPos K1, TPixelPos K2, TPixelPos K3,
     WalkLine(K2, K3, widen);
     WalkLine(K1, K3, widen);
 
+    const std::uint32_t colourWord = Blue | static_cast<std::uint32_t>(Green) << 8 | static_cast<std::uint32_t>(Red) << 16;
     for (std::size_t r = 0; r < rows; ++r) {
-        const TRowExtent extent = rowExtents[r];
+        const TRowExtent extent = extents[r];
         if (extent.First > extent.Last) continue;  // no outline pixel in this row
-        std::uint8_t* pixel = frame.ScanLine(ymin + static_cast<int>(r)) + 3 * static_cast<std::size_t>(extent.First);
-        for (std::int32_t x = extent.First; x <= extent.Last; ++x, pixel += 3) {
-            pixel[0] = Blue;
-            pixel[1] = Green;
-            pixel[2] = Red;
-        }
+        FillSpan(frame.ScanLine(ymin + static_cast<int>(r)), extent.First, extent.Last, colourWord);
     }
 }

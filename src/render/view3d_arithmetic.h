@@ -142,6 +142,8 @@ inline bool RoundsToPixel(long double position, std::int32_t& pixel)
     constexpr long double kHighest = std::numeric_limits<std::int32_t>::max();
     if (std::isnan(rounded) || rounded < kLowest || rounded > kHighest)
         return false;
-    pixel = static_cast<std::int32_t>(rounded);
+    // Through double, exact for a whole number in this range: the SSE conversion
+    // needs no switch of the x87 rounding mode, which stalls the pipeline.
+    pixel = static_cast<std::int32_t>(static_cast<double>(rounded));
     return true;
 }

@@ -8,12 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -312,6 +315,40 @@ INSTANTIATE_TEST_SUITE_P(
     OperatorsOnly, EvaluateValueTest,
     testing::Values(TValueCase{"+", kBlankNumber}, TValueCase{"^", kBlankNumber}, TValueCase{"*", kBlankNumber},
                     TValueCase{"^2^", kBlankNumber}, TValueCase{"+r+", kBlankNumber}, TValueCase{"+r", kBlankNumber}));
+
+// Formulas that must give the same bits wherever they are evaluated: the roundings
+// each one takes are the same (every power product stored as a double, negation and
+// halving exact, a literal of PI's digits read to PI's double).
+TEST(Evaluate, EquivalentFormulasGiveTheSameBits)
+{
+    const std::vector<std::vector<const char*>> groups = {
+        {"sqr(r)", "r*r", "r^2", "SQRR"},
+        {"r^3", "r*r*r", "(r*r)*r"},
+        {"r^(-1)", "1/r"},
+        {"s^(-2)", "1/s/s"},
+        {"r-s", "r+(-s)", "(-s)+r"},
+        {"-(r*s)", "-r*s", "(-r)*s", "r*(-s)"},
+        {"sin(r)", "SINR", "Sin(R)", "sxn(r)"},
+        {"pi", "3.141592653589793", "arccos(-1)", "2*arcsin(1)"},
+        {"fa(5)", "120", "5*4*3*2", "2^3*15"},
+        {"r/2", "r*0.5", "r*2^(-1)"},
+        {"2*r", "r+r"},
+        {"r", "(r)", "((r))", "r^1", "-(-r)*1"},
+        {"1", "r^0", "0^0", "x+y+z+t+j+c+n+1"},
+    };
+    const TFormulaVariables points[] = {Form(0.5, 2), Form(-3.14, 6.28), Form(1.0000001, -7e-5), Form(3e100, 1e-5)};
+    for (const auto& group : groups) {
+        for (const TFormulaVariables& point : points) {
+            const TOutcome first = EvaluateAt(group[0], point);
+            for (const char* formula : group) {
+                SCOPED_TRACE(testing::Message() << formula << " against " << group[0] << " at r = " << point.ParamR);
+                const TOutcome outcome = EvaluateAt(formula, point);
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(outcome.Value), std::bit_cast<std::uint64_t>(first.Value));
+                EXPECT_EQ(outcome.ErrorText, "");
+            }
+        }
+    }
+}
 
 TEST(Evaluate, LengthCountsAfterNumbersAreMarkers)
 {
@@ -658,6 +695,28 @@ TEST(Power, LongPowersStepEveryProduct)
     EXPECT_EQ(Power(0.98, 2000000000), SteppedPower(0.98, 50000, false));
     EXPECT_EQ(FaultOf([] { Power(1.02, 40000); }), FaultKind::Overflow);
     EXPECT_EQ(FaultOf([] { Power(1.001, 2000000000); }), FaultKind::Overflow);
+}
+
+// Long runs of products with random significands, into the subnormals and past the
+// double range: among them the rare products whose rounding to extended precision lands
+// exactly on a midpoint between two doubles, which the double product rounds otherwise.
+TEST(Power, EveryStepIsTheExtendedProductStoredAsADouble)
+{
+    std::mt19937_64 random(20261217);
+    for (int round = 0; round < 300; ++round) {
+        const double below = std::ldexp(static_cast<double>(random() >> 11), -53);  // [0, 1)
+        const double base = round % 2 == 0 ? 0.5 + below / 2 : 1 + below / 1024;
+        const int count = 1 + static_cast<int>(random() % 4000);
+        SCOPED_TRACE(testing::Message() << std::hexfloat << base << " ^ " << count);
+        const double stepped = SteppedPower(base, count, false);
+        if (std::isinf(stepped)) {
+            EXPECT_EQ(FaultOf([&] { Power(base, count); }), FaultKind::Overflow);
+        } else {
+            ClearFaultFlags();
+            EXPECT_EQ(Power(base, count), stepped);
+            EXPECT_EQ(Power(-base, count), count % 2 == 1 ? -stepped : stepped);
+        }
+    }
 }
 
 TEST(Power, Faults)

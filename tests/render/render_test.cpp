@@ -490,6 +490,34 @@ TEST(FacetColour, ScalesTheSeenSidesColourOrGoesBlack)
     }
 }
 
+// The scaled component is |lightCos| x component in extended precision truncated
+// toward zero, also where the product lies a hair below or above a whole number.
+TEST(FacetColour, TruncatesTheExtendedProduct)
+{
+    std::vector<double> cosines;
+    for (const int component : {143, 235, 255, 188, 112})
+        for (int k = 1; k <= component; ++k) {
+            const double exact = static_cast<double>(k) / component;
+            cosines.insert(cosines.end(), {exact, std::nextafter(exact, 0.0), std::nextafter(exact, 2.0)});
+        }
+    std::mt19937_64 random(20261219);
+    for (int i = 0; i < 20000; ++i) cosines.push_back(std::generate_canonical<double, 64>(random));
+    const auto truncated = [](double cosine, int component) {
+        return static_cast<int>(static_cast<long double>(cosine) * component);  // a plain conversion
+    };
+    for (const double c : cosines) {
+        if (c > 1) continue;
+        const TRgb front = FacetColour(1, c);
+        const TRgb back = FacetColour(-1, -c);
+        ASSERT_EQ(front, (TRgb{static_cast<std::uint8_t>(truncated(c, 143)), static_cast<std::uint8_t>(truncated(c, 235)),
+                               static_cast<std::uint8_t>(truncated(c, 255))}))
+            << c;
+        ASSERT_EQ(back, (TRgb{static_cast<std::uint8_t>(truncated(c, 255)), static_cast<std::uint8_t>(truncated(c, 188)),
+                              static_cast<std::uint8_t>(truncated(c, 112))}))
+            << c;
+    }
+}
+
 TEST_F(RenderTest, RodPiecesAtTheDefaultsShowTheirLitFront)
 {
     SetUpCamera();

@@ -1,0 +1,148 @@
+// The fast sort-and-paint path against the literal one it replaces: the span fill
+// against the outline-and-fill rasteriser on random triangles, the painter against
+// SortFacets and PaintFacets on random scenes, and whole renders and animations on
+// both paths. Every pixel, every fault and the buffer's order must agree.
+
+#include "render/span_fill.h"
+#include "support/default_scene.h"
+#include "support/paint_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(SpanFill, SetsThePixelsOfTheOutlineAndFillOnRandomTriangles)
+{
+    constexpr int kWidth = 48, kHeight = 40;
+    std::mt19937 random(20261217);
+    // Corners a little beyond the frame on every side, so that some boxes reach out.
+    std::uniform_int_distribution<int> column(-3, kWidth + 2), row(-3, kHeight + 2), byte(0, 253);
+    TBitmap literal, spans;
+    for (TBitmap* frame : {&literal, &spans}) {
+        frame->SetWidth(kWidth);
+        frame->SetHeight(kHeight);
+    }
+    TView3D literalView(literal);
+    for (int i = 0; i < 20000; ++i) {
+        // What earlier triangles left: any colour but the marker.
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < 3 * kWidth; ++x) literal.ScanLine(y)[x] = spans.ScanLine(y)[x] = byte(random) & 0xF0;
+        TPixelPos K[3];
+        for (TPixelPos& k : K) k = {column(random), row(random)};
+        if (i % 5 == 0) K[2] = K[i % 2];  // a line or a point
+        const std::uint8_t red = byte(random), green = byte(random), blue = byte(random);
+        literalView.FillTriangle(K[0], K[1], K[2], red, green, blue);
+        FillTriangleSpans(spans, K[0], K[1], K[2], red, green, blue);
+        bool same = true;
+        for (int y = 0; y < kHeight && same; ++y)
+            same = std::equal(literal.ScanLine(y), literal.ScanLine(y) + 3 * kWidth, spans.ScanLine(y));
+        ASSERT_TRUE(same) << K[0].x << "," << K[0].y << " " << K[1].x << "," << K[1].y << " " << K[2].x << ","
+                          << K[2].y;
+    }
+}
+
+TEST(FacetPainter, PaintsRandomScenesAsTheLiteralPasses)
+{
+    std::mt19937 random(20261218);
+    int faulted = 0;
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE("scene " + std::to_string(round));
+        const TPaintScene scene = MakePaintScene([&] { return static_cast<std::uint32_t>(random()); });
+        const TPaintRecord literal = RunPaintPasses(scene, TPaintPath::Literal);
+        const TPaintRecord fast = RunPaintPasses(scene, TPaintPath::Fast);
+        ASSERT_EQ(fast.Fault, literal.Fault);
+        ASSERT_EQ(fast.PassesDone, literal.PassesDone);
+        ASSERT_EQ(fast.Frames.size(), literal.Frames.size());
+        for (std::size_t f = 0; f < fast.Frames.size(); ++f) ASSERT_TRUE(fast.Frames[f] == literal.Frames[f]) << f;
+        ASSERT_TRUE(fast.Buffer == literal.Buffer);
+        ASSERT_TRUE(fast == literal);
+        faulted += literal.Fault.has_value();
+    }
+    // The scenes reach the fault paths too, not only clean pictures.
+    EXPECT_GT(faulted, 10);
+    EXPECT_LT(faulted, 200);
+}
+
+// Whole renders on both paths, as the panel runs them.
+struct RenderCase {
+    const char* name;
+    TSurfaceInputs inputs;
+    double r1, r2, s1, s2;  // NaN keeps the default
+};
+
+class BothPaths : public ::testing::TestWithParam<RenderCase> {
+protected:
+    struct Outcome {
+        TRenderReport report;
+        std::optional<FaultKind> fault;
+        std::vector<std::vector<std::uint8_t>> shown;  // the frame buffer at every frame shown, and at the end
+        std::vector<std::uint8_t> buffer;              // the facet buffer's bytes afterwards
+    };
+
+    static Outcome Run(const RenderCase& c, bool animate, TPaintPath path)
+    {
+        TDefaultScene scene;
+        for (auto [field, value] : {std::pair{&scene.view.R1, c.r1}, {&scene.view.R2, c.r2},
+                                    {&scene.view.S1, c.s1}, {&scene.view.S2, c.s2}})
+            if (!std::isnan(value)) *field = value;
+        TFormulaVariables variables;
+        Outcome outcome;
+        ClearFaultFlags();
+        try {
+            if (animate) {
+                TAnimationCallbacks callbacks;
+                callbacks.ShowFrame = [&](const TRenderReport&) {
+                    outcome.shown.push_back(paint_paths_detail::FrameBytes(scene.frame));
+                };
+                callbacks.Pause = [](int) {};
+                outcome.report = AnimateSurface(scene.view, variables, c.inputs, callbacks, path);
+            } else {
+                outcome.report = RenderSurface(scene.view, variables, c.inputs, path);
+            }
+        } catch (const FloatFault& fault) {
+            outcome.fault = fault.Kind();
+        }
+        outcome.shown.push_back(paint_paths_detail::FrameBytes(scene.frame));
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(Facets);
+        outcome.buffer.assign(bytes, bytes + sizeof(TFacet) * std::max(outcome.report.FacetCount, kRodFacetCount));
+        return outcome;
+    }
+
+    static void ExpectSame(const RenderCase& c, bool animate)
+    {
+        const Outcome literal = Run(c, animate, TPaintPath::Literal);
+        const Outcome fast = Run(c, animate, TPaintPath::Fast);
+        EXPECT_EQ(fast.fault, literal.fault);
+        EXPECT_EQ(fast.report.FacetCount, literal.report.FacetCount);
+        EXPECT_EQ(fast.report.Passes, literal.report.Passes);
+        EXPECT_EQ(fast.report.Frames, literal.report.Frames);
+        ASSERT_EQ(fast.shown.size(), literal.shown.size());
+        for (std::size_t f = 0; f < fast.shown.size(); ++f) ASSERT_TRUE(fast.shown[f] == literal.shown[f]) << "frame " << f;
+        EXPECT_TRUE(fast.buffer == literal.buffer);
+    }
+};
+
+TEST_P(BothPaths, FullRenderIsTheSame) { ExpectSame(GetParam(), false); }
+TEST_P(BothPaths, AnimationIsTheSameFrameByFrame) { ExpectSame(GetParam(), true); }
+
+constexpr double kKeep = __builtin_nan("");
+const TSurfaceInputs kDefaultInputs = DefaultSurfaceInputs();
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, BothPaths,
+    ::testing::Values(
+        RenderCase{"Defaults", kDefaultInputs, kKeep, kKeep, kKeep, kKeep},
+        RenderCase{"SBelowS1", kDefaultInputs, kKeep, kKeep, 6.28, 3.14},
+        RenderCase{"EqualR", kDefaultInputs, 1, 1, kKeep, kKeep},
+        RenderCase{"Sphere", {"3*sin(r)*cos(s)", "3*sin(r)*sin(s)", "3*cos(r)", 120, 40}, 0, 3.14, 0, 6.28},
+        RenderCase{"FailingFormula", {"r", "s", "ln(r)", 30, 25}, kKeep, kKeep, kKeep, kKeep},
+        // The surface passes through the eye: projections divide by zero mid-pass.
+        RenderCase{"ThroughTheEye", {"r*31.39542", "r*18.12616", "r*16.90473", 30, 25}, -2, 2, 0, 1},
+        RenderCase{"FarOutside", {"r*1e12", "s", "0", 300, -20}, kKeep, kKeep, kKeep, kKeep}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
