@@ -268,6 +268,20 @@ private slots:
         }
     }
 
+    // The Examples menu lists the bundled examples by name and opens one as a file.
+    void examplesMenuOpensAnExample()
+    {
+        const std::vector<TExampleFile> examples = FindExampleFiles(QCoreApplication::applicationFilePath().toStdString());
+        QVERIFY(!examples.empty());
+        const TSurfaceFile file = ReadSurfaceFile(examples.front().Path);
+        QVERIFY(file.Texts.X);
+        repaints_ = 0;
+        ClickMenuItem("&Examples", QString::fromStdString(examples.front().Name));
+        QCOMPARE(Control_Panel->EditRovX->Text(), *file.Texts.X);
+        QCOMPARE(repaints_, 1);
+        QVERIFY(warnings_.empty());
+    }
+
     // What Ctrl+Shift+S writes opens again to the same texts, with the name kept.
     void savedSurfaceReadsBackAsThePanel()
     {
