@@ -19,7 +19,9 @@ version=$(dpkg-deb -f "$deb" Version)
 [[ $(env -u DISPLAY QT_QPA_PLATFORM=xcb "$usr/bin/orvane" --version) == "orvane $version" ]] ||
   fail "orvane --version does not print 'orvane $version' without a screen"
 "$usr/bin/orvane-render" -o "$work/torus.png" || fail "the packaged orvane-render failed"
-cmp -s "$work/torus.png" "$root/docs/torus.png" || fail "the packaged orvane-render drew another picture than docs/torus.png"
+# Pixel for pixel (the PNG encoders may differ in their bytes).
+differing=$(compare -metric AE "$work/torus.png" "$root/docs/torus.png" null: 2>&1) || true
+[[ $differing == 0 ]] || fail "the packaged orvane-render drew another picture than docs/torus.png ($differing pixels differ)"
 
 for file in share/applications/org.orvane.Orvane.desktop share/metainfo/org.orvane.Orvane.metainfo.xml \
     share/icons/hicolor/scalable/apps/org.orvane.Orvane.svg share/icons/hicolor/48x48/apps/org.orvane.Orvane.png \
