@@ -124,10 +124,7 @@ void Remember(const TFacet& facet, TPaintedFacet& painted)
 
 void FillFacet(TBitmap& frame, const TPaintedFacet& painted)
 {
-    const TPixelPos* K = painted.Corner;
-    const TRgb colour = painted.Colour;
-    FillTriangleSpans(frame, K[0], K[1], K[2], colour.Red, colour.Green, colour.Blue);
-    FillTriangleSpans(frame, K[2], K[3], K[0], colour.Red, colour.Green, colour.Blue);
+    FillFacetSpans(frame, painted.Corner, painted.Colour.Red, painted.Colour.Green, painted.Colour.Blue);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -15,6 +16,47 @@ struct TRowExtent {
     std::int32_t Last;
 };
 std::vector<TRowExtent> rowExtents;
+
+struct TBox {
+    std::int32_t xmin, xmax, ymin, ymax;
+};
+
+TBox BoxOf(std::initializer_list<TPixelPos> corners)
+{
+    TBox box{corners.begin()->x, corners.begin()->x, corners.begin()->y, corners.begin()->y};
+    for (const TPixelPos& k : corners) {
+        box.xmin = std::min(box.xmin, k.x);
+        box.xmax = std::max(box.xmax, k.x);
+        box.ymin = std::min(box.ymin, k.y);
+        box.ymax = std::max(box.ymax, k.y);
+    }
+    return box;
+}
+
+bool Inside(const TBitmap& frame, const TBox& box)
+{
+    return box.xmin >= 0 && box.xmax < frame.Width() && box.ymin >= 0 && box.ymax < frame.Height();
+}
+
+// perRow empty extents for each row of the box, row after row.
+TRowExtent* ExtentsFor(const TBox& box, std::size_t perRow)
+{
+    const std::size_t count = perRow * (static_cast<std::size_t>(box.ymax - box.ymin) + 1);
+    if (rowExtents.size() < count) rowExtents.resize(count);
+    std::fill_n(rowExtents.begin(), count, TRowExtent{box.xmax + 1, box.xmin - 1});
+    return rowExtents.data();
+}
+
+void Widen(TRowExtent& extent, std::int64_t x)
+{
+    extent.First = std::min(extent.First, static_cast<std::int32_t>(x));
+    extent.Last = std::max(extent.Last, static_cast<std::int32_t>(x));
+}
+
+std::uint32_t ColourWord(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+{
+    return blue | static_cast<std::uint32_t>(green) << 8 | static_cast<std::uint32_t>(red) << 16;
+}
 
 // Pixels first to last of a row in one colour: four bytes at a time, each store
 // overwriting the spare byte of the one before, the last pixel three bytes alone.
@@ -32,29 +74,58 @@ void FillSpan(std::uint8_t* row, std::int32_t first, std::int32_t last, std::uin
 void FillTriangleSpans(TBitmap& frame, TPixelPos K1, TPixelPos K2, TPixelPos K3, std::uint8_t Red,
                        std::uint8_t Green, std::uint8_t Blue)
 {
-    const std::int32_t xmin = std::min({K1.x, K2.x, K3.x});
-    const std::int32_t xmax = std::max({K1.x, K2.x, K3.x});
-    const std::int32_t ymin = std::min({K1.y, K2.y, K3.y});
-    const std::int32_t ymax = std::max({K1.y, K2.y, K3.y});
-    if (xmin < 0 || xmax >= frame.Width() || ymin < 0 || ymax >= frame.Height()) return;
-
-    const std::size_t rows = static_cast<std::size_t>(ymax - ymin) + 1;
-    if (rowExtents.size() < rows) rowExtents.resize(rows);
-    TRowExtent* const extents = rowExtents.data();
-    for (std::size_t r = 0; r < rows; ++r) extents[r] = {xmax + 1, xmin - 1};
-    const auto widen = [extents, ymin](std::int64_t x, std::int64_t y) {
-        TRowExtent& extent = extents[y - ymin];
-        extent.First = std::min(extent.First, static_cast<std::int32_t>(x));
-        extent.Last = std::max(extent.Last, static_cast<std::int32_t>(x));
-    };
+    const TBox box = BoxOf({K1, K2, K3});
+    if (!Inside(frame, box)) return;
+    TRowExtent* const extents = ExtentsFor(box, 1);
+    const auto widen = [extents, &box](std::int64_t x, std::int64_t y) { Widen(extents[y - box.ymin], x); };
     WalkLine(K1, K2, widen);
     WalkLine(K2, K3, widen);
     WalkLine(K1, K3, widen);
+    const std::uint32_t colourWord = ColourWord(Red, Green, Blue);
+    for (std::int32_t y = box.ymin; y <= box.ymax; ++y) {
+        const TRowExtent extent = extents[y - box.ymin];
+        if (extent.First <= extent.Last) FillSpan(frame.ScanLine(y), extent.First, extent.Last, colourWord);
+    }
+}
 
-    const std::uint32_t colourWord = Blue | static_cast<std::uint32_t>(Green) << 8 | static_cast<std::uint32_t>(Red) << 16;
-    for (std::size_t r = 0; r < rows; ++r) {
-        const TRowExtent extent = extents[r];
-        if (extent.First > extent.Last) continue;  // no outline pixel in this row
-        FillSpan(frame.ScanLine(ymin + static_cast<int>(r)), extent.First, extent.Last, colourWord);
+void FillFacetSpans(TBitmap& frame, const TPixelPos (&K)[4], std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue)
+{
+    const TBox first = BoxOf({K[0], K[1], K[2]});
+    const TBox second = BoxOf({K[2], K[3], K[0]});
+    if (!Inside(frame, first) || !Inside(frame, second)) {
+        FillTriangleSpans(frame, K[0], K[1], K[2], Red, Green, Blue);
+        FillTriangleSpans(frame, K[2], K[3], K[0], Red, Green, Blue);
+        return;
+    }
+    // Both triangles are drawn in one colour, so the facet's pixels are the union
+    // of theirs: per row, each triangle's span, merged where they meet.
+    const TBox box = BoxOf({K[0], K[1], K[2], K[3]});
+    TRowExtent* const extents = ExtentsFor(box, 2);  // per row: the first triangle's, the second's
+    const auto widenFirst = [extents, &box](std::int64_t x, std::int64_t y) { Widen(extents[2 * (y - box.ymin)], x); };
+    const auto widenSecond = [extents, &box](std::int64_t x, std::int64_t y) {
+        Widen(extents[2 * (y - box.ymin) + 1], x);
+    };
+    const auto widenBoth = [extents, &box](std::int64_t x, std::int64_t y) {
+        Widen(extents[2 * (y - box.ymin)], x);
+        Widen(extents[2 * (y - box.ymin) + 1], x);
+    };
+    WalkLine(K[0], K[1], widenFirst);
+    WalkLine(K[1], K[2], widenFirst);
+    WalkLine(K[0], K[2], widenBoth);  // the shared diagonal: the same pixels from either end
+    WalkLine(K[2], K[3], widenSecond);
+    WalkLine(K[3], K[0], widenSecond);
+    const std::uint32_t colourWord = ColourWord(Red, Green, Blue);
+    for (std::int32_t y = box.ymin; y <= box.ymax; ++y) {
+        const TRowExtent a = extents[2 * (y - box.ymin)];
+        const TRowExtent b = extents[2 * (y - box.ymin) + 1];
+        std::uint8_t* row = frame.ScanLine(y);
+        const bool hasA = a.First <= a.Last;
+        const bool hasB = b.First <= b.Last;
+        if (hasA && hasB && a.First <= b.Last + 1 && b.First <= a.Last + 1) {
+            FillSpan(row, std::min(a.First, b.First), std::max(a.Last, b.Last), colourWord);
+        } else {
+            if (hasA) FillSpan(row, a.First, a.Last, colourWord);
+            if (hasB) FillSpan(row, b.First, b.Last, colourWord);
+        }
     }
 }

@@ -56,6 +56,8 @@ TRenderReport RenderSurface(TView3D& view, TFormulaVariables& variables, const T
 // The build-up animation: one clearing, then frames of one or two bands from R1
 // towards R2, each band followed by a sort and a paint pass of every facet made so
 // far, each frame by callbacks.ShowFrame; callbacks.Pause(3000) after the first.
+// On the fast path the facet buffer takes the order of the last sort when the
+// animation ends (or faults), not at every frame shown.
 TRenderReport AnimateSurface(TView3D& view, TFormulaVariables& variables, const TSurfaceInputs& inputs,
                              const TAnimationCallbacks& callbacks, TPaintPath path = TPaintPath::Fast);
 

@@ -15,11 +15,12 @@
 
 namespace {
 
-TEST(SpanFill, SetsThePixelsOfTheOutlineAndFillOnRandomTriangles)
+// Random triangles, and random facets as two triangles in one colour, with corners
+// a little beyond the frame on every side so that some boxes reach out.
+TEST(SpanFill, SetsThePixelsOfTheOutlineAndFillOnRandomTrianglesAndFacets)
 {
     constexpr int kWidth = 48, kHeight = 40;
     std::mt19937 random(20261217);
-    // Corners a little beyond the frame on every side, so that some boxes reach out.
     std::uniform_int_distribution<int> column(-3, kWidth + 2), row(-3, kHeight + 2), byte(0, 253);
     TBitmap literal, spans;
     for (TBitmap* frame : {&literal, &spans}) {
@@ -27,21 +28,30 @@ TEST(SpanFill, SetsThePixelsOfTheOutlineAndFillOnRandomTriangles)
         frame->SetHeight(kHeight);
     }
     TView3D literalView(literal);
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 40000; ++i) {
         // What earlier triangles left: any colour but the marker.
+        const int shade = byte(random);
         for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < 3 * kWidth; ++x) literal.ScanLine(y)[x] = spans.ScanLine(y)[x] = byte(random) & 0xF0;
-        TPixelPos K[3];
+            for (int x = 0; x < 3 * kWidth; ++x)
+                literal.ScanLine(y)[x] = spans.ScanLine(y)[x] = static_cast<std::uint8_t>((x * 7 + y * 13 + shade) & 0xF0);
+        TPixelPos K[4];
         for (TPixelPos& k : K) k = {column(random), row(random)};
         if (i % 5 == 0) K[2] = K[i % 2];  // a line or a point
+        if (i % 7 == 0) K[3] = K[1];      // a facet folded onto its diagonal
         const std::uint8_t red = byte(random), green = byte(random), blue = byte(random);
+        const bool facet = i % 2 == 1;
         literalView.FillTriangle(K[0], K[1], K[2], red, green, blue);
-        FillTriangleSpans(spans, K[0], K[1], K[2], red, green, blue);
+        if (facet) {
+            literalView.FillTriangle(K[2], K[3], K[0], red, green, blue);
+            FillFacetSpans(spans, K, red, green, blue);
+        } else {
+            FillTriangleSpans(spans, K[0], K[1], K[2], red, green, blue);
+        }
         bool same = true;
         for (int y = 0; y < kHeight && same; ++y)
             same = std::equal(literal.ScanLine(y), literal.ScanLine(y) + 3 * kWidth, spans.ScanLine(y));
-        ASSERT_TRUE(same) << K[0].x << "," << K[0].y << " " << K[1].x << "," << K[1].y << " " << K[2].x << ","
-                          << K[2].y;
+        ASSERT_TRUE(same) << (facet ? "facet " : "triangle ") << K[0].x << "," << K[0].y << " " << K[1].x << ","
+                          << K[1].y << " " << K[2].x << "," << K[2].y << " " << K[3].x << "," << K[3].y;
     }
 }
 
@@ -56,8 +66,8 @@ TEST(FacetPainter, PaintsRandomScenesAsTheLiteralPasses)
         const TPaintRecord fast = RunPaintPasses(scene, TPaintPath::Fast);
         ASSERT_EQ(fast.Fault, literal.Fault);
         ASSERT_EQ(fast.PassesDone, literal.PassesDone);
-        ASSERT_EQ(fast.Frames.size(), literal.Frames.size());
-        for (std::size_t f = 0; f < fast.Frames.size(); ++f) ASSERT_TRUE(fast.Frames[f] == literal.Frames[f]) << f;
+        ASSERT_EQ(fast.PassFrames, literal.PassFrames);
+        ASSERT_TRUE(fast.Frame == literal.Frame);
         ASSERT_TRUE(fast.Buffer == literal.Buffer);
         ASSERT_TRUE(fast == literal);
         faulted += literal.Fault.has_value();

@@ -61,8 +61,7 @@ protected:
     {
         frame.SetWidth(kDefaultFrameSize);
         frame.SetHeight(kDefaultFrameSize);
-        SetDefaultView(view);
-        inputs = DefaultSurfaceInputs();
+        inputs = SetDefaultView(view);
         ClearFaultFlags();
     }
 

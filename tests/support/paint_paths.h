@@ -1,7 +1,7 @@
 #pragma once
 // The fast sort-and-paint passes beside the literal ones on the same scene: a
 // view, a facet buffer and the facet count of each pass, as a render would make
-// them. Both runs record every pixel after every pass, the fault that ended them
+// them. Both runs record every pixel after every pass (as a hash) and at the end, the fault that ended them
 // (kind and pass), the buffer's records and the current colour afterwards; the
 // differential test and the fuzz target demand that the two records are equal.
 
@@ -30,7 +30,8 @@ struct TPaintScene {
 struct TPaintRecord {
     std::optional<FaultKind> Fault;
     int PassesDone = 0;                                // passes that ended without a fault
-    std::vector<std::vector<std::uint8_t>> Frames;     // the frame buffer after each pass, and at the end
+    std::vector<std::uint64_t> PassFrames;             // a hash of the frame buffer after each pass
+    std::vector<std::uint8_t> Frame;                   // the frame buffer at the end
     std::vector<std::uint8_t> Buffer;                  // the records' bytes afterwards
     std::uint8_t Colour[3] = {};                       // ColorR, ColorG, ColorB afterwards
 
@@ -42,9 +43,21 @@ namespace paint_paths_detail {
 inline std::vector<std::uint8_t> FrameBytes(TBitmap& frame)
 {
     std::vector<std::uint8_t> bytes;
+    bytes.reserve(3 * static_cast<std::size_t>(frame.Width()) * frame.Height());
     for (int y = 0; y < frame.Height(); ++y)
         bytes.insert(bytes.end(), frame.ScanLine(y), frame.ScanLine(y) + 3 * frame.Width());
     return bytes;
+}
+
+// FNV-1a over the pixels, row after row: a frame's fingerprint.
+inline std::uint64_t FrameHash(TBitmap& frame)
+{
+    std::uint64_t hash = 14695981039346656037u;
+    for (int y = 0; y < frame.Height(); ++y) {
+        const std::uint8_t* row = frame.ScanLine(y);
+        for (int i = 0; i < 3 * frame.Width(); ++i) hash = (hash ^ row[i]) * 1099511628211u;
+    }
+    return hash;
 }
 
 }  // namespace paint_paths_detail
@@ -54,6 +67,7 @@ inline std::vector<std::uint8_t> FrameBytes(TBitmap& frame)
 inline TPaintRecord RunPaintPasses(const TPaintScene& scene, TPaintPath path)
 {
     using paint_paths_detail::FrameBytes;
+    using paint_paths_detail::FrameHash;
     TBitmap frame;
     frame.SetWidth(scene.FrameWidth);
     frame.SetHeight(scene.FrameHeight);
@@ -78,13 +92,13 @@ inline TPaintRecord RunPaintPasses(const TPaintScene& scene, TPaintPath path)
                 PaintFacets(view, buffer.data(), count - 1);
             }
             ++record.PassesDone;
-            record.Frames.push_back(FrameBytes(frame));
+            record.PassFrames.push_back(FrameHash(frame));
         }
     } catch (const FloatFault& fault) {
         record.Fault = fault.Kind();
     }
     ClearFaultFlags();
-    record.Frames.push_back(FrameBytes(frame));
+    record.Frame = FrameBytes(frame);
     record.Buffer.resize(buffer.size() * sizeof(TFacet));
     if (!buffer.empty()) std::memcpy(record.Buffer.data(), buffer.data(), record.Buffer.size());
     record.Colour[0] = view.ColorR;
