@@ -7,10 +7,9 @@
 #include "formula/Calcul.h"
 #include "formula/prepared_formula.h"
 #include "numbers/float_fault.h"
-#include "numbers/six_byte_real.h"
-#include "numbers/text_to_real.h"
 #include "render/facets.h"
 #include "render/view3d.h"
+#include "support/default_scene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,10 +50,7 @@ std::vector<TCorner> DefaultCorners()
 {
     TBitmap frame;
     TView3D view(frame);
-    view.R1 = RoundToSixByteReal(TextToReal("-3.14"));
-    view.R2 = RoundToSixByteReal(TextToReal("3.14"));
-    view.S1 = RoundToSixByteReal(TextToReal("3.14"));
-    view.S2 = RoundToSixByteReal(TextToReal("6.28"));
+    SetDefaultView(view);
     ClearFaultFlags();
     SetSamplingSteps(view);
     std::vector<TCorner> corners;
@@ -77,7 +73,7 @@ std::vector<TCorner> DefaultCorners()
     return corners;  // 6,804 corners: 81 bands of 21 facets
 }
 
-const char* const kDefaultFormulas[] = {"sin(r)*(4+2*cos(s))", "cos(r)*(4+2*cos(s))", "2*sin(s)"};
+const TSurfaceInputs kDefaultInputs = DefaultSurfaceInputs();
 
 std::string TwelvePowers()
 {
@@ -98,8 +94,8 @@ void BM_RenderEvaluationsLiteral(benchmark::State& state)
         for (const TCorner& corner : corners) {
             variables.ParamR = corner.R;
             variables.ParamS = corner.S;
-            for (const char* formula : kDefaultFormulas) {
-                Evaluate(variables, formula, value, errorText);
+            for (const std::string* formula : {&kDefaultInputs.FormulaX, &kDefaultInputs.FormulaY, &kDefaultInputs.FormulaZ}) {
+                Evaluate(variables, *formula, value, errorText);
                 benchmark::DoNotOptimize(value);
             }
         }
@@ -116,8 +112,8 @@ void RenderEvaluationsPrepared(benchmark::State& state, const std::string& zForm
     std::string errorText;
     double value = 0;
     for (auto _ : state) {
-        TPreparedFormula formulas[] = {TPreparedFormula(kDefaultFormulas[0]), TPreparedFormula(kDefaultFormulas[1]),
-                                       TPreparedFormula(zFormula)};
+        TPreparedFormula formulas[] = {TPreparedFormula(kDefaultInputs.FormulaX),
+                                       TPreparedFormula(kDefaultInputs.FormulaY), TPreparedFormula(zFormula)};
         for (const TCorner& corner : corners) {
             variables.ParamR = corner.R;
             variables.ParamS = corner.S;
@@ -131,7 +127,28 @@ void RenderEvaluationsPrepared(benchmark::State& state, const std::string& zForm
         state.SkipWithError("a formula reported an error");
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(corners.size()) * 3);
 }
-BENCHMARK_CAPTURE(RenderEvaluationsPrepared, default_surface, kDefaultFormulas[2])->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RenderEvaluationsPrepared, default_surface, kDefaultInputs.FormulaZ)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RenderEvaluationsPrepared, z_twelve_powers, TwelvePowers())->Unit(benchmark::kMillisecond);
+
+// The whole sampling of the default surface as a render runs it: formulas prepared,
+// parameters stepped, every corner evaluated, the facets written with their distances.
+void BM_SampleDefaultSurface(benchmark::State& state)
+{
+    TDefaultScene scene;
+    ClearFaultFlags();
+    SetSamplingSteps(scene.view);
+    const TSurfaceFormulas formulas{scene.inputs.FormulaX, scene.inputs.FormulaY, scene.inputs.FormulaZ};
+    TFormulaVariables variables;
+    for (auto _ : state) {
+        TSurfaceSampler sampler(Facets, scene.view, variables, formulas);
+        variables.ParamR = scene.view.R1;
+        do {
+            sampler.SampleBand();
+            AdvanceParameter(variables.ParamR, scene.view.RStep);
+        } while (variables.ParamR <= scene.view.R2);
+        benchmark::DoNotOptimize(sampler.Count());
+    }
+}
+BENCHMARK(BM_SampleDefaultSurface)->Unit(benchmark::kMillisecond);
 
 }  // namespace

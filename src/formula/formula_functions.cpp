@@ -1,5 +1,6 @@
 #include "formula/formula_functions.h"
 
+#include "formula/double_rounding.h"
 #include "formula/formula_errors.h"
 #include "numbers/float_fault.h"
 #include "numbers/pi.h"
@@ -28,39 +29,6 @@ long double ArcSineInside(double x)
     return atanl(xl / sqrtl(1.0L - xl * xl));
 }
 
-// A positive double strictly between the smallest normal double and infinity, told by
-// its bits (positive doubles order as their bits do; no comparison that a NaN could trip).
-bool IsAboveSmallestNormal(double value)
-{
-    const std::uint64_t bits = std::bit_cast<std::uint64_t>(value);
-    return bits > std::bit_cast<std::uint64_t>(std::numeric_limits<double>::min()) &&
-           bits < std::bit_cast<std::uint64_t>(std::numeric_limits<double>::infinity());
-}
-
-// The 53-bit significand of a normal double, its leading bit included.
-std::uint64_t SignificandOf(double value)
-{
-    constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 52;
-    return (std::bit_cast<std::uint64_t>(value) & (kLeadingBit - 1)) | kLeadingBit;
-}
-
-// Whether the exact product of two significands, rounded first to the 64 bits of extended
-// precision, lands exactly on a midpoint between two doubles that the product itself is
-// not on. Only then does a product rounded once to double differ from the extended
-// product stored as a double.
-bool RoundsTwiceDifferently(std::uint64_t left, std::uint64_t right)
-{
-    __extension__ typedef unsigned __int128 ExactProduct;
-    const ExactProduct product = static_cast<ExactProduct>(left) * right;  // 105 or 106 bits
-    const int dropped = 52 + static_cast<int>(product >> 105);  // bits below the double's last place
-    const std::uint64_t rest = static_cast<std::uint64_t>(product) & ((std::uint64_t{1} << dropped) - 1);
-    const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
-    const std::uint64_t distance = rest > half ? rest - half : half - rest;
-    // Extended precision keeps 11 of the dropped bits, so it rounds onto the midpoint from
-    // within half its own last place, 2^(dropped - 12); a product on it stays on it.
-    return distance - 1 < (std::uint64_t{1} << (dropped - 12));
-}
-
 // result := result * base (or / base), count times, each step stored as a double.
 // Round to nearest is symmetric, so the magnitudes follow |base| alone and the sign is
 // that of base to the power count. A magnitude that a step leaves unchanged (0, 1,
@@ -75,26 +43,30 @@ bool RoundsTwiceDifferently(std::uint64_t left, std::uint64_t right)
 double RepeatedProduct(double base, std::int32_t count, bool divide)
 {
     const double step = std::fabs(base);
-    const bool doubleSteps = !divide && IsAboveSmallestNormal(step);
-    const std::uint64_t stepSignificand = SignificandOf(step);
     double magnitude = 1;
-    bool magnitudeNormal = true;
-    for (std::int32_t done = 0; done < count; ++done) {
-        double next = 0;
-        bool stepped = false;
-        if (doubleSteps && magnitudeNormal) {
-            next = magnitude * step;
-            stepped = IsAboveSmallestNormal(next) && !RoundsTwiceDifferently(SignificandOf(magnitude), stepSignificand);
+    std::int32_t done = 0;
+    bool settled = false;
+    if (!divide && IsAboveSmallestNormal(step)) {
+        const std::uint64_t stepSignificand = SignificandOf(step);
+        // magnitude stays a normal double in this loop.
+        while (done < count && !settled) {
+            double next = magnitude * step;
+            if (!IsAboveSmallestNormal(next))
+                break;  // leaving the normal range: this step and the rest as written below
+            if (RoundsTwiceDifferently(SignificandOf(magnitude), stepSignificand))
+                next = static_cast<double>(static_cast<long double>(magnitude) * step);
+            settled = next == magnitude;
+            magnitude = next;
+            ++done;
+            if (!IsAboveSmallestNormal(magnitude))
+                break;
         }
-        if (!stepped) {
-            next = divide ? static_cast<double>(static_cast<long double>(magnitude) / step)
-                          : static_cast<double>(static_cast<long double>(magnitude) * step);
-        }
-        const bool settled = next == magnitude || std::isnan(next);
+    }
+    for (; done < count && !settled; ++done) {
+        const double next = divide ? static_cast<double>(static_cast<long double>(magnitude) / step)
+                                   : static_cast<double>(static_cast<long double>(magnitude) * step);
+        settled = next == magnitude || std::isnan(next);
         magnitude = next;
-        if (settled)
-            break;
-        magnitudeNormal = IsAboveSmallestNormal(magnitude);
     }
     // Flags are sticky and an overflowed magnitude stays infinite, so one test after the
     // steps sees any step that left the double range.

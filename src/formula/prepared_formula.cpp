@@ -2,9 +2,11 @@
 
 #include "formula/Calcul.h"
 #include "formula/calcul_stages.h"
+#include "formula/double_rounding.h"
 #include "formula/formula_functions.h"
 #include "formula/formula_rewriting.h"
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 
@@ -12,6 +14,19 @@ namespace {
 
 constexpr std::uint16_t kBlankSlot = 0;
 constexpr std::uint16_t kFirstVariableSlot = 1;
+
+// result := left op right by double arithmetic where that gives the same bits as the
+// extended operation stored as a double (its chain of dependent steps is much shorter);
+// false where it may not.
+bool InDouble(unsigned char op, double left, double right, double& result)
+{
+    switch (op) {
+    case '*': return ProductInDouble(left, right, result);
+    case '+': return SumInDouble(left, right, result);
+    case '-': return SumInDouble(left, -right, result);  // negation is exact
+    default: return false;
+    }
+}
 
 std::uint16_t SlotOfVariable(unsigned char letter)
 {
@@ -27,8 +42,8 @@ public:
     using Value = std::uint16_t;
 
     TSymbolicArithmetic(std::vector<double>& slots, std::vector<TPreparedFormula::TStep>& steps,
-                        std::string& variableLetters)
-        : slots_(slots), steps_(steps), variableLetters_(variableLetters)
+                        std::vector<TPreparedFormula::TVariableSlot>& variables)
+        : slots_(slots), steps_(steps), variables_(variables)
     {
     }
 
@@ -40,9 +55,11 @@ public:
     }
     Value Variable(unsigned char letter)
     {
-        if (variableLetters_.find(static_cast<char>(letter)) == std::string::npos)
-            variableLetters_ += static_cast<char>(letter);
-        return SlotOfVariable(letter);
+        const std::uint16_t slot = SlotOfVariable(letter);
+        if (std::find(variables_.begin(), variables_.end(), TPreparedFormula::TVariableSlot{letter, slot}) ==
+            variables_.end())
+            variables_.push_back({letter, slot});
+        return slot;
     }
     // A division's refusal and a function's domain error depend on the values: the
     // steps decide them when they run.
@@ -69,7 +86,7 @@ private:
 
     std::vector<double>& slots_;
     std::vector<TPreparedFormula::TStep>& steps_;
-    std::string& variableLetters_;
+    std::vector<TPreparedFormula::TVariableSlot>& variables_;
 };
 
 TPreparedFormula::TPreparedFormula(std::string_view formula)
@@ -81,7 +98,7 @@ TPreparedFormula::TPreparedFormula(std::string_view formula)
     const FaultFlagsKeeper callersFlags;
     ClearFaultFlags();
     const std::string encoded = EncodeFormula("(" + std::string(formula) + ")");
-    TSymbolicArithmetic arithmetic(slots_, steps_, variableLetters_);
+    TSymbolicArithmetic arithmetic(slots_, steps_, variableSlots_);
     const auto work = std::make_unique<TWorkText<std::uint16_t>>();
     try {
         extractionError_ = formula_rewriting::Extract(encoded, arithmetic, *work);
@@ -97,43 +114,72 @@ TPreparedFormula::TPreparedFormula(std::string_view formula)
 
 void TPreparedFormula::Evaluate(const TFormulaVariables& variables, double& value, std::string& errorText)
 {
+    double result = 0;
+    std::string_view error;
+    if (RunDeferred(variables, result, error)) {
+        // Every result is stored before the flags are read.
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        if (RaisedFaultFlags() == 0) {
+            Deliver(result, error, value, errorText);
+            return;
+        }
+    }
+    // A fault, or an error that a fault may precede: the checked run tells which comes
+    // first, as the literal engine would.
+    std::feclearexcept(kFaultFlags);
     if (literalFault_) {
         // As the literal engine ends: the flags cleared, the error text untouched.
-        std::feclearexcept(kFaultFlags);
         throw FloatFault(*literalFault_);
     }
     errorText.clear();
-    std::string_view error = extractionError_;
+    error = extractionError_;
     if (error.empty()) {
-        for (const unsigned char letter : variableLetters_)
-            slots_[SlotOfVariable(letter)] = VariableValue(variables, letter);
-        if (!RunUnchecked(error)) {
-            // A fault, or an error that a fault may precede: the checked run tells which
-            // comes first, as the literal engine would.
-            std::feclearexcept(kFaultFlags);
-            error = RunSteps(true);
-        }
+        error = RunSteps(true);
         if (error.empty())
             error = reductionError_;
     }
-    if (!error.empty()) {
-        value = kErrorResult;
-        errorText = error;
-        return;
-    }
-    value = slots_[resultSlot_];
+    Deliver(slots_[resultSlot_], error, value, errorText);
 }
 
-bool TPreparedFormula::RunUnchecked(std::string_view& error)
+bool TPreparedFormula::EvaluateDeferred(const TFormulaVariables& variables, double& value, std::string& errorText)
 {
+    double result = 0;
+    std::string_view error;
+    if (!RunDeferred(variables, result, error))
+        return false;
+    Deliver(result, error, value, errorText);
+    return true;
+}
+
+bool TPreparedFormula::RunDeferred(const TFormulaVariables& variables, double& result, std::string_view& error)
+{
+    if (literalFault_)
+        return false;
+    error = extractionError_;
+    if (!error.empty())
+        return true;
+    for (const TVariableSlot& variable : variableSlots_)
+        slots_[variable.Slot] = VariableValue(variables, variable.Letter);
     try {
         error = RunSteps(false);
     } catch (const FloatFault&) {
         return false;
     }
-    // Every result is stored before the flags are read.
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    return RaisedFaultFlags() == 0;
+    if (error.empty())
+        error = reductionError_;
+    result = slots_[resultSlot_];
+    return true;
+}
+
+void TPreparedFormula::Deliver(double result, std::string_view error, double& value, std::string& errorText)
+{
+    if (!error.empty()) {
+        value = kErrorResult;
+        errorText = error;
+        return;
+    }
+    errorText.clear();
+    value = result;
 }
 
 std::string_view TPreparedFormula::RunSteps(bool checked)
@@ -160,8 +206,10 @@ std::string_view TPreparedFormula::RunSteps(bool checked)
         case '/':
         case '+':
         case '-':
-            error = checked ? ApplyOperator(step.Operation, left, slots[step.Right], result)
-                            : ComputeOperator(step.Operation, left, slots[step.Right], result);
+            if (checked)
+                error = ApplyOperator(step.Operation, left, slots[step.Right], result);
+            else if (!InDouble(step.Operation, left, slots[step.Right], result))
+                error = ComputeOperator(step.Operation, left, slots[step.Right], result);
             flagsMayBeUp = false;  // checked: the test passed; unchecked: never set
             break;
         default:

@@ -28,6 +28,12 @@ public:
     // errorText), with the same precondition: the fault flags are clear.
     void Evaluate(const TFormulaVariables& variables, double& value, std::string& errorText);
 
+    // Evaluate without any test of the fault flags, for a caller that tests them once
+    // after several evaluations and, when one is up, does them again through Evaluate
+    // (from the same variables, the flags cleared) before it relies on any of them.
+    // Returns false when it could not finish: that caller must then do the same.
+    bool EvaluateDeferred(const TFormulaVariables& variables, double& value, std::string& errorText);
+
 private:
     // One operation: a function code, an operator character, or the unary minus code, on
     // the values in slots Left (and Right), into slot Result.
@@ -37,11 +43,19 @@ private:
         std::uint16_t Right = 0;
         std::uint16_t Result = 0;
     };
+    // A variable the formula reads and the slot that holds its value.
+    struct TVariableSlot {
+        unsigned char Letter = 0;
+        std::uint16_t Slot = 0;
+        bool operator==(const TVariableSlot&) const = default;
+    };
     friend class TSymbolicArithmetic;
 
-    // Runs the steps with one test of the flags after the last; false when a fault or an
-    // error met on the way calls for the checked run. error: "" or the error met.
-    bool RunUnchecked(std::string_view& error);
+    // Runs the steps without a test of the flags: result and error ("" or the error
+    // met) hold only if the flags are clear afterwards. False when a fault was thrown.
+    bool RunDeferred(const TFormulaVariables& variables, double& result, std::string_view& error);
+    // value and errorText as an evaluation ends with result, or with error when not "".
+    static void Deliver(double result, std::string_view error, double& value, std::string& errorText);
     // Runs the steps, each operator's result tested at once when checked; returns "" or
     // the error met. Throws FloatFault when checked, as the literal engine does.
     std::string_view RunSteps(bool checked);
@@ -52,7 +66,7 @@ private:
     // kVariableLetters, then the literals and PI, then the results of the steps.
     std::vector<double> slots_;
     std::vector<TStep> steps_;
-    std::string variableLetters_;            // the variables the formula reads
+    std::vector<TVariableSlot> variableSlots_;  // the variables the formula reads
     std::optional<FaultKind> literalFault_;  // a literal past the double range
     std::string_view extractionError_;       // the formula too long for the table
     std::string_view reductionError_;        // a reduction that found no parenthesis

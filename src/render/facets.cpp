@@ -2,6 +2,8 @@
 
 #include "numbers/float_fault.h"
 
+#include <atomic>
+
 TFacet Facets[kFacetCapacity];
 
 double EyeDistance2(const TVector3& eye, const TVector3& point)
@@ -77,6 +79,41 @@ bool TSurfaceSampler::SampleBand()
 
 void TSurfaceSampler::SampleFacet(TFacet& facet)
 {
+    // First with the fault flags tested once, after the whole facet; when one is up the
+    // facet is sampled again from the same r and s, testing after every operation, so
+    // that the same fault ends the render at the same point with the same buffer.
+    const double r = variables_.ParamR;
+    const double s = variables_.ParamS;
+    const bool hadFailure = firstFailure_.has_value();
+    TFacet sampled;
+    if (SampleFacetDeferred(sampled)) {
+        facet = sampled;
+        return;
+    }
+    if (!hadFailure)
+        firstFailure_.reset();
+    std::feclearexcept(kFaultFlags);
+    variables_.ParamR = r;
+    variables_.ParamS = s;
+    SampleCorners(facet);
+}
+
+bool TSurfaceSampler::SampleFacetDeferred(TFacet& facet)
+{
+    deferred_ = true;
+    deferredFinished_ = true;
+    try {
+        SampleCorners(facet);
+    } catch (const FloatFault&) {
+        deferredFinished_ = false;
+    }
+    deferred_ = false;
+    std::atomic_signal_fence(std::memory_order_seq_cst);  // every value stored before the test
+    return deferredFinished_ && RaisedFaultFlags() == 0;
+}
+
+void TSurfaceSampler::SampleCorners(TFacet& facet)
+{
     // Every corner is evaluated afresh, none shared with a neighbour.
     EvaluateCorner(facet.Vertex[0]);
     facet.EyeDist2 = EyeDistance2(view_.Eye, facet.Vertex[0]);
@@ -97,7 +134,10 @@ void TSurfaceSampler::EvaluateCorner(TVector3& corner)
 
 void TSurfaceSampler::EvaluateCoordinate(TPreparedFormula& formula, char coordinate, double& value)
 {
-    formula.Evaluate(variables_, value, errorText_);
+    if (!deferred_)
+        formula.Evaluate(variables_, value, errorText_);
+    else if (!formula.EvaluateDeferred(variables_, value, errorText_))
+        deferredFinished_ = false;
     // A failed coordinate holds kErrorResult and the render goes on; the first
     // failure is kept so that the status line can say where it happened.
     if (!errorText_.empty() && !firstFailure_)

@@ -83,6 +83,10 @@ public:
 
 private:
     void SampleFacet(TFacet& facet);
+    // SampleCorners with the formulas' fault tests deferred to one test at the end; false
+    // when that test or anything before it calls for sampling the facet again.
+    bool SampleFacetDeferred(TFacet& facet);
+    void SampleCorners(TFacet& facet);
     void EvaluateCorner(TVector3& corner);
     void EvaluateCoordinate(TPreparedFormula& formula, char coordinate, double& value);
 
@@ -99,6 +103,8 @@ private:
     int count_ = kRodFacetCount;
     int bands_ = 0;
     bool bufferFull_ = false;
+    bool deferred_ = false;          // evaluations leave the fault test to SampleFacetDeferred
+    bool deferredFinished_ = false;  // no deferred evaluation gave up
 };
 
 // value := value + step, formed in extended precision and stored as a double at

@@ -6,6 +6,8 @@
 
 #include "support/render_test_support.h"
 
+#include <gif_lib.h>
+
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -219,6 +221,104 @@ private slots:
         QCOMPARE(version.Out, QByteArray("orvane-render " ORVANE_VERSION "\n"));
     }
 
+    void shortHelpAndVersionAreTheLongOnes()
+    {
+        QCOMPARE(RunTool({"-h"}, folder_.path()).Out, RunTool({"--help"}, folder_.path()).Out);
+        const ToolRun version = RunTool({"-V"}, folder_.path());
+        QCOMPARE(version.ExitCode, 0);
+        QCOMPARE(version.Out, QByteArray("orvane-render " ORVANE_VERSION "\n"));
+    }
+
+    // A value may look like an option unless it is one of the tool's own.
+    void optionValuesAndTheirLimits_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("problem");  // empty: the picture is drawn
+        QTest::newRow("an option is no value") << QStringList{"--dist", "-o", "x.png"}
+                                               << QByteArray("missing value after --dist");
+        QTest::newRow("nor a long one") << QStringList{"-o", "--x", "r"} << QByteArray("missing value after -o");
+        QTest::newRow("nor one with a value") << QStringList{"--x", "--alfa=5", "-o", "x.png"}
+                                              << QByteArray("missing value after --x");
+        QTest::newRow("help is an option too") << QStringList{"--frames", "-h", "-o", "x.png"}
+                                               << QByteArray("missing value after --frames");
+        QTest::newRow("a negative number is a value") << QStringList{"--x1", "-12", "--r1", "-.5", "-o", "x.png"}
+                                                      << QByteArray();
+        QTest::newRow("a formula starting with a minus") << QStringList{"--z", "-sin(s)", "-o", "x.png"}
+                                                         << QByteArray();
+        QTest::newRow("an option's name after =") << QStringList{"--x=-o", "-o", "x.png"} << QByteArray();
+        QTest::newRow("help with a value") << QStringList{"--help=yes"} << QByteArray("--help takes no value");
+        QTest::newRow("two surface files") << QStringList{"a.orvane", "b.orvane", "-o", "x.png"}
+                                           << QByteArray("more than one surface file: a.orvane and b.orvane");
+        QTest::newRow("strict with eval") << QStringList{"--eval", "r", "--strict"}
+                                          << QByteArray("--eval takes only --r and --s");
+    }
+
+    void optionValuesAndTheirLimits()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, problem);
+        const ToolRun run = RunTool(arguments, folder_.path());
+        if (problem.isEmpty()) {
+            QCOMPARE(run.Err, QByteArray());
+            QCOMPARE(run.ExitCode, 0);
+            return;
+        }
+        QCOMPARE(run.ExitCode, 1);
+        QVERIFY2(run.Err.startsWith("orvane-render: " + problem + "\nusage: "), run.Err.constData());
+    }
+
+    // After "--" everything is the surface file, whatever it looks like.
+    void doubleDashEndsTheOptions()
+    {
+        WriteText(folder_.filePath("-alfa.orvane"), "alfa = 60\n");
+        const ToolRun run = RunTool({"-o", "dash.png", "--", "-alfa.orvane"}, folder_.path());
+        QCOMPARE(run.ExitCode, 0);
+        TGivenTexts texts;
+        texts.Alfa = "60";
+        QVERIFY(PictureAt(folder_.filePath("dash.png")) == ProgramFrame(texts, false));
+        const ToolRun optionAfter = RunTool({"--", "-alfa.orvane", "-o", "x.png"}, folder_.path());
+        QCOMPARE(optionAfter.ExitCode, 1);
+        QVERIFY(optionAfter.Err.startsWith("orvane-render: more than one surface file: -alfa.orvane and -o\n"));
+    }
+
+    void dashWritesThePngToStandardOutput()
+    {
+        const ToolRun run = RunTool({"--alfa", "45", "-o", "-"}, folder_.path());
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Err, QByteArray());
+        TGivenTexts texts;
+        texts.Alfa = "45";
+        QVERIFY(PixelsOf(QImage::fromData(run.Out, "PNG")) == ProgramFrame(texts, false));
+        QCOMPARE(EntriesOf(folder_.path()), QStringList());
+    }
+
+    // --strict fails on what the status line reports; the picture is written either way.
+    void strictFailsOnFormulaErrorsAndAFullBuffer_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("plain");
+        QTest::addColumn<int>("strict");
+        QTest::newRow("clean") << QStringList{} << 0 << 0;
+        QTest::newRow("formula error") << QStringList{"--x", "ln(r)"} << 0 << 4;
+        QTest::newRow("facet buffer full") << QStringList{"--r2", "-3.14"} << 0 << 4;
+        QTest::newRow("animation, formula error") << QStringList{"--animate", "--z", "sqrt(s-5)"} << 0 << 4;
+        QTest::newRow("a fault stays 3") << QStringList{"--x1", "1e39"} << 3 << 3;
+    }
+
+    void strictFailsOnFormulaErrorsAndAFullBuffer()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, plain);
+        QFETCH(int, strict);
+        const ToolRun withoutStrict = RunTool(arguments + QStringList{"-o", "plain.png"}, folder_.path());
+        QCOMPARE(withoutStrict.ExitCode, plain);
+        const ToolRun withStrict = RunTool(arguments + QStringList{"--strict", "-o", "strict.png"}, folder_.path());
+        QCOMPARE(withStrict.ExitCode, strict);
+        QCOMPARE(withStrict.Err, withoutStrict.Err);
+        QCOMPARE(BytesOf(folder_.filePath("strict.png")), BytesOf(folder_.filePath("plain.png")));
+        QVERIFY(!BytesOf(folder_.filePath("strict.png")).isEmpty());
+    }
+
     // No display and no platform chosen, or the platform the caller chose: the
     // program's picture either way, in either file type.
     void defaultRenderIsTheProgramsPicture()
@@ -272,6 +372,45 @@ private slots:
         QVERIFY(PictureAt(frames + "/frame_081.png") == expected);
         const Pixels first = PictureAt(frames + "/frame_001.png");
         QVERIFY(!first.empty() && first != expected);
+    }
+
+    // The animation as one GIF: every frame shown, in order; the first and the
+    // last held three seconds, the build-up at a steady pace between them.
+    void animationAsAnimatedGif()
+    {
+        const ToolRun run = RunTool({"--animate", "--frames", "frames", "-o", "torus.gif"}, folder_.path());
+        QCOMPARE(run.ExitCode, 0);
+        QCOMPARE(run.Err, QByteArray());
+        QCOMPARE(EntriesOf(folder_.filePath("frames")).size(), 81);  // --frames still writes every frame
+
+        int error = 0;
+        GifFileType* gif = DGifOpenFileName(folder_.filePath("torus.gif").toLocal8Bit().constData(), &error);
+        QVERIFY(gif);
+        QCOMPARE(DGifSlurp(gif), GIF_OK);
+        QCOMPARE(gif->SWidth, 600);
+        QCOMPARE(gif->SHeight, 600);
+        QList<int> delays;
+        for (int i = 0; i < gif->ImageCount; ++i) {
+            GraphicsControlBlock control{};
+            QCOMPARE(DGifSavedExtensionToGCB(gif, i, &control), GIF_OK);
+            delays << control.DelayTime;
+        }
+        const bool firstDiffersFromLast =
+            std::memcmp(gif->SavedImages[0].RasterBits, gif->SavedImages[80].RasterBits, 600 * 600) != 0;
+        DGifCloseFile(gif, &error);
+        QCOMPARE(delays.size(), 81);
+        QCOMPARE(delays.front(), 300);
+        QCOMPARE(delays.back(), 300);
+        QCOMPARE(QSet<int>(delays.begin() + 1, delays.end() - 1), QSet<int>{5});
+        QVERIFY(firstDiffersFromLast);
+    }
+
+    void gifWithoutTheAnimationIsAUsageError()
+    {
+        const ToolRun run = RunTool({"-o", "torus.gif"}, folder_.path());
+        QCOMPARE(run.ExitCode, 1);
+        QVERIFY(run.Err.startsWith("orvane-render: the output torus.gif is an animation: it needs --animate\n"));
+        QCOMPARE(EntriesOf(folder_.path()), QStringList());
     }
 
     void outputInAMissingFolderExitsWithTwo()

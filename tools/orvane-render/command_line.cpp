@@ -2,11 +2,13 @@
 
 #include "orvane-render/picture_writer.h"
 
+#include <CLI/CLI.hpp>
+
 #include <string_view>
-#include <utility>
+#include <vector>
 
 const char kUsageLine[] =
-    "usage: orvane-render [options] -o FILE.png|FILE.ppm | --eval FORMULA [--r R] [--s S] (see --help)";
+    "usage: orvane-render [options] -o FILE.png|FILE.ppm|- [SURFACE] | --eval FORMULA [--r R] [--s S] (see --help)";
 
 const char kHelpText[] = R"(Usage: orvane-render [options] -o FILE
        orvane-render [options] SURFACE -o FILE
@@ -14,8 +16,10 @@ const char kHelpText[] = R"(Usage: orvane-render [options] -o FILE
 
 Draws the surface exactly as the Orvane program does, without a screen, and
 writes the 600 x 600 picture to FILE: PNG when FILE ends in .png, binary PPM
-when it ends in .ppm. Every option takes its text exactly as it would be typed
-into the control panel; an option not given keeps the panel's default.
+when it ends in .ppm, PNG on standard output when FILE is "-"; with
+--animate, FILE.gif holds the whole animation. Every option
+takes its text exactly as it would be typed into the control panel; an option
+not given keeps the panel's default.
 
 SURFACE is a surface file (.orvane): one "key = value" a line, the keys being
 the options below without their dashes (x, y, z, x1, ..., light-alfa, dist)
@@ -34,16 +38,27 @@ that cannot be read or parsed ends the tool with status 1 and its reason.
                               the light's angles in degrees
   --dist TEXT                 the eye's distance from the origin
   --animate                   build the picture up band by band as Start does,
-                              without the pause, and write the last frame
+                              without the pause, and write the last frame; to
+                              FILE.gif, every frame shown as an animated GIF
+                              (the first held 3 s, then 0.05 s a frame, the
+                              last held 3 s; each frame in 256 colours)
   --frames DIR                also write every frame put on the screen as
                               DIR/frame_001.png, DIR/frame_002.png, ...
                               (DIR is created if missing)
-  -o FILE                     the picture to write
+  -o FILE                     the picture to write (.png, .ppm, or .gif with
+                              --animate); "-" for a PNG on standard output
+  --strict                    a formula error or a facet buffer that filled up
+                              ends with status 4 (the picture is still written)
   --eval FORMULA              print the formula's value at r = R and s = S
   --r R, --s S                the parameters for --eval (default 0)
-  --help, --version
+  -h, --help                  this text
+  -V, --version               the version
+  --                          ends the options: what follows is SURFACE
 
-An option's value may also follow it after "=" (--x=sin(r)).
+An option's value follows it, or follows it after "=" (--x=sin(r)). A value
+may begin with "-" (--x1 -10, --x -r) but may not be one of these options:
+"--dist -o x.png" is a missing distance; write --x=-o for such a text. The last
+of an option given twice wins.
 
 What went wrong goes to standard error: the first formula error of the render,
 a facet buffer that filled up, or the fault that ended the render.
@@ -54,115 +69,83 @@ engine reports one, its error text on a second line. A fault that ends the
 evaluation prints nothing on standard output and its message on standard error.
 
 Exit status: 0 the picture was written (or the formula evaluated), 1 usage
-error or a bad surface file, 2 the output cannot be written (no partial file is left), 3 a fault
-ended the render or the derivation of y2 (the picture is written as it stood),
-or the evaluation.
+error or a bad surface file, 2 the output cannot be written (no partial file
+is left), 3 a fault ended the render or the derivation of y2 (the picture is
+written as it stood), or the evaluation, 4 with --strict: a formula error or
+a full facet buffer (the picture is written).
 )";
 
 namespace {
 
-// The arguments left to read, one option at a time.
-class ArgumentReader {
-public:
-    ArgumentReader(int argc, const char* const* argv) : argc_(argc), argv_(argv) {}
+// The value of a text option: the last one given wins.
+CLI::Option* AddText(CLI::App& app, const std::string& name, std::optional<std::string>& target)
+{
+    return app
+        .add_option_function<std::string>(
+            name, [&target](const std::string& value) { target = value; }, "")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+}
 
-    // Takes the next option; false at the end. "--name=value" carries its value.
-    bool Next()
-    {
-        if (++index_ >= argc_)
-            return false;
-        const std::string_view argument = argv_[index_];
-        const std::size_t equals = argument.find('=');
-        if (argument.starts_with("--") && equals != std::string_view::npos) {
-            name_ = argument.substr(0, equals);
-            inlineValue_ = std::string(argument.substr(equals + 1));
-        } else {
-            name_ = argument;
-            inlineValue_.reset();
+CLI::Option* AddFlag(CLI::App& app, const std::string& name, bool& target)
+{
+    return app.add_flag(name, target)->disable_flag_override();
+}
+
+// The parser's complaint about an option's values in the tool's words.
+TUsageError ValueProblem(const CLI::ArgumentMismatch& mismatch)
+{
+    const std::string text = mismatch.what();
+    std::string name = text.substr(0, text.find_first_of(": "));
+    if (!name.starts_with('-'))
+        name = (name.size() == 1 ? "-" : "--") + name;  // flags are named without their dashes
+    if (text.find("flag override") != std::string::npos)
+        return {name + " takes no value"};
+    return {"missing value after " + name};
+}
+
+// Whether argument names one of app's options ("-o", "--dist", "--dist=5").
+bool IsOption(const CLI::App& app, std::string_view argument)
+{
+    if (argument.size() < 2 || argument[0] != '-')
+        return false;
+    const std::string name(argument.substr(0, argument.find('=')));
+    return app.get_option_no_throw(name) != nullptr;
+}
+
+// A value may be any text, "-r" and "-.5" included, but not one of the tool's
+// own options: "--dist -o x.png" misses the distance rather than taking "-o".
+void CheckValuesAreNoOptions(const CLI::App& app, int argc, const char* const* argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--")
+            return;
+        const CLI::Option* option = IsOption(app, argument) && argument.find('=') == std::string_view::npos
+                                        ? app.get_option_no_throw(std::string(argument))
+                                        : nullptr;
+        if (option && option->get_items_expected_min() > 0) {
+            if (IsOption(app, argv[i + 1]))
+                throw TUsageError{"missing value after " + std::string(argument)};
+            ++i;  // the value, whatever it looks like
         }
-        return true;
     }
-    std::string_view Name() const { return name_; }
-    const char* Argument() const { return argv_[index_]; }
-
-    // The option's value, whatever it looks like: "--x -r" is the formula -r.
-    std::string Value()
-    {
-        if (inlineValue_)
-            return *std::exchange(inlineValue_, std::nullopt);
-        if (index_ + 1 >= argc_)
-            throw TUsageError{"missing value after " + std::string(name_)};
-        return argv_[++index_];
-    }
-    // The option is a flag: it takes no value.
-    void NoValue() const
-    {
-        if (inlineValue_)
-            throw TUsageError{std::string(name_) + " takes no value"};
-    }
-
-private:
-    int argc_;
-    const char* const* argv_;
-    int index_ = 0;
-    std::string_view name_;
-    std::optional<std::string> inlineValue_;
-};
-
-// Reads a panel text option into command; false when name is none.
-bool ReadPanelOption(ArgumentReader& reader, TToolCommand& command)
-{
-    const std::string_view name = reader.Name();
-    if (!name.starts_with("--"))
-        return false;
-    const TPanelField* field = FindPanelField(name.substr(2));
-    if (!field)
-        return false;
-    command.Texts.*field->Given = reader.Value();
-    command.AnyPanelText = true;
-    return true;
 }
 
-// Reads the one argument that is not an option, the surface file; false when
-// the argument is an option.
-bool ReadSurface(ArgumentReader& reader, TToolCommand& command)
+// The arguments that are not options: at most one, the surface file.
+void ReadSurface(const std::vector<std::string>& surfaces, TToolCommand& command)
 {
-    if (reader.Name().starts_with('-'))
-        return false;
-    if (command.Surface)
-        throw TUsageError{"more than one surface file: " + *command.Surface + " and " + reader.Argument()};
-    command.Surface = reader.Argument();
-    return true;
-}
-
-// Reads any other option into command; false when name is none.
-bool ReadToolOption(ArgumentReader& reader, TToolCommand& command)
-{
-    const std::string_view name = reader.Name();
-    if (name == "-o")
-        command.Output = reader.Value();
-    else if (name == "--frames")
-        command.FramesDir = reader.Value();
-    else if (name == "--eval")
-        command.Formula = reader.Value();
-    else if (name == "--r")
-        command.R = reader.Value();
-    else if (name == "--s")
-        command.S = reader.Value();
-    else if (name == "--animate")
-        command.Animate = true;
-    else
-        return false;
-    if (name == "--animate")
-        reader.NoValue();
-    return true;
+    if (surfaces.size() > 1)
+        throw TUsageError{"more than one surface file: " + surfaces[0] + " and " + surfaces[1]};
+    if (!surfaces.empty())
+        command.Surface = surfaces.front();
 }
 
 // The options that go together, once all are read.
 void CheckCombination(TToolCommand& command)
 {
     if (command.Formula) {
-        if (command.AnyPanelText || command.Surface || command.Output || command.Animate || command.FramesDir)
+        if (command.AnyPanelText || command.Surface || command.Output || command.Animate || command.FramesDir ||
+            command.Strict)
             throw TUsageError{"--eval takes only --r and --s"};
         command.Do = TToolAction::Eval;
         return;
@@ -171,7 +154,9 @@ void CheckCombination(TToolCommand& command)
         throw TUsageError{"--r and --s go with --eval"};
     if (!command.Output)
         throw TUsageError{"missing -o FILE"};
-    if (!IsPictureFileName(*command.Output))
+    if (IsGifFileName(*command.Output) && !command.Animate)
+        throw TUsageError{"the output " + *command.Output + " is an animation: it needs --animate"};
+    if (*command.Output != kStandardOutput && !IsGifFileName(*command.Output) && !IsPictureFileName(*command.Output))
         throw TUsageError{"the output " + *command.Output + " must end in .png or .ppm"};
 }
 
@@ -180,17 +165,43 @@ void CheckCombination(TToolCommand& command)
 TToolCommand ParseCommand(int argc, const char* const* argv)
 {
     TToolCommand command;
-    ArgumentReader reader(argc, argv);
-    while (reader.Next()) {
-        if (reader.Name() == "--help" || reader.Name() == "--version") {
-            reader.NoValue();
-            command.Do = reader.Name() == "--help" ? TToolAction::Help : TToolAction::Version;
-            return command;
-        }
-        if (ReadSurface(reader, command) || ReadPanelOption(reader, command) || ReadToolOption(reader, command))
-            continue;
-        throw TUsageError{"unknown option " + std::string(reader.Argument())};
+    CLI::App app("orvane-render", "orvane-render");
+    app.set_help_flag();  // our own text, below
+    app.allow_extras();   // an unknown option is named in the tool's words, below
+    bool help = false;
+    bool version = false;
+    AddFlag(app, "-h,--help", help);
+    AddFlag(app, "-V,--version", version);
+    for (const TPanelField& field : kPanelFields)
+        AddText(app, "--" + std::string(field.Key), command.Texts.*field.Given);
+    AddText(app, "-o", command.Output);
+    AddText(app, "--frames", command.FramesDir);
+    AddText(app, "--eval", command.Formula);
+    AddText(app, "--r", command.R);
+    AddText(app, "--s", command.S);
+    AddFlag(app, "--animate", command.Animate);
+    AddFlag(app, "--strict", command.Strict);
+    std::vector<std::string> surfaces;
+    app.add_option("SURFACE", surfaces);
+    CheckValuesAreNoOptions(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ArgumentMismatch& mismatch) {
+        throw ValueProblem(mismatch);
+    } catch (const CLI::ParseError& error) {
+        throw TUsageError{error.what()};
     }
+    if (help || version) {
+        command.Do = help ? TToolAction::Help : TToolAction::Version;
+        return command;
+    }
+    for (const TPanelField& field : kPanelFields)
+        command.AnyPanelText = command.AnyPanelText || command.Texts.*field.Given;
+    for (const std::string& unknown : app.remaining()) {
+        if (unknown != "--")  // the end of the options, which the parser keeps among the rest
+            throw TUsageError{"unknown option " + unknown};
+    }
+    ReadSurface(surfaces, command);
     CheckCombination(command);
     return command;
 }

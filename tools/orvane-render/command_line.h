@@ -13,13 +13,17 @@ struct TToolCommand {
     std::optional<std::string> Surface;  // a surface file whose texts the options override
     TGivenTexts Texts;  // the panel texts given as options
     bool AnyPanelText = false;
-    std::optional<std::string> Output;  // -o
+    std::optional<std::string> Output;  // -o; kStandardOutput for a PNG on standard output
     bool Animate = false;
+    bool Strict = false;  // a formula error or a full facet buffer is a failure too
     std::optional<std::string> FramesDir;
     std::optional<std::string> Formula;  // --eval, with its parameters --r and --s
     std::optional<std::string> R;
     std::optional<std::string> S;
 };
+
+// The output name that means standard output.
+inline constexpr char kStandardOutput[] = "-";
 
 // A command line that cannot be obeyed; Problem says why in one line.
 struct TUsageError {

@@ -1,15 +1,14 @@
 #include "orvane-render/picture_writer.h"
 
+#include "orvane-render/atomic_file.h"
+
 #include <png.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <csetjmp>
 #include <cstdint>
 #include <cstring>
+#include <strings.h>
 #include <vector>
 
 namespace {
@@ -50,80 +49,6 @@ bool WritePpm(const TBitmap& frame, std::FILE* stream)
     return true;
 }
 
-// The permissions a new file gets (what the umask leaves of rw-rw-rw-), or the
-// ones of the file it replaces.
-mode_t NewFileMode(const std::string& path)
-{
-    struct stat existing {};
-    if (stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-        return existing.st_mode & 07777;
-    const mode_t mask = umask(0);
-    umask(mask);
-    return 0666 & ~mask;
-}
-
-// A file written under a temporary name beside its target, renamed into place
-// on Commit; removed if it is never committed.
-class AtomicFile {
-public:
-    explicit AtomicFile(std::string path) : path_(std::move(path)), temporary_(path_ + ".XXXXXX") {}
-    ~AtomicFile()
-    {
-        if (stream_)
-            std::fclose(stream_);
-        if (!committed_ && opened_)
-            unlink(temporary_.c_str());
-    }
-    AtomicFile(const AtomicFile&) = delete;
-    AtomicFile& operator=(const AtomicFile&) = delete;
-
-    bool Open()
-    {
-        const int descriptor = mkstemp(temporary_.data());
-        if (descriptor < 0)
-            return Failed();
-        opened_ = true;
-        fchmod(descriptor, NewFileMode(path_));
-        stream_ = fdopen(descriptor, "wb");
-        if (!stream_) {
-            close(descriptor);
-            return Failed();
-        }
-        return true;
-    }
-    std::FILE* Stream() const { return stream_; }
-    bool Commit()
-    {
-        const bool flushed = std::fflush(stream_) == 0 && !std::ferror(stream_);
-        const int writeError = errno;
-        const bool closed = std::fclose(stream_) == 0;
-        stream_ = nullptr;
-        if (!flushed || !closed) {
-            errno = flushed ? errno : writeError;
-            return Failed();
-        }
-        if (std::rename(temporary_.c_str(), path_.c_str()) != 0)
-            return Failed();
-        committed_ = true;
-        return true;
-    }
-    const std::string& Reason() const { return reason_; }
-
-private:
-    bool Failed()
-    {
-        reason_ = std::strerror(errno);
-        return false;
-    }
-
-    std::string path_;
-    std::string temporary_;
-    std::FILE* stream_ = nullptr;
-    bool opened_ = false;
-    bool committed_ = false;
-    std::string reason_;
-};
-
 // Writes frame as a PNG to an open stream; false when the encoder fails.
 bool WritePng(const TBitmap& frame, std::FILE* stream)
 {
@@ -154,6 +79,16 @@ bool WritePng(const TBitmap& frame, std::FILE* stream)
 
 }  // namespace
 
+bool WriteFrameToStandardOutput(const TBitmap& frame, std::string& error)
+{
+    if (WritePng(frame, stdout) && std::fflush(stdout) == 0)
+        return true;
+    error = "cannot write the picture to standard output";
+    return false;
+}
+
+bool IsGifFileName(const std::string& path) { return EndsWithIgnoringCase(path, ".gif"); }
+
 bool IsPictureFileName(const std::string& path) { return PictureTypeOf(path) != PictureType::Unknown; }
 
 bool WriteFrame(const TBitmap& frame, const std::string& path, std::string& error)
@@ -163,7 +98,7 @@ bool WriteFrame(const TBitmap& frame, const std::string& path, std::string& erro
         error = "cannot write " + path + ": the name must end in .png or .ppm";
         return false;
     }
-    AtomicFile file(path);
+    TAtomicFile file(path);
     if (!file.Open()) {
         error = "cannot write " + path + ": " + file.Reason();
         return false;

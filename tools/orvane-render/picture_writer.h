@@ -11,5 +11,11 @@
 // a one-line reason when the type is unknown or the file cannot be written.
 bool WriteFrame(const TBitmap& frame, const std::string& path, std::string& error);
 
+// Writes frame as a PNG to standard output; false with error set when it cannot.
+bool WriteFrameToStandardOutput(const TBitmap& frame, std::string& error);
+
+// Whether path names an animated GIF (it ends in ".gif", either case).
+bool IsGifFileName(const std::string& path);
+
 // Whether WriteFrame knows the picture type that path names by its ending.
 bool IsPictureFileName(const std::string& path);

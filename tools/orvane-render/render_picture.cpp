@@ -2,6 +2,7 @@
 
 #include "orvane-render/exit_status.h"
 #include "orvane-render/frame_folder.h"
+#include "orvane-render/gif_writer.h"
 #include "orvane-render/picture_writer.h"
 #include "panel/headless_panel.h"
 #include "panel/surface_file.h"
@@ -54,9 +55,15 @@ int RenderPicture(const TToolCommand& command)
                   << y2Fault << '\n';
         faulted = true;
     }
-    std::function<void(const TBitmap&)> onFrameShown;
-    if (frames)
-        onFrameShown = [&](const TBitmap& frame) { frames->Write(frame); };
+    std::optional<TGifWriter> animation;
+    if (IsGifFileName(*command.Output))
+        animation.emplace(*command.Output);
+    const auto onFrameShown = [&](const TBitmap& frame) {
+        if (frames)
+            frames->Write(frame);
+        if (animation)
+            animation->Add(frame);
+    };
     const TPanelRunResult run = panel.Run(command.Animate, onFrameShown);
     if (!run.Status.empty())
         std::cerr << run.Status << '\n';
@@ -71,11 +78,22 @@ int RenderPicture(const TToolCommand& command)
         written = false;
     }
     std::string error;
-    if (!WriteFrame(panel.Frame(), *command.Output, error)) {
+    bool pictureWritten = false;
+    if (animation) {
+        pictureWritten = animation->Finish();
+        error = animation->Error();
+    } else if (*command.Output == kStandardOutput) {
+        pictureWritten = WriteFrameToStandardOutput(panel.Frame(), error);
+    } else {
+        pictureWritten = WriteFrame(panel.Frame(), *command.Output, error);
+    }
+    if (!pictureWritten) {
         std::cerr << "orvane-render: " << error << '\n';
         written = false;
     }
     if (!written)
         return kExitCannotWrite;
-    return faulted ? kExitFaultEnded : kExitDone;
+    if (faulted)
+        return kExitFaultEnded;
+    return command.Strict && !run.Status.empty() ? kExitStrictFailure : kExitDone;
 }

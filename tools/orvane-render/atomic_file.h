@@ -1,0 +1,36 @@
+#pragma once
+// A file that appears whole or not at all.
+
+#include <cstdio>
+#include <string>
+
+// Written under a temporary name beside its target and renamed into place by
+// Commit; removed if it is never committed. A new file gets the permissions the
+// umask leaves of rw-rw-rw-; a replaced one keeps its own.
+class TAtomicFile {
+public:
+    explicit TAtomicFile(std::string path);
+    ~TAtomicFile();
+    TAtomicFile(const TAtomicFile&) = delete;
+    TAtomicFile& operator=(const TAtomicFile&) = delete;
+
+    // Creates the temporary file; false (with Reason()) when it cannot.
+    bool Open();
+    // The stream to write to, once open.
+    std::FILE* Stream() const { return stream_; }
+    // Flushes, closes and renames the file into place; false (with Reason()) when
+    // any of it fails, and then nothing is left.
+    bool Commit();
+    // Why the last step failed, as the system says it.
+    const std::string& Reason() const { return reason_; }
+
+private:
+    bool Failed();
+
+    std::string path_;
+    std::string temporary_;
+    std::FILE* stream_ = nullptr;
+    bool opened_ = false;
+    bool committed_ = false;
+    std::string reason_;
+};
