@@ -152,7 +152,7 @@ void TFacetPainter::SortAndPaint(int count)
     sortedCount_ = count;
     // A flag left up (by the sort's comparisons, say) ends the literal pass at its
     // first test; only that pass can say where.
-    if (RaisedFaultFlags() != 0)
+    if (FaultFlagsHere() != 0)
         PaintLiteralPass(count);
     else
         PaintPass(count);
@@ -163,6 +163,7 @@ void TFacetPainter::PaintPass(int count)
     TBitmap& frame = view_.Frame();
     const TPaintedFacet* previous = nullptr;  // the last facet filled by spans
     int previousSlot = 0;
+    bool flagsClear = true;  // SortAndPaint read them just before
     for (int k = count - 1; k >= 0; --k) {
         const int slot = sortKeys[k].Slot;
         TPaintedFacet& painted = paintedFacets[slot];
@@ -177,9 +178,10 @@ void TFacetPainter::PaintPass(int count)
         if (painted.Way == TPaintWay::Unknown) {
             // A flag already up ends the checked path at its first test; one raised
             // here is raised again by the checked path at the very step that
-            // raised it, so it is cleared first.
+            // raised it, so it is cleared first. The flags are known clear at the
+            // start of the pass and after every facet filled by spans.
             painted.Way = TPaintWay::Checked;
-            if (FaultFlagsHere() == 0) {
+            if (flagsClear || FaultFlagsHere() == 0) {
                 const bool projected = ShadeAndProject(view_, facets_[slot], painted);
                 if (FaultFlagsHere() != 0)
                     std::feclearexcept(kFaultFlags);
@@ -188,10 +190,12 @@ void TFacetPainter::PaintPass(int count)
             }
         }
         if (painted.Way == TPaintWay::Checked) {
-            PaintChecked(slot);
+            PaintChecked(slot);  // may leave a flag up that no test of its own read
+            flagsClear = false;
             previous = nullptr;
             continue;
         }
+        flagsClear = true;
         if (previous == nullptr || !SamePaint(painted, *previous)) FillFacet(frame, painted);
         previous = &painted;
         previousSlot = slot;
