@@ -102,6 +102,7 @@ bool TSurfaceSampler::SampleFacetDeferred(TFacet& facet)
 {
     deferred_ = true;
     deferredFinished_ = true;
+    pendingCount_ = 0;
     try {
         SampleCorners(facet);
     } catch (const FloatFault&) {
@@ -109,12 +110,18 @@ bool TSurfaceSampler::SampleFacetDeferred(TFacet& facet)
     }
     deferred_ = false;
     std::atomic_signal_fence(std::memory_order_seq_cst);  // every value stored before the test
-    return deferredFinished_ && RaisedFaultFlags() == 0;
+    if (!deferredFinished_ || RaisedFaultFlags() != 0)
+        return false;
+    // The flags stayed clear from the facet's start, so each new corner was evaluated from
+    // clear flags and left them clear: evaluating it again would give the same bits.
+    for (int i = 0; i < pendingCount_; ++i)
+        corners_.Remember(pending_[i].R, pending_[i].S, pending_[i].Corner);
+    return true;
 }
 
 void TSurfaceSampler::SampleCorners(TFacet& facet)
 {
-    // Every corner is evaluated afresh, none shared with a neighbour.
+    // Deferred, a corner a neighbour already evaluated is taken from the corner memo.
     EvaluateCorner(facet.Vertex[0]);
     facet.EyeDist2 = EyeDistance2(view_.Eye, facet.Vertex[0]);
     AdvanceParameter(variables_.ParamS, view_.SStep);
@@ -127,9 +134,25 @@ void TSurfaceSampler::SampleCorners(TFacet& facet)
 
 void TSurfaceSampler::EvaluateCorner(TVector3& corner)
 {
+    const double r = variables_.ParamR;
+    const double s = variables_.ParamS;
+    if (deferred_) {
+        if (const TVector3* remembered = corners_.Find(r, s)) {
+            corner = *remembered;
+            return;
+        }
+    }
+    // A corner with an error text is evaluated every time, so that the first failure is
+    // found where the literal sampling finds it.
+    bool clean = true;
     EvaluateCoordinate(formulaX_, 'x', corner.x);
+    clean = clean && errorText_.empty();
     EvaluateCoordinate(formulaY_, 'y', corner.y);
+    clean = clean && errorText_.empty();
     EvaluateCoordinate(formulaZ_, 'z', corner.z);
+    clean = clean && errorText_.empty();
+    if (deferred_ && deferredFinished_ && clean)
+        pending_[pendingCount_++] = {r, s, corner};
 }
 
 void TSurfaceSampler::EvaluateCoordinate(TPreparedFormula& formula, char coordinate, double& value)

@@ -8,6 +8,7 @@
 
 #include "formula/formula_variables.h"
 #include "formula/prepared_formula.h"
+#include "render/corner_memo.h"
 #include "render/geometry_types.h"
 #include "render/view3d.h"
 
@@ -99,6 +100,16 @@ private:
     TPreparedFormula formulaY_;
     TPreparedFormula formulaZ_;
     std::string errorText_;  // the one error text every evaluation receives
+    // Corners shared with facets sampled before; a deferred facet's newly evaluated
+    // corners without error join them once its test of the flags has passed.
+    TCornerMemo corners_;
+    struct TPendingCorner {
+        double R = 0;
+        double S = 0;
+        TVector3 Corner;
+    };
+    TPendingCorner pending_[4];
+    int pendingCount_ = 0;
     std::optional<TFormulaFailure> firstFailure_;
     int count_ = kRodFacetCount;
     int bands_ = 0;

@@ -108,6 +108,10 @@ TEST(SurfaceSampler, SamplesAsTheLiteralEngineDoes)
         "R*10^305*S",            // overflow only where |r s| is large
         "FA(S*R*R)",             // factorial errors and values
         "(1+r/1000000)^9999",
+        // Shared corners: an error on one side of s = 4 and clean corners on the other,
+        // and an overflow first met at a corner whose neighbours were clean.
+        "LN(S-4)",
+        "EXP(S*R*R*30)",
     };
     for (const char* z : zFormulas) {
         SCOPED_TRACE(z);
