@@ -6,12 +6,25 @@
 
 TFacet Facets[kFacetCapacity];
 
-double EyeDistance2(const TVector3& eye, const TVector3& point)
+namespace {
+
+// EyeDistance2 without its test of the flags.
+double UntestedEyeDistance2(const TVector3& eye, const TVector3& point)
 {
     const long double dx = static_cast<long double>(eye.x) - point.x;
     const long double dy = static_cast<long double>(eye.y) - point.y;
     const long double dz = static_cast<long double>(eye.z) - point.z;
-    double distance2 = dx * dx + dy * dy + dz * dz;  // stored as a double: overflows past ~1.3e154 away
+    return dx * dx + dy * dy + dz * dz;  // stored as a double: overflows past ~1.3e154 away
+}
+
+// AdvanceParameter without its test of the flags.
+void UntestedAdvance(double& value, double step) { value = static_cast<long double>(value) + step; }
+
+}  // namespace
+
+double EyeDistance2(const TVector3& eye, const TVector3& point)
+{
+    double distance2 = UntestedEyeDistance2(eye, point);
     CheckFault(distance2);
     return distance2;
 }
@@ -44,7 +57,7 @@ void SetSamplingSteps(TView3D& view)
 
 void AdvanceParameter(double& value, double step)
 {
-    value = static_cast<long double>(value) + step;
+    UntestedAdvance(value, step);
     CheckFault(value);
 }
 
@@ -123,13 +136,27 @@ void TSurfaceSampler::SampleCorners(TFacet& facet)
 {
     // Deferred, a corner a neighbour already evaluated is taken from the corner memo.
     EvaluateCorner(facet.Vertex[0]);
-    facet.EyeDist2 = EyeDistance2(view_.Eye, facet.Vertex[0]);
-    AdvanceParameter(variables_.ParamS, view_.SStep);
+    double distance2 = UntestedEyeDistance2(view_.Eye, facet.Vertex[0]);
+    TestFlags(distance2);  // a faulted facet keeps its old distance
+    facet.EyeDist2 = distance2;
+    UntestedAdvance(variables_.ParamS, view_.SStep);
+    TestFlags(variables_.ParamS);
     EvaluateCorner(facet.Vertex[1]);
-    AdvanceParameter(variables_.ParamR, view_.RStep);
+    UntestedAdvance(variables_.ParamR, view_.RStep);
+    TestFlags(variables_.ParamR);
     EvaluateCorner(facet.Vertex[2]);
-    AdvanceParameter(variables_.ParamS, -view_.SStep);
+    UntestedAdvance(variables_.ParamS, -view_.SStep);
+    TestFlags(variables_.ParamS);
     EvaluateCorner(facet.Vertex[3]);
+}
+
+void TSurfaceSampler::TestFlags(double& value) const
+{
+    // Deferred, the one test after the facet sees any flag these steps raised.
+    if (deferred_)
+        KeepComputed(value);
+    else
+        CheckFault(value);
 }
 
 void TSurfaceSampler::EvaluateCorner(TVector3& corner)

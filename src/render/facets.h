@@ -88,6 +88,8 @@ private:
     // when that test or anything before it calls for sampling the facet again.
     bool SampleFacetDeferred(TFacet& facet);
     void SampleCorners(TFacet& facet);
+    // CheckFault(value), or deferred only keeps value computed before the later test.
+    void TestFlags(double& value) const;
     void EvaluateCorner(TVector3& corner);
     void EvaluateCoordinate(TPreparedFormula& formula, char coordinate, double& value);
 
