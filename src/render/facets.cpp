@@ -78,29 +78,26 @@ bool TSurfaceSampler::SampleBand()
             bufferFull_ = true;
             break;
         }
-        SampleFacet(facets_[count_]);
-        ++count_;
-        // Back to the facet's own r, on to the next s: each step rounded on its own,
-        // so r drifts by the rounding of one step up and one down per facet.
-        AdvanceParameter(variables_.ParamR, -view_.RStep);
-        AdvanceParameter(variables_.ParamS, view_.SStep);
+        SampleFacetAndStep(facets_[count_]);
     } while (variables_.ParamS <= view_.S2);
     if (count_ > bandFirst)
         ++bands_;
     return !bufferFull_;
 }
 
-void TSurfaceSampler::SampleFacet(TFacet& facet)
+void TSurfaceSampler::SampleFacetAndStep(TFacet& facet)
 {
-    // First with the fault flags tested once, after the whole facet; when one is up the
-    // facet is sampled again from the same r and s, testing after every operation, so
-    // that the same fault ends the render at the same point with the same buffer.
+    // First with the fault flags tested once, after the whole facet and the steps to the
+    // next; when one is up the facet is sampled again from the same r and s, testing
+    // after every operation, so that the same fault ends the render at the same point
+    // with the same buffer.
     const double r = variables_.ParamR;
     const double s = variables_.ParamS;
     const bool hadFailure = firstFailure_.has_value();
     TFacet sampled;
     if (SampleFacetDeferred(sampled)) {
         facet = sampled;
+        ++count_;
         return;
     }
     if (!hadFailure)
@@ -109,6 +106,8 @@ void TSurfaceSampler::SampleFacet(TFacet& facet)
     variables_.ParamR = r;
     variables_.ParamS = s;
     SampleCorners(facet);
+    ++count_;
+    StepToNextFacet();
 }
 
 bool TSurfaceSampler::SampleFacetDeferred(TFacet& facet)
@@ -118,6 +117,7 @@ bool TSurfaceSampler::SampleFacetDeferred(TFacet& facet)
     pendingCount_ = 0;
     try {
         SampleCorners(facet);
+        StepToNextFacet();
     } catch (const FloatFault&) {
         deferredFinished_ = false;
     }
@@ -148,6 +148,16 @@ void TSurfaceSampler::SampleCorners(TFacet& facet)
     UntestedAdvance(variables_.ParamS, -view_.SStep);
     TestFlags(variables_.ParamS);
     EvaluateCorner(facet.Vertex[3]);
+}
+
+void TSurfaceSampler::StepToNextFacet()
+{
+    // Back to the facet's own r, on to the next s: each step rounded on its own, so r
+    // drifts by the rounding of one step up and one down per facet.
+    UntestedAdvance(variables_.ParamR, -view_.RStep);
+    TestFlags(variables_.ParamR);
+    UntestedAdvance(variables_.ParamS, view_.SStep);
+    TestFlags(variables_.ParamS);
 }
 
 void TSurfaceSampler::TestFlags(double& value) const

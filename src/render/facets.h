@@ -83,11 +83,14 @@ public:
     const std::optional<TFormulaFailure>& FirstFailure() const { return firstFailure_; }
 
 private:
-    void SampleFacet(TFacet& facet);
-    // SampleCorners with the formulas' fault tests deferred to one test at the end; false
-    // when that test or anything before it calls for sampling the facet again.
+    // Samples facet, counts it and steps r and s on to the next facet.
+    void SampleFacetAndStep(TFacet& facet);
+    // SampleCorners and StepToNextFacet with their fault tests deferred to one test at
+    // the end; false when that test or anything before it calls for sampling the facet
+    // again.
     bool SampleFacetDeferred(TFacet& facet);
     void SampleCorners(TFacet& facet);
+    void StepToNextFacet();
     // CheckFault(value), or deferred only keeps value computed before the later test.
     void TestFlags(double& value) const;
     void EvaluateCorner(TVector3& corner);
