@@ -6,6 +6,12 @@
 std::string RenderPanel(const TPanelTexts& texts, bool animate, TView3D& view, TFormulaVariables& variables,
                         const TPanelScreen& screen)
 {
+    return RenderStatusText(RenderPanelReport(texts, animate, view, variables, screen));
+}
+
+TRenderReport RenderPanelReport(const TPanelTexts& texts, bool animate, TView3D& view, TFormulaVariables& variables,
+                                const TPanelScreen& screen)
+{
     TSurfaceInputs inputs;
     ReadPanel(texts, view, inputs);
     if (screen.ShowView)
@@ -17,7 +23,7 @@ std::string RenderPanel(const TPanelTexts& texts, bool animate, TView3D& view, T
     if (!animate) {
         const TRenderReport report = RenderSurface(view, variables, inputs);
         showFrame();
-        return RenderStatusText(report);
+        return report;
     }
     TAnimationCallbacks callbacks;
     callbacks.ShowFrame = [&](const TRenderReport&) { showFrame(); };
@@ -25,5 +31,5 @@ std::string RenderPanel(const TPanelTexts& texts, bool animate, TView3D& view, T
         if (screen.Pause)
             screen.Pause(milliseconds);
     };
-    return RenderStatusText(AnimateSurface(view, variables, inputs, callbacks));
+    return AnimateSurface(view, variables, inputs, callbacks);
 }

@@ -7,6 +7,7 @@
 #include "formula/formula_variables.h"
 #include "panel/panel_texts.h"
 #include "render/bitmap.h"
+#include "render/surface_render.h"
 #include "render/view3d.h"
 
 #include <functional>
@@ -30,3 +31,8 @@ struct TPanelScreen {
 // keeping what was painted.
 std::string RenderPanel(const TPanelTexts& texts, bool animate, TView3D& view, TFormulaVariables& variables,
                         const TPanelScreen& screen);
+
+// As RenderPanel, but returns what the render did, for a caller that words the
+// status itself.
+TRenderReport RenderPanelReport(const TPanelTexts& texts, bool animate, TView3D& view, TFormulaVariables& variables,
+                                const TPanelScreen& screen);

@@ -4,6 +4,7 @@
 #include "platform/qt_widgets.h"
 
 #include <QApplication>
+#include <QIcon>
 
 namespace {
 TApplication theApplication;
@@ -29,6 +30,30 @@ void TApplication::Initialize()
         qtApp_ = std::make_unique<QApplication>(qtArgc, qtArgv);
     // Closing the panel must not end the program; only the main window does.
     QApplication::setQuitOnLastWindowClosed(false);
+    ApplyIdentity();
+}
+
+void TApplication::SetIdentity(const TProgramIdentity& identity)
+{
+    identity_ = std::make_unique<TProgramIdentity>(identity);
+    ApplyIdentity();
+}
+
+void TApplication::ApplyIdentity()
+{
+    if (!identity_)
+        return;
+    QCoreApplication::setApplicationName(QString::fromStdString(identity_->Name));
+    QCoreApplication::setOrganizationName(QString::fromStdString(identity_->Organization));
+    QCoreApplication::setApplicationVersion(QString::fromStdString(identity_->Version));
+    // No display name: Qt would append it to every window's caption.
+    QGuiApplication::setDesktopFileName(QString::fromStdString(identity_->DesktopFileName));
+    if (!QApplication::instance())
+        return;  // the icon waits for the windowing system
+    QIcon icon;
+    for (const std::string& file : identity_->IconFiles)
+        icon.addFile(QString::fromStdString(file));
+    QApplication::setWindowIcon(icon);
 }
 
 void TApplication::FinishCreation(std::unique_ptr<TForm> form)

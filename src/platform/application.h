@@ -6,9 +6,19 @@
 #include "platform/form.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class QApplication;
+
+// Who the program is, as the desktop shows it.
+struct TProgramIdentity {
+    std::string Name;             // the application's name: the executable's, as the fault box's title
+    std::string Organization;
+    std::string Version;
+    std::string DesktopFileName;  // the desktop entry's name, without ".desktop"
+    std::vector<std::string> IconFiles;  // the window icon in its sizes (Qt resource paths)
+};
 
 class TApplication {
 public:
@@ -17,6 +27,8 @@ public:
 
     // Sets up the windowing system (once; tests may have done it already).
     void Initialize();
+    // Tells the desktop who the program is; before or after Initialize.
+    void SetIdentity(const TProgramIdentity& identity);
     // Creates a form into reference, runs its OnCreate inside the fault guard,
     // makes it the main window if it is the first one completed, and shows it if
     // it is designed visible. reference is set before OnCreate runs.
@@ -48,7 +60,10 @@ private:
     void DestroyForms();
     void FinishCreation(std::unique_ptr<TForm> form);
 
+    void ApplyIdentity();
+
     std::unique_ptr<QApplication> qtApp_;
+    std::unique_ptr<TProgramIdentity> identity_;
     std::vector<std::unique_ptr<TForm>> forms_;
     std::vector<TForm*> minimizedWithMain_;
     TForm* mainForm_ = nullptr;

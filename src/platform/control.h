@@ -51,6 +51,9 @@ public:
     void SetEnabled(bool enabled);
     void SetAlign(TAlign align);
     void SetFont(const TFontSpec& font);
+    // The tooltip that tells what the control is for.
+    std::string Hint() const;
+    void SetHint(const std::string& hint);
 
     // The Qt widget behind the control, for the layer itself and for widget tests.
     QWidget* Handle() const { return widget_; }
@@ -68,10 +71,16 @@ class TWinControl : public TControl {
 public:
     ~TWinControl() override;
 
+    // The Qt widget that the controls placed on this one live in: its client area.
+    QWidget* ClientHandle() const { return client_ ? client_ : Handle(); }
+
 protected:
     using TControl::TControl;
+    // Makes client (a child of the control's widget) the client area.
+    void SetClientHandle(QWidget* client) { client_ = client; }
 
 private:
     friend class TControl;
     std::vector<std::unique_ptr<TControl>> owned_;
+    QWidget* client_ = nullptr;
 };

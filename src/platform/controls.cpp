@@ -101,19 +101,37 @@ void TControl::SetBounds(int left, int top, int width, int height)
     SetHeight(height);
 }
 
-void TControl::SetLeft(int left) { widget_->move(left, Top()); }
-void TControl::SetTop(int top) { widget_->move(Left(), top); }
+// A window's bounds are its frame's, which the window itself keeps (FormWindow).
+void TControl::SetLeft(int left)
+{
+    if (auto* window = qobject_cast<FormWindow*>(widget_))
+        window->SetFrameLeft(left);
+    else
+        widget_->move(left, widget_->y());
+}
+
+void TControl::SetTop(int top)
+{
+    if (auto* window = qobject_cast<FormWindow*>(widget_))
+        window->SetFrameTop(top);
+    else
+        widget_->move(widget_->x(), top);
+}
 
 void TControl::SetWidth(int width)
 {
-    const int frame = widget_->isWindow() ? widget_->frameGeometry().width() - widget_->width() : 0;
-    widget_->resize(std::max(width - frame, 0), widget_->height());
+    if (auto* window = qobject_cast<FormWindow*>(widget_))
+        window->SetOuterWidth(width);
+    else
+        widget_->resize(std::max(width, 0), widget_->height());
 }
 
 void TControl::SetHeight(int height)
 {
-    const int frame = widget_->isWindow() ? widget_->frameGeometry().height() - widget_->height() : 0;
-    widget_->resize(widget_->width(), std::max(height - frame, 0));
+    if (auto* window = qobject_cast<FormWindow*>(widget_))
+        window->SetOuterHeight(height);
+    else
+        widget_->resize(widget_->width(), std::max(height, 0));
 }
 
 bool TControl::Visible() const { return widget_->isVisible(); }
@@ -121,6 +139,8 @@ void TControl::SetVisible(bool visible) { widget_->setVisible(visible); }
 bool TControl::Enabled() const { return widget_->isEnabled(); }
 void TControl::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
 void TControl::SetFont(const TFontSpec& font) { widget_->setFont(MappedFont(font)); }
+std::string TControl::Hint() const { return widget_->toolTip().toStdString(); }
+void TControl::SetHint(const std::string& hint) { widget_->setToolTip(FromUtf8(hint)); }
 
 void TControl::SetAlign(TAlign align)
 {
@@ -135,7 +155,7 @@ void TControl::SetAlign(TAlign align)
     ClientAligner::Align(widget_);
 }
 
-TButton::TButton(TWinControl* parent) : TControl(new QPushButton(parent->Handle()), parent)
+TButton::TButton(TWinControl* parent) : TControl(new QPushButton(parent->ClientHandle()), parent)
 {
     auto* button = static_cast<QPushButton*>(Handle());
     button->setAutoDefault(false);
@@ -145,7 +165,7 @@ TButton::TButton(TWinControl* parent) : TControl(new QPushButton(parent->Handle(
 std::string TButton::Caption() const { return static_cast<QPushButton*>(Handle())->text().toStdString(); }
 void TButton::SetCaption(const std::string& caption) { static_cast<QPushButton*>(Handle())->setText(FromUtf8(caption)); }
 
-TStaticText::TStaticText(TWinControl* parent) : TControl(new QLabel(parent->Handle()), parent)
+TStaticText::TStaticText(TWinControl* parent) : TControl(new QLabel(parent->ClientHandle()), parent)
 {
     static_cast<QLabel*>(Handle())->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
@@ -185,13 +205,17 @@ void EditBox::focusOutEvent(QFocusEvent* event)
         InvokeHandler(edit_->OnExit, edit_);
 }
 
-TEdit::TEdit(TWinControl* parent) : TControl(new EditBox(this, parent->Handle()), parent) {}
+TEdit::TEdit(TWinControl* parent) : TControl(new EditBox(this, parent->ClientHandle()), parent)
+{
+    QObject::connect(static_cast<QLineEdit*>(Handle()), &QLineEdit::returnPressed,
+                     [this] { InvokeHandler(OnReturn, this); });
+}
 
 std::string TEdit::Text() const { return static_cast<QLineEdit*>(Handle())->text().toStdString(); }
 void TEdit::SetText(const std::string& text) { static_cast<QLineEdit*>(Handle())->setText(FromUtf8(text)); }
 std::string TEdit::AnsiText() const { return static_cast<QLineEdit*>(Handle())->text().toLatin1().toStdString(); }
 
-TPanel::TPanel(TWinControl* parent) : TWinControl(new QFrame(parent->Handle()), parent)
+TPanel::TPanel(TWinControl* parent) : TWinControl(new QFrame(parent->ClientHandle()), parent)
 {
     auto* frame = static_cast<QFrame*>(Handle());
     frame->setFrameStyle(QFrame::Panel | QFrame::Raised);

@@ -39,6 +39,8 @@ public:
     // Runs when the focus moves from this edit to another control of its window,
     // before that control acts on the click or key that moved it.
     TNotifyEvent OnExit;
+    // Runs when Return or Enter is pressed in the edit.
+    TNotifyEvent OnReturn;
 };
 
 // A panel with a one-pixel raised bevel; controls aligned to its client area sit

@@ -3,8 +3,13 @@
 // included; the client size is the area inside the frame.
 
 #include "platform/control.h"
+#include "platform/menu.h"
 
+#include <memory>
 #include <string>
+#include <vector>
+
+class FormWindow;
 
 class TForm : public TWinControl {
 public:
@@ -22,8 +27,23 @@ public:
     // window ends the program, any other window is only hidden.
     void Close();
 
+    // Adds a drop-down menu to the form's menu bar, which appears above the client
+    // area with the first one; the client area keeps its size. Its items' shortcuts
+    // work while the form is the active window.
+    TMenu* AddMenu(const std::string& caption);
+    // The menu that a right click in the form opens; its items' shortcuts work while
+    // the form is the active window.
+    TMenu* ContextMenu();
+
     // Runs at the end of the form's creation, after its controls exist.
     TNotifyEvent OnCreate;
     // Whether the form shows itself when its creation completes.
     bool DesignVisible = true;
+
+protected:
+    FormWindow* Window() const;
+
+private:
+    std::vector<std::unique_ptr<TMenu>> menus_;
+    TMenu* contextMenu_ = nullptr;
 };

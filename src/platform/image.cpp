@@ -20,7 +20,7 @@ void ImageView::paintEvent(QPaintEvent*)
 TImage::TImage(TWinControl* parent) : TImage(parent, std::make_unique<TBitmap>()) {}
 
 TImage::TImage(TWinControl* parent, std::unique_ptr<TBitmap> bitmap)
-    : TControl(new ImageView(bitmap.get(), parent->Handle()), parent), bitmap_(std::move(bitmap))
+    : TControl(new ImageView(bitmap.get(), parent->ClientHandle()), parent), bitmap_(std::move(bitmap))
 {
 }
 

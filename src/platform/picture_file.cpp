@@ -1,12 +1,22 @@
 #include "platform/picture_file.h"
 
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <QString>
 
 namespace {
+
+// The frame buffer's rows are B, G, R bytes on 4-byte boundaries: the image reads
+// them in place and lives no longer than the bitmap.
+QImage ImageOf(const TBitmap& frame)
+{
+    return QImage(frame.Bits(), frame.Width(), frame.Height(), static_cast<qsizetype>(frame.BytesPerLine()),
+                  QImage::Format_BGR888);
+}
 
 // The type Qt writes for the name's ending ("png"), or empty.
 QByteArray PictureTypeOf(const std::string& path)
@@ -35,9 +45,7 @@ bool SavePicture(const TBitmap& frame, const std::string& path, std::string& err
         error = "cannot write " + path + ": " + file.errorString().toStdString();
         return false;
     }
-    // The rows are B, G, R bytes on 4-byte boundaries: Qt reads them in place.
-    const QImage picture(frame.Bits(), frame.Width(), frame.Height(), static_cast<qsizetype>(frame.BytesPerLine()),
-                         QImage::Format_BGR888);
+    const QImage picture = ImageOf(frame);
     if (picture.isNull() || !picture.save(&file, type.constData())) {
         const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
                                                                 : QStringLiteral("the picture cannot be encoded");
@@ -51,3 +59,10 @@ bool SavePicture(const TBitmap& frame, const std::string& path, std::string& err
     }
     return true;
 }
+
+std::vector<std::string> PictureFileFilters()
+{
+    return {"PNG picture (*.png)", "JPEG picture (*.jpg *.jpeg)", "BMP picture (*.bmp)", "PPM picture (*.ppm)"};
+}
+
+void CopyPictureToClipboard(const TBitmap& frame) { QGuiApplication::clipboard()->setImage(ImageOf(frame).copy()); }

@@ -5,6 +5,7 @@
 #include "render/bitmap.h"
 
 #include <string>
+#include <vector>
 
 // Writes frame to path in the type its ending names (either case). The file
 // appears whole or not at all: it is written under a temporary name in the same
@@ -14,3 +15,9 @@ bool SavePicture(const TBitmap& frame, const std::string& path, std::string& err
 
 // Whether SavePicture knows the picture type that path names by its ending.
 bool IsSavablePictureName(const std::string& path);
+
+// The file dialog's filters for the common types SavePicture writes.
+std::vector<std::string> PictureFileFilters();
+
+// Puts a copy of frame on the clipboard as a picture.
+void CopyPictureToClipboard(const TBitmap& frame);

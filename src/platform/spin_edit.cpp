@@ -6,6 +6,7 @@
 
 #include <QAbstractSpinBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 
@@ -35,6 +36,13 @@ public:
 protected:
     StepEnabled stepEnabled() const override { return StepUpEnabled | StepDownEnabled; }
 
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        QAbstractSpinBox::keyPressEvent(event);
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            InvokeHandler(spin_->OnReturn, spin_);
+    }
+
     void focusOutEvent(QFocusEvent* event) override
     {
         QAbstractSpinBox::focusOutEvent(event);
@@ -50,7 +58,7 @@ SpinBox* Box(QWidget* widget) { return static_cast<SpinBox*>(widget); }
 
 }  // namespace
 
-TSpinEdit::TSpinEdit(TWinControl* parent) : TControl(new SpinBox(this, parent->Handle()), parent)
+TSpinEdit::TSpinEdit(TWinControl* parent) : TControl(new SpinBox(this, parent->ClientHandle()), parent)
 {
     QObject::connect(Box(Handle())->Line(), &QLineEdit::textChanged,
                      [this](const QString&) { InvokeHandler(OnChange, this); });

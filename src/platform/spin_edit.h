@@ -32,4 +32,6 @@ public:
     std::int32_t MinValue = 0;
     std::int32_t MaxValue = 100;
     TNotifyEvent OnChange;
+    // Runs when Return or Enter is pressed in the spin edit.
+    TNotifyEvent OnReturn;
 };

@@ -2,11 +2,20 @@
 
 #include "panel/panel_reading.h"
 #include "panel/spin_value.h"
+#include "numbers/float_fault.h"
 #include "platform/application.h"
+#include "platform/busy_cursor.h"
+#include "platform/dialogs.h"
 #include "platform/sleep.h"
 #include "program/Graph3d.h"
 #include "program/calcul_form.h"
+#include "program/help_texts.h"
+#include "program/panel_hints.h"
+#include "program/picture_commands.h"
+#include "program/surface_commands.h"
+#include "panel/surface_file.h"
 
+#include <algorithm>
 #include <utility>
 
 TControl_Panel* Control_Panel = nullptr;
@@ -100,8 +109,17 @@ TControl_Panel::TControl_Panel()
     SpinEditAlfa = spin(124, 33, defaults.Alfa);
     SpinEditBeta = spin(124, 59, defaults.Beta);
 
-    StatusLine = Place(new TStaticText(this), 12, 368, 255, 90);
+    // Ends inside the client area that a framed window with its menu bar leaves.
+    StatusLine = Place(new TStaticText(this), 12, 368, 255, 72);
     StatusLine->SetWordWrap(true);
+
+    for (TEdit* input : {EditX1, EditX2, EditY1, EditR1, EditR2, EditS1, EditS2, EditRovX, EditRovY, EditRovZ, EditD,
+                         EditAlfaLight, EditBetaLight})
+        input->OnReturn = [this](TObject* sender) { EditReturn(sender); };
+    for (TSpinEdit* angle : {SpinEditAlfa, SpinEditBeta})
+        angle->OnReturn = [this](TObject* sender) { EditReturn(sender); };
+    SetPanelHints(*this);
+    AddMenus();
 }
 
 void TControl_Panel::ReadPanel(TSurfaceInputs& reading) { ::ReadPanel(PanelTexts(), *Draw3D, reading); }
@@ -183,8 +201,19 @@ TPanelScreen TControl_Panel::ViewScreen() const
 
 void TControl_Panel::RenderFromPanel(bool animate)
 {
+    TBusyCursor busy;
     StatusLine->SetCaption("");
-    StatusLine->SetCaption(RenderPanel(PanelTexts(), animate, *Draw3D, *CalculForm, ViewScreen()));
+    RenderStatus.clear();
+    try {
+        const TRenderReport report = RenderPanelReport(PanelTexts(), animate, *Draw3D, *CalculForm, ViewScreen());
+        RenderStatus = RenderStatusText(report);
+        StatusLine->SetCaption(RenderStatusText(report, TStatusStyle::Explained));
+    } catch (const FloatFault& fault) {
+        StatusLine->SetCaption(std::string(fault.Message()) +
+                               (animate ? " ended Start: the picture shown is the last frame before it."
+                                        : " ended the render: the picture shown is from before it."));
+        throw;
+    }
 }
 
 void TControl_Panel::Plocha(TObject*) { RenderFromPanel(false); }
@@ -195,4 +224,39 @@ void TControl_Panel::Exit(TObject*)
 {
     Draw3D->Hide();
     Application->Terminate();
+}
+
+void TControl_Panel::EditReturn(TObject* Sender)
+{
+    if (Sender == EditX1 || Sender == EditX2 || Sender == EditY1)
+        SetY2(Sender);
+    for (TSpinEdit* angle : {SpinEditAlfa, SpinEditBeta}) {
+        // Out of range, the spin edit's text is rewritten, and that change draws.
+        if (Sender == angle && angle->Value() != std::clamp(angle->Value(), angle->MinValue, angle->MaxValue)) {
+            angle->BringIntoRange();
+            return;
+        }
+    }
+    Plocha(Sender);
+}
+
+void TControl_Panel::AddMenus()
+{
+    TMenu* file = AddMenu("&File");
+    file->Add("&Open Surface...", "Ctrl+O", [this](TObject*) { OpenSurface(*this); });
+    file->Add("Save Sur&face As...", "Ctrl+Shift+S", [this](TObject*) { SaveSurfaceAs(*this); });
+    file->AddSeparator();
+    file->Add("&Save Picture As...", "Ctrl+S", [](TObject*) { SavePictureAs(Draw3D->Frame()); });
+    file->Add("&Copy Picture", "", [](TObject*) { CopyPicture(Draw3D->Frame()); });
+    file->AddSeparator();
+    file->Add("&Quit", "Ctrl+Q", [this](TObject* sender) { Exit(sender); });
+    const std::vector<TExampleFile> examples = FindExampleFiles(ExecutablePath());
+    if (!examples.empty()) {
+        TMenu* menu = AddMenu("&Examples");
+        for (const TExampleFile& example : examples)
+            menu->Add(example.Name, "", [this, path = example.Path](TObject*) { OpenSurfaceFile(*this, path); });
+    }
+    TMenu* help = AddMenu("&Help");
+    help->Add("&Formulas", "F1", [](TObject*) { ShowDocumentWindow("Formulas", FormulaHelpHtml()); });
+    help->Add("&About Orvane", "", [](TObject*) { ShowDocumentWindow("About Orvane", AboutHtml()); });
 }

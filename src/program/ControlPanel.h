@@ -30,6 +30,9 @@ public:
     void Plocha(TObject* Sender);     // OnChange of both spin edits: full render
     void Sroubuj(TObject* Sender);    // OnClick of Start_Button: build-up animation
     void Exit(TObject* Sender);       // OnClick of Exit_Button: ends the program
+    // Return or Enter in an edit: what leaving it does (SetY2 for the world
+    // window's edits, bringing a spin edit into range), then the full render.
+    void EditReturn(TObject* Sender);
 
     // The controls, in tab order.
     TButton* Start_Button;
@@ -70,12 +73,21 @@ public:
     // What the last render has to tell: its first formula error, or that the facet
     // buffer filled up. Not a tab stop; empty while all is well.
     TStaticText* StatusLine;
+    // The last render's status in the formula engine's own words, as orvane-render
+    // tells it; empty after a fault.
+    std::string RenderStatus;
+    // The name line of the surface file last opened ("" if it had none).
+    std::string SurfaceName;
 
 private:
     // Where a render started from the panel shows itself: the view window.
     TPanelScreen ViewScreen() const;
-    // Plocha and Sroubuj: the status line cleared, the render, its status shown.
+    // Plocha and Sroubuj: the status line cleared, the render under the busy
+    // cursor, its status explained; after a fault, which one and that the picture
+    // shown is from before it.
     void RenderFromPanel(bool animate);
+    // The menu bar: File (picture commands, Quit) and Help.
+    void AddMenus();
 };
 
 extern TControl_Panel* Control_Panel;

@@ -1,5 +1,7 @@
 #include "program/Graph3d.h"
 
+#include "program/picture_commands.h"
+
 TDraw3D* Draw3D = nullptr;
 
 TDraw3D::TDraw3D()
@@ -17,6 +19,10 @@ TDraw3D::TDraw3D()
     Image->SetBounds(1, 1, 498, 498);
     Image->SetAlign(TAlign::alClient);
     AttachFrame(Image->Bitmap());
+
+    TMenu* picture = ContextMenu();
+    picture->Add("&Save Picture As...", "Ctrl+S", [this](TObject*) { SavePictureAs(Frame()); });
+    picture->Add("&Copy Picture", "Ctrl+C", [this](TObject*) { CopyPicture(Frame()); });
 }
 
 void TDraw3D::SetImageSize(std::int32_t Width, std::int32_t Height)

@@ -1,12 +1,19 @@
-// Start-up: the control panel (whose creation makes the view window, the main
-// window), then the hidden formula form, then the message loop.
+// Start-up: the command line's answers, then the control panel (whose creation
+// makes the view window, the main window), the hidden formula form and the message loop.
 
 #include "platform/application.h"
 #include "program/ControlPanel.h"
 #include "program/calcul_form.h"
+#include "program/command_line.h"
+#include "program/program_identity.h"
 
-int main()
+#include <iostream>
+
+int main(int argc, char* argv[])
 {
+    if (const auto status = HandleCommandLine(argc, argv, std::cout, std::cerr))
+        return *status;
+    Application->SetIdentity(OrvaneIdentity());
     Application->Initialize();
     Application->CreateForm(Control_Panel);
     Application->CreateForm(CalculForm);

@@ -1,5 +1,6 @@
 #include "render/surface_render.h"
 
+#include "formula/formula_errors.h"
 #include "render/facet_painter.h"
 #include "render/shading.h"
 #include "render/sort_facets.h"
@@ -133,12 +134,19 @@ TRenderReport AnimateSurface(TView3D& view, TFormulaVariables& variables, const 
     return report;
 }
 
-std::string RenderStatusText(const TRenderReport& report)
+std::string RenderStatusText(const TRenderReport& report, TStatusStyle style)
 {
     std::string text;
     if (const auto& failure = report.FirstFormulaFailure) {
         text += failure->Coordinate;
-        text += "(r,s): " + failure->Text + " at r = " + ShortNumber(failure->R) + ", s = " + ShortNumber(failure->S);
+        text += "(r,s): " + failure->Text;
+        const bool explained = style == TStatusStyle::Explained;
+        if (explained && !ErrorMeaning(failure->Text).empty())
+            text += " (" + std::string(ErrorMeaning(failure->Text)) + ")";
+        // A formula that cannot be read fails at every point alike: no point is worth naming.
+        const bool unreadable = failure->Text == kMalformedError || failure->Text == kTooLongError;
+        if (!explained || !unreadable)
+            text += " at r = " + ShortNumber(failure->R) + ", s = " + ShortNumber(failure->S);
     }
     if (report.BufferFull) {
         if (!text.empty())

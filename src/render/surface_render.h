@@ -61,6 +61,11 @@ TRenderReport RenderSurface(TView3D& view, TFormulaVariables& variables, const T
 TRenderReport AnimateSurface(TView3D& view, TFormulaVariables& variables, const TSurfaceInputs& inputs,
                              const TAnimationCallbacks& callbacks, TPaintPath path = TPaintPath::Fast);
 
+// How a status text tells a formula error: the engine's text alone (orvane-render's
+// messages), or explained for a reader of the panel: the text's English meaning in
+// parentheses after it, and no point for a formula that cannot be read at all.
+enum class TStatusStyle { EngineText, Explained };
+
 // The status line for a finished render: where a formula first failed and/or that
 // the facet buffer filled up; empty when all went well.
-std::string RenderStatusText(const TRenderReport& report);
+std::string RenderStatusText(const TRenderReport& report, TStatusStyle style = TStatusStyle::EngineText);

@@ -17,16 +17,18 @@
 namespace {
 
 const QString kOverflow = "Floating point overflow.";
-const QString kMalformed = "Chybný zápis vzorce";
-const QString kTooLong = "Příliš dlouhý vzorec";
+const QString kMalformed = "Chybný zápis vzorce (malformed formula)";
+const QString kTooLong = "Příliš dlouhý vzorec (formula too long)";
+// The status line after an overflow ended the render or Start.
+const QString kOverflowEndedRender = "Floating point overflow ended the render: the picture shown is from before it.";
+const QString kOverflowEndedStart = "Floating point overflow ended Start: the picture shown is the last frame before it.";
 
-// The status line for a formula that fails at its first point, r1 and s1 of the
-// default limits.
-QString FirstPointFailure(TEdit* formulaEdit, const QString& errorText)
+// The status line for a formula that cannot be read: its error explained, and no point.
+QString UnreadableFormulaStatus(TEdit* formulaEdit, const QString& explainedError)
 {
     const TControl_Panel* p = Control_Panel;
     const char coordinate = formulaEdit == p->EditRovX ? 'x' : formulaEdit == p->EditRovY ? 'y' : 'z';
-    return QString("%1(r,s): %2 at r = -3.14, s = 3.14").arg(coordinate).arg(errorText);
+    return QString("%1(r,s): %2").arg(coordinate).arg(explainedError);
 }
 
 enum class FieldKind {
@@ -219,9 +221,12 @@ private slots:
                     if (hostile.FormulaFaults)
                         faults << kOverflow;
                     else if (!hostile.FormulaError.isEmpty())
-                        status = FirstPointFailure(field.Edit, hostile.FormulaError);
+                        status = UnreadableFormulaStatus(field.Edit, hostile.FormulaError);
                     break;
                 }
+                // The render's own fault (the last one) ends it and the status line says so.
+                if (!faults.isEmpty())
+                    status = kOverflowEndedRender;
                 const bool start = AlsoStarts(hostile) && (field.Edit == p->EditR2 || field.Edit == p->EditRovZ);
                 QTest::addRow("%s %s", field.Name, hostile.Name) << field.Edit << hostile.Text << faults << status
                                                                   << start;
@@ -252,7 +257,7 @@ private slots:
             if (renderFaults.size() > 1)
                 renderFaults.removeFirst();
             QCOMPARE(TakeFaultMessages(), renderFaults);
-            QCOMPARE(Status(), status);
+            QCOMPARE(Status(), faults.isEmpty() ? status : kOverflowEndedStart);
         }
 
         ExpectTheDefaultPictureAfter([&] {

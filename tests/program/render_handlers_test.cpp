@@ -85,7 +85,7 @@ private slots:
         Control_Panel->EditRovZ->SetText("2*sin(s)");
         QCOMPARE(repaints_, 1);
         QCOMPARE(Control_Panel->StatusLine->Caption(),
-                 std::string("z(r,s): Záporný argument logaritmu at r = -3.14, s = 3.14"));
+                 std::string("z(r,s): Záporný argument logaritmu (negative argument of the logarithm) at r = -3.14, s = 3.14"));
         StepAlfa(Qt::Key_Down);
         QCOMPARE(Control_Panel->StatusLine->Caption(), std::string());
     }
@@ -98,8 +98,11 @@ private slots:
         Control_Panel->EditR1->SetText("-3.14");
         QCOMPARE(program_.faultMessages, std::vector<std::string>{"Floating point overflow."});
         QCOMPARE(repaints_, 0);
+        QCOMPARE(Control_Panel->StatusLine->Caption(),
+                 std::string("Floating point overflow ended the render: the picture shown is from before it."));
         StepAlfa(Qt::Key_Down);
         QCOMPARE(repaints_, 1);
+        QCOMPARE(Control_Panel->StatusLine->Caption(), std::string());
         QCOMPARE(program_.faultMessages.size(), size_t{1});
     }
 

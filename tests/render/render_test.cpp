@@ -220,6 +220,33 @@ TEST_F(RenderTest, AFormulaFailingEverywhereStillRendersAndIsReported)
         ASSERT_EQ(Facets[k].Vertex[0].z, 1e20) << k;
 }
 
+// The panel's status explains the engine's text in English and names no point for
+// a formula that cannot be read; orvane-render's keeps the engine's words and the point.
+TEST(RenderStatusTextTest, ExplainedFormulaErrors)
+{
+    struct Case {
+        std::string errorText;
+        std::string engineText;
+        std::string explained;
+    };
+    const Case cases[] = {
+        {"Děleni nulou", "y(r,s): Děleni nulou at r = 1.5, s = -2", "y(r,s): Děleni nulou (division by zero) at r = 1.5, s = -2"},
+        {"Nepřípustný argument arccos", "y(r,s): Nepřípustný argument arccos at r = 1.5, s = -2",
+         "y(r,s): Nepřípustný argument arccos (arccosine argument outside -1..1) at r = 1.5, s = -2"},
+        {"Chybný zápis vzorce", "y(r,s): Chybný zápis vzorce at r = 1.5, s = -2", "y(r,s): Chybný zápis vzorce (malformed formula)"},
+        {"Příliš dlouhý vzorec", "y(r,s): Příliš dlouhý vzorec at r = 1.5, s = -2", "y(r,s): Příliš dlouhý vzorec (formula too long)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.errorText);
+        TRenderReport report;
+        report.FirstFormulaFailure = TFormulaFailure{'y', c.errorText, 1.5, -2};
+        EXPECT_EQ(RenderStatusText(report), c.engineText);
+        EXPECT_EQ(RenderStatusText(report, TStatusStyle::Explained), c.explained);
+        report.BufferFull = true;
+        EXPECT_EQ(RenderStatusText(report, TStatusStyle::Explained).substr(0, c.explained.size() + 1), c.explained + "\n");
+    }
+}
+
 TEST_F(RenderTest, EqualLimitsStopAtTheBufferCapacity)
 {
     struct Case {

@@ -79,6 +79,6 @@ inline TPanelRunResult RunPanel(bool animate, const std::function<void(const TBi
         Draw3D->Image->OnRepainted = std::move(previous);
         result.FaultMessage = fault.Message();
     }
-    result.Status = Control_Panel->StatusLine->Caption();
+    result.Status = Control_Panel->RenderStatus;  // the status line explains it further
     return result;
 }

@@ -1,0 +1,7 @@
+#include "platform/busy_cursor.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+TBusyCursor::TBusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+TBusyCursor::~TBusyCursor() { QGuiApplication::restoreOverrideCursor(); }

@@ -1,0 +1,46 @@
+#include "program/command_line.h"
+
+#include "program/program_identity.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr int kUsageError = 1;
+
+constexpr char kHelp[] = R"(Usage: orvane [--help | --version]
+
+Draws parametric surfaces. Type the formulas x(r,s), y(r,s) and z(r,s), the
+ranges of r and s, the viewing and light angles, the eye distance and the world
+window into the control panel; changing a viewing angle or pressing Enter in an
+edit draws the surface, Start draws it band by band. The picture can be saved
+as PNG, JPEG, BMP or PPM, or copied, from the File menu or the picture's
+context menu. Help > Formulas lists the formula language and its messages.
+
+The program reads no files and keeps no settings. To draw pictures without a
+screen, use orvane-render.
+
+Options:
+  -h, --help     print this help and exit
+  -V, --version  print the version and exit
+)";
+
+}  // namespace
+
+std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err)
+{
+    if (argc <= 1)
+        return std::nullopt;
+    const std::string_view option = argv[1];
+    if (argc == 2 && (option == "--help" || option == "-h")) {
+        out << kHelp;
+        return 0;
+    }
+    if (argc == 2 && (option == "--version" || option == "-V")) {
+        out << "orvane " << ProgramVersion() << '\n';
+        return 0;
+    }
+    const bool known = option == "--help" || option == "-h" || option == "--version" || option == "-V";
+    err << "orvane: unexpected argument '" << (known ? argv[2] : argv[1]) << "'\nUsage: orvane [--help | --version]\n";
+    return kUsageError;
+}

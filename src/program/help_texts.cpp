@@ -1,0 +1,100 @@
+#include "program/help_texts.h"
+
+#include "formula/formula_errors.h"
+#include "program/program_identity.h"
+
+#include <string_view>
+
+namespace {
+
+struct ErrorHelp {
+    std::string_view Text;
+    const char* When;  // what in a formula gives it
+};
+
+// The engine's seven texts, then the two it adds for formulas it cannot read.
+constexpr ErrorHelp kErrors[] = {
+    {kDivisionByZeroError, "a divisor whose magnitude is at most 1e-12"},
+    {kLogarithmError, "ln of an argument at most 1e-10"},
+    {kTangentError, "tan where the cosine is exactly 0"},
+    {kSquareRootError, "sqrt of a negative argument"},
+    {kArcSineError, "arcsin of an argument beyond -1..1"},
+    {kArcCosineError, "arccos of an argument beyond -1..1"},
+    {kFactorialError, "f of an argument that is not a whole number of at least 1"},
+    {kMalformedError, "a formula that cannot be read: an operand or a parenthesis missing"},
+    {kTooLongError, "a formula longer than the engine's working space (about 250 characters)"},
+};
+
+std::string Escaped(std::string_view text)
+{
+    std::string html;
+    for (char c : text) {
+        switch (c) {
+        case '<': html += "&lt;"; break;
+        case '>': html += "&gt;"; break;
+        case '&': html += "&amp;"; break;
+        default: html += c;
+        }
+    }
+    return html;
+}
+
+}  // namespace
+
+std::string FormulaHelpHtml()
+{
+    std::string html = R"(<h2>Formulas</h2>
+<p>The three edits x(r,s), y(r,s) and z(r,s) each hold a formula in the two
+parameters <b>r</b> and <b>s</b>. Upper and lower case are the same.</p>
+<h3>Syntax</h3>
+<ul>
+<li>Numbers: digits with an optional point, such as <code>2</code>, <code>0.5</code>, <code>3.</code>
+(no exponent).</li>
+<li>Operators: <code>+ - * / ^</code> (power) and parentheses. Write every product with
+<code>*</code>: <code>2*r</code>, not <code>2r</code>. Put a negative operand in parentheses:
+<code>2^(-1)</code>, not <code>2^-1</code>.</li>
+<li>Variables <code>r</code> and <code>s</code>; the constant <code>pi</code>. The letters
+<code>x y z t j c n</code> are accepted and stand for 0.</li>
+</ul>
+<h3>Functions</h3>
+<table border="1" cellspacing="0" cellpadding="3">
+<tr><th>Function</th><th>Meaning</th></tr>
+<tr><td><code>sin(a)</code>, <code>cos(a)</code>, <code>tan(a)</code></td><td>sine, cosine, tangent (radians)</td></tr>
+<tr><td><code>arcsin(a)</code>, <code>arccos(a)</code>, <code>arctan(a)</code></td><td>their inverses</td></tr>
+<tr><td><code>exp(a)</code>, <code>ln(a)</code></td><td>e to the power a, natural logarithm</td></tr>
+<tr><td><code>sqr(a)</code>, <code>sqrt(a)</code></td><td>square, square root</td></tr>
+<tr><td><code>abs(a)</code></td><td>absolute value</td></tr>
+<tr><td><code>f(a)</code></td><td>factorial of a whole number a &ge; 1</td></tr>
+</table>
+<h3>Messages</h3>
+<p>Where a formula cannot be evaluated, the facet gets the coordinate 1e20 and the
+status line under the panel names the first such place, for example
+<code>z(r,s): Záporný argument logaritmu (negative argument of the logarithm) at r = -3.14, s = 3.14</code>.
+A formula that cannot be read at all is named without a point. The texts are
+the formula engine's own:</p>
+<table border="1" cellspacing="0" cellpadding="3">
+<tr><th>Text</th><th>Meaning</th><th>Given for</th></tr>
+)";
+    for (const ErrorHelp& error : kErrors) {
+        html += "<tr><td>" + Escaped(error.Text) + "</td><td>" + Escaped(ErrorMeaning(error.Text)) + "</td><td>" +
+                Escaped(error.When) + "</td></tr>\n";
+    }
+    html += R"(</table>
+<p>An overflow, a division by zero or an invalid operation outside the formulas
+(a limit too large, a world window of zero width) stops the render with a message
+box; the status line then says that the picture shown is from before.</p>
+)";
+    return html;
+}
+
+std::string AboutHtml()
+{
+    return "<h2>Orvane " + ProgramVersion() + R"(</h2>
+<p>Draws parametric surfaces: three formulas in r and s, sampled into facets,
+sorted by their distance from the eye and painted flat-shaded under a central
+projection.</p>
+<p>Copyright &copy; 2026 Orvane developers.<br>
+Released under the MIT licence: free to use, copy, modify and distribute, without
+warranty. The licence's full text comes with the program (LICENSE).</p>
+)";
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The picture commands of the menus: saving the frame buffer to a file the user
+// chooses, and copying it to the clipboard.
+
+#include "render/bitmap.h"
+
+// Asks for a file with the file dialog and writes frame there in the format its
+// ending names (PNG when it names none). A write that fails leaves no file behind
+// and says why in a warning box.
+void SavePictureAs(const TBitmap& frame);
+
+// Puts the picture on the clipboard.
+void CopyPicture(const TBitmap& frame);

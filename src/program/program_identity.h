@@ -1,0 +1,14 @@
+#pragma once
+// Who the program is: its name, version and desktop identity, one place for the
+// window system, --version and the About box.
+
+#include "platform/application.h"
+
+#include <string>
+
+// The version, as the build gives it ("1.0.0").
+std::string ProgramVersion();
+
+// The identity the desktop sees: name "orvane", the organisation, the version, the
+// desktop entry org.orvane.Orvane and the window icon.
+TProgramIdentity OrvaneIdentity();

@@ -1,0 +1,444 @@
+// The panel's menu, the picture window's context menu and shortcuts, Enter in the
+// panel's edits, the tooltips and the busy cursor, through real clicks and keys.
+
+#include "support/program_fixture.h"
+#include "support/render_test_support.h"
+#include "support/widget_input.h"
+
+#include "formula/formula_errors.h"
+#include "panel/surface_file.h"
+#include "platform/dialogs.h"
+
+#include <QClipboard>
+#include <QImageReader>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+namespace {
+
+QMenuBar* PanelMenuBar() { return Control_Panel->Handle()->findChild<QMenuBar*>(); }
+
+// Opens a menu of the panel's menu bar with the mouse and clicks one of its items.
+void ClickMenuItem(const QString& menuCaption, const QString& itemCaption)
+{
+    QMenuBar* bar = PanelMenuBar();
+    QAction* menuAction = nullptr;
+    for (QAction* action : bar->actions())
+        if (action->text() == menuCaption)
+            menuAction = action;
+    QVERIFY(menuAction);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menuAction).center());
+    QMenu* menu = menuAction->menu();
+    QTRY_VERIFY(menu->isVisible());
+    for (QAction* action : menu->actions()) {
+        if (action->text() == itemCaption) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            return;
+        }
+    }
+    QFAIL(qPrintable("no item " + itemCaption));
+}
+
+QWidget* TopLevelTitled(const QString& title)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->windowTitle() == title)
+            return widget;
+    return nullptr;
+}
+
+void TypeInto(QWidget* widget, const QString& text)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(5, widget->height() / 2));
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(widget, text);
+}
+
+}  // namespace
+
+class DesktopCommandsTest : public QObject {
+    Q_OBJECT
+
+private:
+    ProgramFixture program_;
+    QTemporaryDir folder_;
+    std::string savePath_;  // what the file dialog answers
+    int dialogsAsked_ = 0;
+    std::vector<std::string> warnings_;
+    int repaints_ = 0;
+
+    void Activate(TForm* form)
+    {
+        form->Handle()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form->Handle()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        program_.Start();
+        QVERIFY(QTest::qWaitForWindowExposed(Control_Panel->Handle()));
+        QVERIFY(folder_.isValid());
+        SetSaveFileNameAsker([this](const std::string&, const std::string&, const std::vector<std::string>&) {
+            ++dialogsAsked_;
+            return savePath_;
+        });
+        SetWarningReporter([this](const std::string& text) { warnings_.push_back(text); });
+        SetOpenFileNameAsker([this](const std::string&) {
+            ++dialogsAsked_;
+            return savePath_;
+        });
+        Draw3D->Image->OnRepainted = [this] { ++repaints_; };
+        Control_Panel->Plocha(nullptr);  // a picture worth saving
+    }
+
+    void cleanupTestCase()
+    {
+        SetSaveFileNameAsker({});
+        SetOpenFileNameAsker({});
+        SetWarningReporter({});
+    }
+
+    void init()
+    {
+        Control_Panel->SetPanelTexts(TPanelTexts{});
+        dialogsAsked_ = 0;
+        warnings_.clear();
+        repaints_ = 0;
+        program_.faultMessages.clear();
+    }
+
+    // The menu bar stands above the client area; the controls keep their places in it.
+    void menuBarStandsAboveTheClientArea()
+    {
+        QMenuBar* bar = PanelMenuBar();
+        QVERIFY(bar && bar->isVisible());
+        QCOMPARE(Control_Panel->Width(), 279);
+        QCOMPARE(Control_Panel->Height(), 494);
+        QCOMPARE(Control_Panel->ClientHeight(), 494 - bar->height());
+        QCOMPARE(Control_Panel->Start_Button->Handle()->mapTo(Control_Panel->Handle(), QPoint(0, 0)),
+                 QPoint(135, 196 + bar->height()));
+        QCOMPARE(Control_Panel->Start_Button->Top(), 196);
+    }
+
+    void savingWritesTheFrameBuffer_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<bool>("exact");
+        QTest::newRow("png") << "picture.png" << QByteArray("png") << true;
+        QTest::newRow("bmp, upper case") << "picture.BMP" << QByteArray("bmp") << true;
+        QTest::newRow("ppm") << "picture.ppm" << QByteArray("ppm") << true;
+        QTest::newRow("jpeg, lossy") << "picture.jpg" << QByteArray("jpeg") << false;
+        QTest::newRow("no ending: png") << "picture" << QByteArray("png") << true;
+    }
+
+    void savingWritesTheFrameBuffer()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        QFETCH(bool, exact);
+        savePath_ = folder_.filePath(name).toStdString();
+        ClickMenuItem("&File", "&Save Picture As...");
+        QCOMPARE(dialogsAsked_, 1);
+        QVERIFY(warnings_.empty());
+        const QString written = name.contains('.') ? folder_.filePath(name) : folder_.filePath(name + ".png");
+        QImageReader reader(written);
+        QCOMPARE(reader.format(), format);
+        const QImage image = reader.read();
+        QCOMPARE(image.size(), QSize(600, 600));
+        if (exact)
+            QVERIFY(PixelsOf(image) == PixelsOf(Draw3D->Frame()));
+        QFile::remove(written);
+    }
+
+    void shortcutsSaveFromEitherWindow_data()
+    {
+        QTest::addColumn<bool>("fromPicture");
+        QTest::newRow("panel") << false;
+        QTest::newRow("picture window") << true;
+    }
+
+    void shortcutsSaveFromEitherWindow()
+    {
+        QFETCH(bool, fromPicture);
+        TForm* form = fromPicture ? static_cast<TForm*>(Draw3D) : Control_Panel;
+        savePath_ = folder_.filePath("shortcut.png").toStdString();
+        Activate(form);
+        QTest::keyClick(form->Handle(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogsAsked_, 1);
+        QVERIFY(PixelsOf(QImage(folder_.filePath("shortcut.png"))) == PixelsOf(Draw3D->Frame()));
+        QFile::remove(folder_.filePath("shortcut.png"));
+    }
+
+    // A write that fails says why and leaves nothing behind.
+    void failedSaveSaysWhyAndLeavesNoFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing folder") << "missing/picture.png";
+        QTest::newRow("a folder of that name") << "folder.png";
+    }
+
+    void failedSaveSaysWhyAndLeavesNoFile()
+    {
+        QFETCH(QString, name);
+        QDir(folder_.path()).mkdir("folder.png");
+        const QStringList before = QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+        savePath_ = folder_.filePath(name).toStdString();
+        ClickMenuItem("&File", "&Save Picture As...");
+        QCOMPARE(warnings_.size(), size_t{1});
+        const QString warning = QString::fromStdString(warnings_.front());
+        QVERIFY2(warning.startsWith("cannot write " + folder_.filePath(name) + ": "), qPrintable(warning));
+        QVERIFY2(warning.size() > QString("cannot write " + folder_.filePath(name) + ": ").size(), qPrintable(warning));
+        QCOMPARE(QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
+    }
+
+    void cancellingTheDialogWritesNothing()
+    {
+        savePath_.clear();
+        ClickMenuItem("&File", "&Save Picture As...");
+        QCOMPARE(dialogsAsked_, 1);
+        QVERIFY(warnings_.empty());
+    }
+
+    void copyPutsThePictureOnTheClipboard()
+    {
+        QGuiApplication::clipboard()->clear();
+        ClickMenuItem("&File", "&Copy Picture");
+        QVERIFY(PixelsOf(QGuiApplication::clipboard()->image()) == PixelsOf(Draw3D->Frame()));
+
+        QGuiApplication::clipboard()->clear();
+        Activate(Draw3D);
+        QTest::keyClick(Draw3D->Handle(), Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(PixelsOf(QGuiApplication::clipboard()->image()) == PixelsOf(Draw3D->Frame()));
+    }
+
+    void pictureContextMenuSavesAndCopies()
+    {
+        QWidget* image = Draw3D->Image->Handle();
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(50, 50), image->mapToGlobal(QPoint(50, 50)));
+        QGuiApplication::clipboard()->clear();
+        QApplication::sendEvent(image, &rightClick);
+        QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 2);
+        QCOMPARE(menu->actions()[0]->text(), QString("&Save Picture As..."));
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions()[1]).center());
+        QVERIFY(PixelsOf(QGuiApplication::clipboard()->image()) == PixelsOf(Draw3D->Frame()));
+    }
+
+    // Ctrl+O sets the texts a surface file gives, derives y2 and draws; a bad file
+    // says why and leaves the panel as it was.
+    void openSurfaceSetsThePanelAndDraws_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("good") << QByteArray("# a sphere\nname = Sphere\nx = cos(r)\nx1 = -5\n") << "cos(r)" << "";
+        QTest::newRow("unknown key") << QByteArray("x = cos(r)\ncolour = red\n") << "sin(r)*(4+2*cos(s))"
+                                     << "surface.orvane:2:";
+    }
+
+    void openSurfaceSetsThePanelAndDraws()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, x);
+        QFETCH(QString, warning);
+        QFile file(folder_.filePath("surface.orvane"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(contents);
+        file.close();
+        savePath_ = file.fileName().toStdString();
+        Activate(Control_Panel);
+        repaints_ = 0;
+        QTest::keyClick(Control_Panel->Handle(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(dialogsAsked_, 1);
+        QCOMPARE(QString::fromStdString(Control_Panel->EditRovX->Text()), x);
+        if (warning.isEmpty()) {
+            QVERIFY(warnings_.empty());
+            QCOMPARE(repaints_, 1);
+            QCOMPARE(Control_Panel->EditY2->Text(), std::string("5.00"));  // derived from x1 = -5
+        } else {
+            QCOMPARE(warnings_.size(), size_t{1});
+            QVERIFY2(QString::fromStdString(warnings_.front()).contains(warning), warnings_.front().c_str());
+            QCOMPARE(repaints_, 0);
+        }
+    }
+
+    // The Examples menu lists the bundled examples by name and opens one as a file.
+    void examplesMenuOpensAnExample()
+    {
+        const std::vector<TExampleFile> examples = FindExampleFiles(QCoreApplication::applicationFilePath().toStdString());
+        QVERIFY(!examples.empty());
+        const TSurfaceFile file = ReadSurfaceFile(examples.front().Path);
+        QVERIFY(file.Texts.X);
+        repaints_ = 0;
+        ClickMenuItem("&Examples", QString::fromStdString(examples.front().Name));
+        QCOMPARE(Control_Panel->EditRovX->Text(), *file.Texts.X);
+        QCOMPARE(repaints_, 1);
+        QVERIFY(warnings_.empty());
+    }
+
+    // What Ctrl+Shift+S writes opens again to the same texts, with the name kept.
+    void savedSurfaceReadsBackAsThePanel()
+    {
+        Control_Panel->EditRovZ->SetText("  3*sin(s) ");
+        Control_Panel->SurfaceName = "Tall torus";
+        savePath_ = folder_.filePath("saved").toStdString();
+        Activate(Control_Panel);
+        QTest::keyClick(Control_Panel->Handle(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(dialogsAsked_, 1);
+        const TSurfaceFile file = ReadSurfaceFile(folder_.filePath("saved.orvane").toStdString());
+        QCOMPARE(file.Error, std::string());
+        QCOMPARE(file.Name, std::string("Tall torus"));
+        const TPanelTexts read = WithGiven(TPanelTexts{}, file.Texts);
+        const TPanelTexts shown = Control_Panel->PanelTexts();
+        QCOMPARE(read.Z, shown.Z);
+        QCOMPARE(read.X, shown.X);
+        QCOMPARE(read.Y2, shown.Y2);
+        QCOMPARE(read.Alfa, shown.Alfa);
+        Control_Panel->SurfaceName.clear();
+    }
+
+    // Help > Formulas names every error text of the engine with its meaning.
+    void helpListsEveryErrorTextWithItsMeaning()
+    {
+        ClickMenuItem("&Help", "&Formulas");
+        QWidget* window = TopLevelTitled("Formulas");
+        QVERIFY(window);
+        const QString text = window->findChild<QTextBrowser*>()->toPlainText();
+        for (std::string_view error : {kDivisionByZeroError, kLogarithmError, kTangentError, kSquareRootError,
+                                       kArcSineError, kArcCosineError, kFactorialError, kMalformedError, kTooLongError}) {
+            // The meaning stands in the cell beside the text.
+            const QString shown = QString::fromUtf8(error.data(), qsizetype(error.size()));
+            const QString meaning = QString::fromUtf8(ErrorMeaning(error).data(), qsizetype(ErrorMeaning(error).size()));
+            const qsizetype at = text.indexOf(shown);
+            QVERIFY2(at >= 0 && !meaning.isEmpty(), qPrintable(shown));
+            QVERIFY2(text.indexOf(meaning, at) - (at + shown.size()) <= 2, qPrintable(shown + " / " + meaning));
+        }
+        window->close();
+        ClickMenuItem("&Help", "&About Orvane");
+        QWidget* about = TopLevelTitled("About Orvane");
+        QVERIFY(about);
+        const QString aboutText = about->findChild<QTextBrowser*>()->toPlainText();
+        QVERIFY(aboutText.contains("Orvane " ORVANE_VERSION));
+        QVERIFY(aboutText.contains("MIT"));
+        about->close();
+    }
+
+    // Enter draws: first what leaving the edit does, then the full render.
+    void enterInAnEditDraws_data()
+    {
+        QTest::addColumn<TControl*>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("y2Seen");
+        QTest::newRow("EditY1 derives y2 first") << static_cast<TControl*>(Control_Panel->EditY1) << "-5" << "15.00";
+        QTest::newRow("EditX2 derives y2 first") << static_cast<TControl*>(Control_Panel->EditX2) << "30" << "30.00";
+        QTest::newRow("a formula") << static_cast<TControl*>(Control_Panel->EditRovZ) << "3*sin(s)" << "";
+        QTest::newRow("the distance") << static_cast<TControl*>(Control_Panel->EditD) << "50" << "";
+    }
+
+    void enterInAnEditDraws()
+    {
+        QFETCH(TControl*, edit);
+        QFETCH(QString, typed);
+        QFETCH(QString, y2Seen);
+        Activate(Control_Panel);
+        TypeInto(edit->Handle(), typed);
+        repaints_ = 0;
+        QTest::keyClick(edit->Handle(), Qt::Key_Return);
+        QCOMPARE(repaints_, 1);
+        if (!y2Seen.isEmpty())
+            QCOMPARE(Draw3D->Y2, y2Seen.toDouble());
+        QCOMPARE(QApplication::focusWidget(), edit->Handle());  // Enter does not move the focus
+        QVERIFY(program_.faultMessages.empty());
+    }
+
+    void enterInASpinEditDrawsOnce()
+    {
+        Activate(Control_Panel);
+        TypeInto(Control_Panel->SpinEditAlfa->Handle(), "120");
+        repaints_ = 0;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        QCOMPARE(Control_Panel->SpinEditAlfa->Text(), std::string("90"));
+        QCOMPARE(repaints_, 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+        QCOMPARE(repaints_, 2);
+    }
+
+    // Every input tells what it is and its default, which is what the panel starts with.
+    void everyInputHasAHintWithItsDefault()
+    {
+        const TPanelTexts defaults;
+        TControl_Panel* p = Control_Panel;
+        const std::pair<TControl*, std::string> inputs[] = {
+            {p->EditRovX, defaults.X}, {p->EditRovY, defaults.Y}, {p->EditRovZ, defaults.Z},
+            {p->EditX1, defaults.X1}, {p->EditX2, defaults.X2}, {p->EditY1, defaults.Y1},
+            {p->EditY2, defaults.Y2}, {p->EditR1, defaults.R1}, {p->EditR2, defaults.R2},
+            {p->EditS1, defaults.S1}, {p->EditS2, defaults.S2}, {p->SpinEditAlfa, defaults.Alfa},
+            {p->SpinEditBeta, defaults.Beta}, {p->EditAlfaLight, defaults.LightAlfa},
+            {p->EditBetaLight, defaults.LightBeta}, {p->EditD, defaults.Dist},
+        };
+        for (const auto& [control, text] : inputs) {
+            const std::string hint = control->Hint();
+            QVERIFY2(hint.find("Default: " + text + ".") != std::string::npos, hint.c_str());
+            QVERIFY2(hint.find("degrees") != std::string::npos || hint.find("world units") != std::string::npos ||
+                         hint.find("parameter") != std::string::npos,
+                     hint.c_str());
+        }
+        QVERIFY(!p->Start_Button->Hint().empty());
+    }
+
+    // The busy cursor shows while a render or the animation runs, and goes after, fault or not.
+    void busyCursorWhileDrawing_data()
+    {
+        QTest::addColumn<bool>("animate");
+        QTest::addColumn<QString>("x1");
+        QTest::addColumn<bool>("faults");
+        QTest::newRow("render") << false << "-10" << false;
+        QTest::newRow("animation") << true << "-10" << false;
+        QTest::newRow("render ended by a fault") << false << "1e39" << true;
+    }
+
+    void busyCursorWhileDrawing()
+    {
+        QFETCH(bool, animate);
+        QFETCH(QString, x1);
+        QFETCH(bool, faults);
+        Control_Panel->EditX1->SetText(x1.toStdString());
+        bool busyAtEveryFrame = true;
+        Draw3D->Image->OnRepainted = [&] {
+            busyAtEveryFrame &= QGuiApplication::overrideCursor() &&
+                                QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        };
+        QTest::mouseClick(animate ? Control_Panel->Start_Button->Handle() : Control_Panel->SpinEditAlfa->Handle(),
+                          Qt::LeftButton, {},
+                          animate ? QPoint(5, 5) : SpinButtonCentre(Control_Panel->SpinEditAlfa, QStyle::SC_SpinBoxUp));
+        QVERIFY(busyAtEveryFrame);
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+        QCOMPARE(program_.faultMessages.size(), size_t{faults ? 1u : 0u});
+        Draw3D->Image->OnRepainted = [this] { ++repaints_; };
+    }
+
+    // Last: Ctrl+Q ends the program as Exit does.
+    void quitEndsTheProgram()
+    {
+        bool timedOut = false;
+        QTimer::singleShot(0, [&] {
+            Activate(Control_Panel);
+            QTest::keyClick(Control_Panel->Handle(), Qt::Key_Q, Qt::ControlModifier);
+        });
+        QTimer::singleShot(10000, [&] {
+            timedOut = true;
+            QCoreApplication::exit(1);
+        });
+        Application->Run();
+        QVERIFY(!timedOut);
+    }
+};
+
+QTEST_MAIN(DesktopCommandsTest)
+#include "desktop_commands_test.moc"
