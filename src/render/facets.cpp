@@ -6,12 +6,25 @@
 
 TFacet Facets[kFacetCapacity];
 
-double EyeDistance2(const TVector3& eye, const TVector3& point)
+namespace {
+
+// EyeDistance2 without its test of the flags.
+double UntestedEyeDistance2(const TVector3& eye, const TVector3& point)
 {
     const long double dx = static_cast<long double>(eye.x) - point.x;
     const long double dy = static_cast<long double>(eye.y) - point.y;
     const long double dz = static_cast<long double>(eye.z) - point.z;
-    double distance2 = dx * dx + dy * dy + dz * dz;  // stored as a double: overflows past ~1.3e154 away
+    return dx * dx + dy * dy + dz * dz;  // stored as a double: overflows past ~1.3e154 away
+}
+
+// AdvanceParameter without its test of the flags.
+void UntestedAdvance(double& value, double step) { value = static_cast<long double>(value) + step; }
+
+}  // namespace
+
+double EyeDistance2(const TVector3& eye, const TVector3& point)
+{
+    double distance2 = UntestedEyeDistance2(eye, point);
     CheckFault(distance2);
     return distance2;
 }
@@ -44,7 +57,7 @@ void SetSamplingSteps(TView3D& view)
 
 void AdvanceParameter(double& value, double step)
 {
-    value = static_cast<long double>(value) + step;
+    UntestedAdvance(value, step);
     CheckFault(value);
 }
 
@@ -65,29 +78,26 @@ bool TSurfaceSampler::SampleBand()
             bufferFull_ = true;
             break;
         }
-        SampleFacet(facets_[count_]);
-        ++count_;
-        // Back to the facet's own r, on to the next s: each step rounded on its own,
-        // so r drifts by the rounding of one step up and one down per facet.
-        AdvanceParameter(variables_.ParamR, -view_.RStep);
-        AdvanceParameter(variables_.ParamS, view_.SStep);
+        SampleFacetAndStep(facets_[count_]);
     } while (variables_.ParamS <= view_.S2);
     if (count_ > bandFirst)
         ++bands_;
     return !bufferFull_;
 }
 
-void TSurfaceSampler::SampleFacet(TFacet& facet)
+void TSurfaceSampler::SampleFacetAndStep(TFacet& facet)
 {
-    // First with the fault flags tested once, after the whole facet; when one is up the
-    // facet is sampled again from the same r and s, testing after every operation, so
-    // that the same fault ends the render at the same point with the same buffer.
+    // First with the fault flags tested once, after the whole facet and the steps to the
+    // next; when one is up the facet is sampled again from the same r and s, testing
+    // after every operation, so that the same fault ends the render at the same point
+    // with the same buffer.
     const double r = variables_.ParamR;
     const double s = variables_.ParamS;
     const bool hadFailure = firstFailure_.has_value();
     TFacet sampled;
     if (SampleFacetDeferred(sampled)) {
         facet = sampled;
+        ++count_;
         return;
     }
     if (!hadFailure)
@@ -96,40 +106,90 @@ void TSurfaceSampler::SampleFacet(TFacet& facet)
     variables_.ParamR = r;
     variables_.ParamS = s;
     SampleCorners(facet);
+    ++count_;
+    StepToNextFacet();
 }
 
 bool TSurfaceSampler::SampleFacetDeferred(TFacet& facet)
 {
     deferred_ = true;
     deferredFinished_ = true;
+    pendingCount_ = 0;
     try {
         SampleCorners(facet);
+        StepToNextFacet();
     } catch (const FloatFault&) {
         deferredFinished_ = false;
     }
     deferred_ = false;
     std::atomic_signal_fence(std::memory_order_seq_cst);  // every value stored before the test
-    return deferredFinished_ && RaisedFaultFlags() == 0;
+    if (!deferredFinished_ || RaisedFaultFlags() != 0)
+        return false;
+    // The flags stayed clear from the facet's start, so each new corner was evaluated from
+    // clear flags and left them clear: evaluating it again would give the same bits.
+    for (int i = 0; i < pendingCount_; ++i)
+        corners_.Remember(pending_[i].R, pending_[i].S, pending_[i].Corner);
+    return true;
 }
 
 void TSurfaceSampler::SampleCorners(TFacet& facet)
 {
-    // Every corner is evaluated afresh, none shared with a neighbour.
+    // Deferred, a corner a neighbour already evaluated is taken from the corner memo.
     EvaluateCorner(facet.Vertex[0]);
-    facet.EyeDist2 = EyeDistance2(view_.Eye, facet.Vertex[0]);
-    AdvanceParameter(variables_.ParamS, view_.SStep);
+    double distance2 = UntestedEyeDistance2(view_.Eye, facet.Vertex[0]);
+    TestFlags(distance2);  // a faulted facet keeps its old distance
+    facet.EyeDist2 = distance2;
+    UntestedAdvance(variables_.ParamS, view_.SStep);
+    TestFlags(variables_.ParamS);
     EvaluateCorner(facet.Vertex[1]);
-    AdvanceParameter(variables_.ParamR, view_.RStep);
+    UntestedAdvance(variables_.ParamR, view_.RStep);
+    TestFlags(variables_.ParamR);
     EvaluateCorner(facet.Vertex[2]);
-    AdvanceParameter(variables_.ParamS, -view_.SStep);
+    UntestedAdvance(variables_.ParamS, -view_.SStep);
+    TestFlags(variables_.ParamS);
     EvaluateCorner(facet.Vertex[3]);
+}
+
+void TSurfaceSampler::StepToNextFacet()
+{
+    // Back to the facet's own r, on to the next s: each step rounded on its own, so r
+    // drifts by the rounding of one step up and one down per facet.
+    UntestedAdvance(variables_.ParamR, -view_.RStep);
+    TestFlags(variables_.ParamR);
+    UntestedAdvance(variables_.ParamS, view_.SStep);
+    TestFlags(variables_.ParamS);
+}
+
+void TSurfaceSampler::TestFlags(double& value) const
+{
+    // Deferred, the one test after the facet sees any flag these steps raised.
+    if (deferred_)
+        KeepComputed(value);
+    else
+        CheckFault(value);
 }
 
 void TSurfaceSampler::EvaluateCorner(TVector3& corner)
 {
+    const double r = variables_.ParamR;
+    const double s = variables_.ParamS;
+    if (deferred_) {
+        if (const TVector3* remembered = corners_.Find(r, s)) {
+            corner = *remembered;
+            return;
+        }
+    }
+    // A corner with an error text is evaluated every time, so that the first failure is
+    // found where the literal sampling finds it.
+    bool clean = true;
     EvaluateCoordinate(formulaX_, 'x', corner.x);
+    clean = clean && errorText_.empty();
     EvaluateCoordinate(formulaY_, 'y', corner.y);
+    clean = clean && errorText_.empty();
     EvaluateCoordinate(formulaZ_, 'z', corner.z);
+    clean = clean && errorText_.empty();
+    if (deferred_ && deferredFinished_ && clean)
+        pending_[pendingCount_++] = {r, s, corner};
 }
 
 void TSurfaceSampler::EvaluateCoordinate(TPreparedFormula& formula, char coordinate, double& value)

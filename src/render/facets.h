@@ -8,6 +8,7 @@
 
 #include "formula/formula_variables.h"
 #include "formula/prepared_formula.h"
+#include "render/corner_memo.h"
 #include "render/geometry_types.h"
 #include "render/view3d.h"
 
@@ -82,11 +83,16 @@ public:
     const std::optional<TFormulaFailure>& FirstFailure() const { return firstFailure_; }
 
 private:
-    void SampleFacet(TFacet& facet);
-    // SampleCorners with the formulas' fault tests deferred to one test at the end; false
-    // when that test or anything before it calls for sampling the facet again.
+    // Samples facet, counts it and steps r and s on to the next facet.
+    void SampleFacetAndStep(TFacet& facet);
+    // SampleCorners and StepToNextFacet with their fault tests deferred to one test at
+    // the end; false when that test or anything before it calls for sampling the facet
+    // again.
     bool SampleFacetDeferred(TFacet& facet);
     void SampleCorners(TFacet& facet);
+    void StepToNextFacet();
+    // CheckFault(value), or deferred only keeps value computed before the later test.
+    void TestFlags(double& value) const;
     void EvaluateCorner(TVector3& corner);
     void EvaluateCoordinate(TPreparedFormula& formula, char coordinate, double& value);
 
@@ -99,6 +105,16 @@ private:
     TPreparedFormula formulaY_;
     TPreparedFormula formulaZ_;
     std::string errorText_;  // the one error text every evaluation receives
+    // Corners shared with facets sampled before; a deferred facet's newly evaluated
+    // corners without error join them once its test of the flags has passed.
+    TCornerMemo corners_;
+    struct TPendingCorner {
+        double R = 0;
+        double S = 0;
+        TVector3 Corner;
+    };
+    TPendingCorner pending_[4];
+    int pendingCount_ = 0;
     std::optional<TFormulaFailure> firstFailure_;
     int count_ = kRodFacetCount;
     int bands_ = 0;

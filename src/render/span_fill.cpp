@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -21,16 +20,15 @@ struct TBox {
     std::int32_t xmin, xmax, ymin, ymax;
 };
 
-TBox BoxOf(std::initializer_list<TPixelPos> corners)
+TBox BoxOf(TPixelPos a, TPixelPos b, TPixelPos c)
 {
-    TBox box{corners.begin()->x, corners.begin()->x, corners.begin()->y, corners.begin()->y};
-    for (const TPixelPos& k : corners) {
-        box.xmin = std::min(box.xmin, k.x);
-        box.xmax = std::max(box.xmax, k.x);
-        box.ymin = std::min(box.ymin, k.y);
-        box.ymax = std::max(box.ymax, k.y);
-    }
-    return box;
+    return {std::min({a.x, b.x, c.x}), std::max({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}),
+            std::max({a.y, b.y, c.y})};
+}
+
+TBox Union(const TBox& a, const TBox& b)
+{
+    return {std::min(a.xmin, b.xmin), std::max(a.xmax, b.xmax), std::min(a.ymin, b.ymin), std::max(a.ymax, b.ymax)};
 }
 
 bool Inside(const TBitmap& frame, const TBox& box)
@@ -53,20 +51,35 @@ void Widen(TRowExtent& extent, std::int64_t x)
     extent.Last = std::max(extent.Last, static_cast<std::int32_t>(x));
 }
 
-std::uint32_t ColourWord(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
+// One colour as the bytes of four pixels in a row, and as one pixel's three bytes
+// with a spare fourth.
+struct TSpanColour {
+    std::uint8_t FourPixels[12];
+    std::uint32_t Word;
+};
+
+TSpanColour SpanColour(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {
-    return blue | static_cast<std::uint32_t>(green) << 8 | static_cast<std::uint32_t>(red) << 16;
+    TSpanColour colour{};
+    for (int i = 0; i < 4; ++i) {
+        colour.FourPixels[3 * i] = blue;
+        colour.FourPixels[3 * i + 1] = green;
+        colour.FourPixels[3 * i + 2] = red;
+    }
+    colour.Word = blue | static_cast<std::uint32_t>(green) << 8 | static_cast<std::uint32_t>(red) << 16;
+    return colour;
 }
 
-// Pixels first to last of a row in one colour: four bytes at a time, each store
-// overwriting the spare byte of the one before, the last pixel three bytes alone.
-void FillSpan(std::uint8_t* row, std::int32_t first, std::int32_t last, std::uint32_t colourWord)
+// Pixels first to last of a row in one colour: four pixels at a time, then one
+// at a time, each store overwriting the spare byte of the one before, the last
+// pixel three bytes alone. No byte outside the span is written.
+void FillSpan(std::uint8_t* row, std::int32_t first, std::int32_t last, const TSpanColour& colour)
 {
     std::uint8_t* pixel = row + 3 * static_cast<std::size_t>(first);
-    for (std::int32_t x = first; x < last; ++x, pixel += 3) std::memcpy(pixel, &colourWord, 4);
-    pixel[0] = static_cast<std::uint8_t>(colourWord);
-    pixel[1] = static_cast<std::uint8_t>(colourWord >> 8);
-    pixel[2] = static_cast<std::uint8_t>(colourWord >> 16);
+    std::int32_t x = first;
+    for (; last - x >= 4; x += 4, pixel += 12) std::memcpy(pixel, colour.FourPixels, 12);
+    for (; x < last; ++x, pixel += 3) std::memcpy(pixel, &colour.Word, 4);
+    std::memcpy(pixel, colour.FourPixels, 3);
 }
 
 }  // namespace
@@ -74,24 +87,24 @@ void FillSpan(std::uint8_t* row, std::int32_t first, std::int32_t last, std::uin
 void FillTriangleSpans(TBitmap& frame, TPixelPos K1, TPixelPos K2, TPixelPos K3, std::uint8_t Red,
                        std::uint8_t Green, std::uint8_t Blue)
 {
-    const TBox box = BoxOf({K1, K2, K3});
+    const TBox box = BoxOf(K1, K2, K3);
     if (!Inside(frame, box)) return;
     TRowExtent* const extents = ExtentsFor(box, 1);
     const auto widen = [extents, &box](std::int64_t x, std::int64_t y) { Widen(extents[y - box.ymin], x); };
     WalkLine(K1, K2, widen);
     WalkLine(K2, K3, widen);
     WalkLine(K1, K3, widen);
-    const std::uint32_t colourWord = ColourWord(Red, Green, Blue);
+    const TSpanColour colour = SpanColour(Red, Green, Blue);
     for (std::int32_t y = box.ymin; y <= box.ymax; ++y) {
         const TRowExtent extent = extents[y - box.ymin];
-        if (extent.First <= extent.Last) FillSpan(frame.ScanLine(y), extent.First, extent.Last, colourWord);
+        if (extent.First <= extent.Last) FillSpan(frame.ScanLine(y), extent.First, extent.Last, colour);
     }
 }
 
 void FillFacetSpans(TBitmap& frame, const TPixelPos (&K)[4], std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue)
 {
-    const TBox first = BoxOf({K[0], K[1], K[2]});
-    const TBox second = BoxOf({K[2], K[3], K[0]});
+    const TBox first = BoxOf(K[0], K[1], K[2]);
+    const TBox second = BoxOf(K[2], K[3], K[0]);
     if (!Inside(frame, first) || !Inside(frame, second)) {
         FillTriangleSpans(frame, K[0], K[1], K[2], Red, Green, Blue);
         FillTriangleSpans(frame, K[2], K[3], K[0], Red, Green, Blue);
@@ -99,7 +112,7 @@ void FillFacetSpans(TBitmap& frame, const TPixelPos (&K)[4], std::uint8_t Red, s
     }
     // Both triangles are drawn in one colour, so the facet's pixels are the union
     // of theirs: per row, each triangle's span, merged where they meet.
-    const TBox box = BoxOf({K[0], K[1], K[2], K[3]});
+    const TBox box = Union(first, second);
     TRowExtent* const extents = ExtentsFor(box, 2);  // per row: the first triangle's, the second's
     const auto widenFirst = [extents, &box](std::int64_t x, std::int64_t y) { Widen(extents[2 * (y - box.ymin)], x); };
     const auto widenSecond = [extents, &box](std::int64_t x, std::int64_t y) {
@@ -114,7 +127,7 @@ void FillFacetSpans(TBitmap& frame, const TPixelPos (&K)[4], std::uint8_t Red, s
     WalkLine(K[0], K[2], widenBoth);  // the shared diagonal: the same pixels from either end
     WalkLine(K[2], K[3], widenSecond);
     WalkLine(K[3], K[0], widenSecond);
-    const std::uint32_t colourWord = ColourWord(Red, Green, Blue);
+    const TSpanColour colour = SpanColour(Red, Green, Blue);
     for (std::int32_t y = box.ymin; y <= box.ymax; ++y) {
         const TRowExtent a = extents[2 * (y - box.ymin)];
         const TRowExtent b = extents[2 * (y - box.ymin) + 1];
@@ -122,10 +135,10 @@ void FillFacetSpans(TBitmap& frame, const TPixelPos (&K)[4], std::uint8_t Red, s
         const bool hasA = a.First <= a.Last;
         const bool hasB = b.First <= b.Last;
         if (hasA && hasB && a.First <= b.Last + 1 && b.First <= a.Last + 1) {
-            FillSpan(row, std::min(a.First, b.First), std::max(a.Last, b.Last), colourWord);
+            FillSpan(row, std::min(a.First, b.First), std::max(a.Last, b.Last), colour);
         } else {
-            if (hasA) FillSpan(row, a.First, a.Last, colourWord);
-            if (hasB) FillSpan(row, b.First, b.Last, colourWord);
+            if (hasA) FillSpan(row, a.First, a.Last, colour);
+            if (hasB) FillSpan(row, b.First, b.Last, colour);
         }
     }
 }

@@ -96,6 +96,43 @@ TSampling SamplerSampling(TView3D& view, const TSurfaceInputs& inputs, std::vect
 
 std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 
+// Samples scene with the sampler and with the literal sampling and compares them;
+// literalFault receives the literal sampling's fault.
+void ExpectSamplerSamplesAsLiteral(TDefaultScene& scene, std::optional<FaultKind>& literalFault)
+{
+    ClearFaultFlags();
+    SetSamplingSteps(scene.view);
+    scene.view.Eye = {40, 30, 20};
+    const TSampling literal = LiteralSampling(scene.view, scene.inputs);
+    literalFault = literal.Fault;
+    std::vector<TFacet> buffer(kFacetCapacity);
+    const TSampling sampler = SamplerSampling(scene.view, scene.inputs, buffer);
+    EXPECT_EQ(sampler.Fault, literal.Fault);
+    ASSERT_EQ(sampler.FirstFailure.has_value(), literal.FirstFailure.has_value());
+    if (literal.FirstFailure) {
+        EXPECT_EQ(sampler.FirstFailure->Coordinate, literal.FirstFailure->Coordinate);
+        EXPECT_EQ(sampler.FirstFailure->Text, literal.FirstFailure->Text);
+        EXPECT_EQ(Bits(sampler.FirstFailure->R), Bits(literal.FirstFailure->R));
+        EXPECT_EQ(Bits(sampler.FirstFailure->S), Bits(literal.FirstFailure->S));
+    }
+    // Every record the literal sampling wrote, a faulted one as far as it got (both
+    // start from zeros), and nothing after them.
+    const std::size_t written = literal.Facets.size();
+    ASSERT_LT(kRodFacetCount + written, buffer.size());
+    EXPECT_EQ(Bits(buffer[kRodFacetCount + written].Vertex[0].x), 0u);
+    EXPECT_EQ(Bits(buffer[kRodFacetCount + written].EyeDist2), 0u);
+    for (std::size_t i = 0; i < written; ++i) {
+        const TFacet& expected = literal.Facets[i];
+        const TFacet& actual = buffer[kRodFacetCount + i];
+        for (int v = 0; v < 4; ++v) {
+            ASSERT_EQ(Bits(actual.Vertex[v].x), Bits(expected.Vertex[v].x)) << "facet " << i << " vertex " << v;
+            ASSERT_EQ(Bits(actual.Vertex[v].y), Bits(expected.Vertex[v].y)) << "facet " << i << " vertex " << v;
+            ASSERT_EQ(Bits(actual.Vertex[v].z), Bits(expected.Vertex[v].z)) << "facet " << i << " vertex " << v;
+        }
+        ASSERT_EQ(Bits(actual.EyeDist2), Bits(expected.EyeDist2)) << "facet " << i;
+    }
+}
+
 TEST(SurfaceSampler, SamplesAsTheLiteralEngineDoes)
 {
     const char* zFormulas[] = {
@@ -108,42 +145,31 @@ TEST(SurfaceSampler, SamplesAsTheLiteralEngineDoes)
         "R*10^305*S",            // overflow only where |r s| is large
         "FA(S*R*R)",             // factorial errors and values
         "(1+r/1000000)^9999",
+        // Shared corners: an error on one side of s = 4 and clean corners on the other,
+        // and an overflow first met at a corner whose neighbours were clean.
+        "LN(S-4)",
+        "EXP(S*R*R*30)",
     };
     for (const char* z : zFormulas) {
         SCOPED_TRACE(z);
         TDefaultScene scene;
         scene.inputs.FormulaZ = z;
-        ClearFaultFlags();
-        SetSamplingSteps(scene.view);
-        scene.view.Eye = {40, 30, 20};
-        const TSampling literal = LiteralSampling(scene.view, scene.inputs);
-        std::vector<TFacet> buffer(kFacetCapacity);
-        const TSampling sampler = SamplerSampling(scene.view, scene.inputs, buffer);
-        EXPECT_EQ(sampler.Fault, literal.Fault);
-        ASSERT_EQ(sampler.FirstFailure.has_value(), literal.FirstFailure.has_value());
-        if (literal.FirstFailure) {
-            EXPECT_EQ(sampler.FirstFailure->Coordinate, literal.FirstFailure->Coordinate);
-            EXPECT_EQ(sampler.FirstFailure->Text, literal.FirstFailure->Text);
-            EXPECT_EQ(Bits(sampler.FirstFailure->R), Bits(literal.FirstFailure->R));
-            EXPECT_EQ(Bits(sampler.FirstFailure->S), Bits(literal.FirstFailure->S));
-        }
-        // Every record the literal sampling wrote, a faulted one as far as it got (both
-        // start from zeros), and nothing after them.
-        const std::size_t written = literal.Facets.size();
-        ASSERT_LT(kRodFacetCount + written, buffer.size());
-        EXPECT_EQ(Bits(buffer[kRodFacetCount + written].Vertex[0].x), 0u);
-        EXPECT_EQ(Bits(buffer[kRodFacetCount + written].EyeDist2), 0u);
-        for (std::size_t i = 0; i < written; ++i) {
-            const TFacet& expected = literal.Facets[i];
-            const TFacet& actual = buffer[kRodFacetCount + i];
-            for (int v = 0; v < 4; ++v) {
-                ASSERT_EQ(Bits(actual.Vertex[v].x), Bits(expected.Vertex[v].x)) << "facet " << i << " vertex " << v;
-                ASSERT_EQ(Bits(actual.Vertex[v].y), Bits(expected.Vertex[v].y)) << "facet " << i << " vertex " << v;
-                ASSERT_EQ(Bits(actual.Vertex[v].z), Bits(expected.Vertex[v].z)) << "facet " << i << " vertex " << v;
-            }
-            ASSERT_EQ(Bits(actual.EyeDist2), Bits(expected.EyeDist2)) << "facet " << i;
-        }
+        std::optional<FaultKind> fault;
+        ExpectSamplerSamplesAsLiteral(scene, fault);
     }
+    ClearFaultFlags();
+}
+
+// A parameter step that overflows inside a facet: the render ends there, the facet's
+// record as far as the literal sampling got.
+TEST(SurfaceSampler, EndsAtAnOverflowingParameterStepAsTheLiteralSamplingDoes)
+{
+    TDefaultScene scene;
+    scene.view.S1 = -1.7e308;
+    scene.view.S2 = 1.7e308;
+    std::optional<FaultKind> fault;
+    ExpectSamplerSamplesAsLiteral(scene, fault);
+    EXPECT_EQ(fault, FaultKind::Overflow);
     ClearFaultFlags();
 }
 
