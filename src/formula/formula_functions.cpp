@@ -1,6 +1,5 @@
 #include "formula/formula_functions.h"
 
-#include "formula/double_rounding.h"
 #include "formula/formula_errors.h"
 #include "numbers/float_fault.h"
 #include "numbers/pi.h"
@@ -29,17 +28,45 @@ long double ArcSineInside(double x)
     return atanl(xl / sqrtl(1.0L - xl * xl));
 }
 
+// One step of a whole power as the program defines it: the extended product (or
+// quotient) stored as a double.
+template <bool kDivide>
+double ExtendedStep(double magnitude, double step)
+{
+    const long double extended = kDivide ? static_cast<long double>(magnitude) / step
+                                         : static_cast<long double>(magnitude) * step;
+    return static_cast<double>(extended);
+}
+
 // result := result * base (or / base), count times, each step stored as a double.
 // Round to nearest is symmetric, so the magnitudes follow |base| alone and the sign is
 // that of base to the power count. A magnitude that a step leaves unchanged (0, 1,
 // infinity, or a value the base is too close to 1 to move) stays so for good, which
 // ends the loop early without changing the result.
 //
-// A product of two normal doubles whose double product is normal is the extended
-// product stored as a double unless RoundsTwiceDifferently says otherwise: such steps
-// are taken in double arithmetic, whose chain of dependent operations is shorter, and
-// every other step (quotients, the rare midpoints, values near the ends of the range)
-// is taken as written.
+// The steps form one chain of dependent operations, and the extended step's way through
+// memory makes that chain long. The double operation gives the same bits except where
+// the extended result lands exactly on a midpoint between two doubles, so it carries the
+// chain and the extended step, computed beside it from the same operands, only decides
+// in those rare steps. The extended steps are the very operations of the definition, so
+// they raise the same flags; the double one raises nothing more (it overflows only where
+// the extended step overflows too).
+template <bool kDivide>
+double RepeatedSteps(double step, std::int32_t count)
+{
+    double magnitude = 1;
+    bool settled = false;
+    for (std::int32_t done = 0; done < count && !settled; ++done) {
+        double next = kDivide ? magnitude / step : magnitude * step;
+        const double extended = ExtendedStep<kDivide>(magnitude, step);
+        if (std::bit_cast<std::uint64_t>(next) != std::bit_cast<std::uint64_t>(extended)) [[unlikely]]
+            next = extended;
+        settled = next == magnitude || std::isnan(next);
+        magnitude = next;
+    }
+    return magnitude;
+}
+
 double RepeatedProduct(double base, std::int32_t count, bool divide)
 {
 #ifdef ORVANE_FUZZ_POWER_STEP_LIMIT
@@ -50,31 +77,7 @@ double RepeatedProduct(double base, std::int32_t count, bool divide)
         throw FloatFault(FaultKind::InvalidOperation);
 #endif
     const double step = std::fabs(base);
-    double magnitude = 1;
-    std::int32_t done = 0;
-    bool settled = false;
-    if (!divide && IsAboveSmallestNormal(step)) {
-        const std::uint64_t stepSignificand = SignificandOf(step);
-        // magnitude stays a normal double in this loop.
-        while (done < count && !settled) {
-            double next = magnitude * step;
-            if (!IsAboveSmallestNormal(next))
-                break;  // leaving the normal range: this step and the rest as written below
-            if (RoundsTwiceDifferently(SignificandOf(magnitude), stepSignificand))
-                next = static_cast<double>(static_cast<long double>(magnitude) * step);
-            settled = next == magnitude;
-            magnitude = next;
-            ++done;
-            if (!IsAboveSmallestNormal(magnitude))
-                break;
-        }
-    }
-    for (; done < count && !settled; ++done) {
-        const double next = divide ? static_cast<double>(static_cast<long double>(magnitude) / step)
-                                   : static_cast<double>(static_cast<long double>(magnitude) * step);
-        settled = next == magnitude || std::isnan(next);
-        magnitude = next;
-    }
+    double magnitude = divide ? RepeatedSteps<true>(step, count) : RepeatedSteps<false>(step, count);
     // Flags are sticky and an overflowed magnitude stays infinite, so one test after the
     // steps sees any step that left the double range.
     CheckFault(magnitude);

@@ -697,24 +697,27 @@ TEST(Power, LongPowersStepEveryProduct)
     EXPECT_EQ(FaultOf([] { Power(1.001, 2000000000); }), FaultKind::Overflow);
 }
 
-// Long runs of products with random significands, into the subnormals and past the
-// double range: among them the rare products whose rounding to extended precision lands
-// exactly on a midpoint between two doubles, which the double product rounds otherwise.
-TEST(Power, EveryStepIsTheExtendedProductStoredAsADouble)
+// Long runs of products and quotients with random significands, into the subnormals and
+// past the double range: among them the rare steps whose rounding to extended precision
+// lands exactly on a midpoint between two doubles, which the double operation rounds
+// otherwise.
+TEST(Power, EveryStepIsTheExtendedStepStoredAsADouble)
 {
     std::mt19937_64 random(20261217);
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 600; ++round) {
         const double below = std::ldexp(static_cast<double>(random() >> 11), -53);  // [0, 1)
         const double base = round % 2 == 0 ? 0.5 + below / 2 : 1 + below / 1024;
         const int count = 1 + static_cast<int>(random() % 4000);
-        SCOPED_TRACE(testing::Message() << std::hexfloat << base << " ^ " << count);
-        const double stepped = SteppedPower(base, count, false);
+        const bool divide = round % 4 >= 2;
+        const int exponent = divide ? -count : count;
+        SCOPED_TRACE(testing::Message() << std::hexfloat << base << " ^ " << exponent);
+        const double stepped = SteppedPower(base, count, divide);
         if (std::isinf(stepped)) {
-            EXPECT_EQ(FaultOf([&] { Power(base, count); }), FaultKind::Overflow);
+            EXPECT_EQ(FaultOf([&] { Power(base, exponent); }), FaultKind::Overflow);
         } else {
             ClearFaultFlags();
-            EXPECT_EQ(Power(base, count), stepped);
-            EXPECT_EQ(Power(-base, count), count % 2 == 1 ? -stepped : stepped);
+            EXPECT_EQ(Power(base, exponent), stepped);
+            EXPECT_EQ(Power(-base, exponent), count % 2 == 1 ? -stepped : stepped);
         }
     }
 }
