@@ -24,28 +24,24 @@ template <class Visit>
     std::int64_t x = P.x;
     std::int64_t y = P.y;
     visit(x, y);
+    // The minor step is taken without a branch: whether it comes follows the slope's
+    // digits, which no branch predictor guesses, and short lines are all a render has.
     if (ady > dx) {  // steep: one pixel per row
         std::int64_t e = 2 * dx - ady;
         for (std::int64_t i = 0; i < ady; ++i) {
             y += yStep;
-            if (e > 0) {
-                ++x;
-                e += 2 * (dx - ady);
-            } else {
-                e += 2 * dx;
-            }
+            const std::int64_t minor = e > 0;
+            x += minor;
+            e += 2 * dx - (2 * ady & -minor);
             visit(x, y);
         }
     } else {  // shallow: one pixel per column
         std::int64_t e = 2 * ady - dx;
         for (std::int64_t i = 0; i < dx; ++i) {
             ++x;
-            if (e > 0) {
-                y += yStep;
-                e += 2 * (ady - dx);
-            } else {
-                e += 2 * ady;
-            }
+            const std::int64_t minor = e > 0;
+            y += yStep & -minor;
+            e += 2 * ady - (2 * dx & -minor);
             visit(x, y);
         }
     }
