@@ -46,3 +46,46 @@ template <class Visit>
         }
     }
 }
+
+// Calls visitRow(y, first, last) once for every row the line from P to Q crosses,
+// from the left end's row on: columns first to last are the pixels WalkLine visits in
+// that row. A shallow line's row changes at known columns: the m-th change of row
+// comes at the first step j with 2 |dy| j > dx (2m - 1), found here by keeping that
+// quotient and its remainder, so each row costs one visit, not one per pixel.
+template <class VisitRow>
+[[gnu::always_inline]] inline void WalkLineRows(TPixelPos P, TPixelPos Q, VisitRow visitRow)
+{
+    if (Q.x < P.x) std::swap(P, Q);
+    const std::int64_t dx = std::int64_t{Q.x} - P.x;
+    const std::int64_t dy = std::int64_t{Q.y} - P.y;
+    const std::int64_t ady = std::abs(dy);
+    if (ady > dx) {  // steep: one pixel per row
+        WalkLine(P, Q, [&visitRow](std::int64_t x, std::int64_t y) { visitRow(y, x, x); });
+        return;
+    }
+    const std::int64_t yStep = dy > 0 ? 1 : -1;
+    if (ady == 0) {
+        visitRow(std::int64_t{P.y}, std::int64_t{P.x}, std::int64_t{Q.x});
+        return;
+    }
+    // The first step of row m + 1 is j = floor(dx (2m + 1) / (2 |dy|)) + 1.
+    const std::int64_t divisor = 2 * ady;
+    const std::int64_t wholeGain = (2 * dx) / divisor;  // what the numerator's 2 dx adds
+    const std::int64_t restGain = (2 * dx) % divisor;
+    std::int64_t quotient = dx / divisor;
+    std::int64_t rest = dx % divisor;
+    std::int64_t y = P.y;
+    std::int64_t first = P.x;
+    for (std::int64_t m = 0; m < ady; ++m) {
+        const std::int64_t next = P.x + quotient + 1;
+        visitRow(y, first, next - 1);
+        first = next;
+        y += yStep;
+        quotient += wholeGain;
+        rest += restGain;
+        const std::int64_t carry = rest >= divisor;
+        quotient += carry;
+        rest -= divisor & -carry;
+    }
+    visitRow(y, first, std::int64_t{Q.x});
+}

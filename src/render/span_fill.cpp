@@ -45,10 +45,10 @@ TRowExtent* ExtentsFor(const TBox& box, std::size_t perRow)
     return rowExtents.data();
 }
 
-void Widen(TRowExtent& extent, std::int64_t x)
+void Widen(TRowExtent& extent, std::int64_t first, std::int64_t last)
 {
-    extent.First = std::min(extent.First, static_cast<std::int32_t>(x));
-    extent.Last = std::max(extent.Last, static_cast<std::int32_t>(x));
+    extent.First = std::min(extent.First, static_cast<std::int32_t>(first));
+    extent.Last = std::max(extent.Last, static_cast<std::int32_t>(last));
 }
 
 // One colour as the bytes of four pixels in a row, and as one pixel's three bytes
@@ -90,10 +90,12 @@ void FillTriangleSpans(TBitmap& frame, TPixelPos K1, TPixelPos K2, TPixelPos K3,
     const TBox box = BoxOf(K1, K2, K3);
     if (!Inside(frame, box)) return;
     TRowExtent* const extents = ExtentsFor(box, 1);
-    const auto widen = [extents, &box](std::int64_t x, std::int64_t y) { Widen(extents[y - box.ymin], x); };
-    WalkLine(K1, K2, widen);
-    WalkLine(K2, K3, widen);
-    WalkLine(K1, K3, widen);
+    const auto widen = [extents, &box](std::int64_t y, std::int64_t first, std::int64_t last) {
+        Widen(extents[y - box.ymin], first, last);
+    };
+    WalkLineRows(K1, K2, widen);
+    WalkLineRows(K2, K3, widen);
+    WalkLineRows(K1, K3, widen);
     const TSpanColour colour = SpanColour(Red, Green, Blue);
     for (std::int32_t y = box.ymin; y <= box.ymax; ++y) {
         const TRowExtent extent = extents[y - box.ymin];
@@ -114,19 +116,21 @@ void FillFacetSpans(TBitmap& frame, const TPixelPos (&K)[4], std::uint8_t Red, s
     // of theirs: per row, each triangle's span, merged where they meet.
     const TBox box = Union(first, second);
     TRowExtent* const extents = ExtentsFor(box, 2);  // per row: the first triangle's, the second's
-    const auto widenFirst = [extents, &box](std::int64_t x, std::int64_t y) { Widen(extents[2 * (y - box.ymin)], x); };
-    const auto widenSecond = [extents, &box](std::int64_t x, std::int64_t y) {
-        Widen(extents[2 * (y - box.ymin) + 1], x);
+    const auto widenFirst = [extents, &box](std::int64_t y, std::int64_t first, std::int64_t last) {
+        Widen(extents[2 * (y - box.ymin)], first, last);
     };
-    const auto widenBoth = [extents, &box](std::int64_t x, std::int64_t y) {
-        Widen(extents[2 * (y - box.ymin)], x);
-        Widen(extents[2 * (y - box.ymin) + 1], x);
+    const auto widenSecond = [extents, &box](std::int64_t y, std::int64_t first, std::int64_t last) {
+        Widen(extents[2 * (y - box.ymin) + 1], first, last);
     };
-    WalkLine(K[0], K[1], widenFirst);
-    WalkLine(K[1], K[2], widenFirst);
-    WalkLine(K[0], K[2], widenBoth);  // the shared diagonal: the same pixels from either end
-    WalkLine(K[2], K[3], widenSecond);
-    WalkLine(K[3], K[0], widenSecond);
+    const auto widenBoth = [extents, &box](std::int64_t y, std::int64_t first, std::int64_t last) {
+        Widen(extents[2 * (y - box.ymin)], first, last);
+        Widen(extents[2 * (y - box.ymin) + 1], first, last);
+    };
+    WalkLineRows(K[0], K[1], widenFirst);
+    WalkLineRows(K[1], K[2], widenFirst);
+    WalkLineRows(K[0], K[2], widenBoth);  // the shared diagonal: the same pixels from either end
+    WalkLineRows(K[2], K[3], widenSecond);
+    WalkLineRows(K[3], K[0], widenSecond);
     const TSpanColour colour = SpanColour(Red, Green, Blue);
     for (std::int32_t y = box.ymin; y <= box.ymax; ++y) {
         const TRowExtent a = extents[2 * (y - box.ymin)];

@@ -1,4 +1,5 @@
 #include "render/view3d.h"
+#include "render/line_walk.h"
 #include "support/raised_fault.h"
 
 #include "numbers/float_fault.h"
@@ -681,6 +682,36 @@ TEST(View3DLine, EqualsTheTableOfCasesOnEveryPairOfEndPointsInAGrid)
                 pixel[2] = kRed;
             }
             if (!std::equal(drawn.ScanLine(0), drawn.ScanLine(0) + bytes, expected.ScanLine(0)) && ++mismatches <= 5)
+                ADD_FAILURE() << P.x << "," << P.y << " to " << Q.x << "," << Q.y;
+        }
+    EXPECT_EQ(mismatches, 0);
+}
+
+// The span fill takes a line row by row: each row the line crosses comes once, in
+// order from the left end's row, with the columns of the pixels the walk visits there.
+TEST(LineRows, AreTheWalkedPixelsRowByRow)
+{
+    constexpr int kGrid = 24;
+    int mismatches = 0;
+    for (int p = 0; p < kGrid * kGrid; ++p)
+        for (int q = 0; q < kGrid * kGrid; ++q) {
+            const TPixelPos P{p % kGrid, p / kGrid}, Q{q % kGrid, q / kGrid};
+            std::vector<std::int64_t> expected;  // per row in order: y, first, last
+            WalkLine(P, Q, [&expected](std::int64_t x, std::int64_t y) {
+                if (!expected.empty() && expected[expected.size() - 3] == y) {
+                    std::int64_t& first = expected[expected.size() - 2];
+                    std::int64_t& last = expected.back();
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                } else {
+                    expected.insert(expected.end(), {y, x, x});
+                }
+            });
+            std::vector<std::int64_t> rows;
+            WalkLineRows(P, Q, [&rows](std::int64_t y, std::int64_t first, std::int64_t last) {
+                rows.insert(rows.end(), {y, first, last});
+            });
+            if (rows != expected && ++mismatches <= 5)
                 ADD_FAILURE() << P.x << "," << P.y << " to " << Q.x << "," << Q.y;
         }
     EXPECT_EQ(mismatches, 0);
