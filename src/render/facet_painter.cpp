@@ -33,7 +33,6 @@ bool SamePaint(const TPaintedFacet& a, const TPaintedFacet& b)
     return a.Colour == b.Colour;
 }
 
-bool SameCorners(const TFacet& a, const TFacet& b) { return std::memcmp(a.Vertex, b.Vertex, sizeof a.Vertex) == 0; }
 
 // Beside the facet buffer and as large: the order of the passes as (key, slot)
 // pairs, and what each slot's facet paints. One painter works at a time.
@@ -64,6 +63,13 @@ TProjectedCorner& MemoEntry(const TVector3& corner)
 }
 
 bool SameBits(const TVector3& a, const TVector3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Corner by corner: a fixed-size comparison the compiler writes out, not a call.
+bool SameCorners(const TFacet& a, const TFacet& b)
+{
+    return SameBits(a.Vertex[0], b.Vertex[0]) && SameBits(a.Vertex[1], b.Vertex[1]) &&
+           SameBits(a.Vertex[2], b.Vertex[2]) && SameBits(a.Vertex[3], b.Vertex[3]);
+}
 
 // The steps keep their values as the checked ones store them; the flags are read
 // once afterwards.

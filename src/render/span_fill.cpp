@@ -51,11 +51,9 @@ void Widen(TRowExtent& extent, std::int64_t first, std::int64_t last)
     extent.Last = std::max(extent.Last, static_cast<std::int32_t>(last));
 }
 
-// One colour as the bytes of four pixels in a row, and as one pixel's three bytes
-// with a spare fourth.
+// One colour as the bytes of four pixels in a row.
 struct TSpanColour {
     std::uint8_t FourPixels[12];
-    std::uint32_t Word;
 };
 
 TSpanColour SpanColour(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
@@ -66,20 +64,29 @@ TSpanColour SpanColour(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
         colour.FourPixels[3 * i + 1] = green;
         colour.FourPixels[3 * i + 2] = red;
     }
-    colour.Word = blue | static_cast<std::uint32_t>(green) << 8 | static_cast<std::uint32_t>(red) << 16;
     return colour;
 }
 
-// Pixels first to last of a row in one colour: four pixels at a time, then one
-// at a time, each store overwriting the spare byte of the one before, the last
-// pixel three bytes alone. No byte outside the span is written.
+// Pixels first to last of a row in one colour, by stores of whole pixels that may
+// overlap one another but write no byte outside the span: four pixels at a time and a
+// last four ending at the span's end, or for short spans two or one. Few branches,
+// since span widths vary from row to row beyond any prediction.
 void FillSpan(std::uint8_t* row, std::int32_t first, std::int32_t last, const TSpanColour& colour)
 {
-    std::uint8_t* pixel = row + 3 * static_cast<std::size_t>(first);
-    std::int32_t x = first;
-    for (; last - x >= 4; x += 4, pixel += 12) std::memcpy(pixel, colour.FourPixels, 12);
-    for (; x < last; ++x, pixel += 3) std::memcpy(pixel, &colour.Word, 4);
-    std::memcpy(pixel, colour.FourPixels, 3);
+    std::uint8_t* const begin = row + 3 * static_cast<std::size_t>(first);
+    std::uint8_t* const end = row + 3 * (static_cast<std::size_t>(last) + 1);
+    const std::size_t bytes = static_cast<std::size_t>(end - begin);
+    if (bytes < 12) {
+        if (bytes == 3) {
+            std::memcpy(begin, colour.FourPixels, 3);
+        } else {  // two or three pixels: the first two and the last two
+            std::memcpy(begin, colour.FourPixels, 6);
+            std::memcpy(end - 6, colour.FourPixels, 6);
+        }
+        return;
+    }
+    for (std::uint8_t* pixel = begin; pixel < end - 12; pixel += 12) std::memcpy(pixel, colour.FourPixels, 12);
+    std::memcpy(end - 12, colour.FourPixels, 12);
 }
 
 }  // namespace
