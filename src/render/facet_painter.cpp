@@ -71,10 +71,6 @@ bool SameCorners(const TFacet& a, const TFacet& b)
            SameBits(a.Vertex[2], b.Vertex[2]) && SameBits(a.Vertex[3], b.Vertex[3]);
 }
 
-// The steps keep their values as the checked ones store them; the flags are read
-// once afterwards.
-const auto kNoCheck = [](double&) {};
-
 // The pixel of a world point, as DrawTriangle computes it; false when a
 // coordinate is NaN or outside the 32-bit range.
 bool ProjectCorner(const TView3D& view, double numerator, TVector3 P, TPixelPos& K)
@@ -98,23 +94,31 @@ int FaultFlagsHere()
 }
 
 // PaintFacet's shading and DrawTriangle's projection of one facet without fault
-// tests; false when a pixel cannot be had. Not inlined, so that none of its
-// arithmetic is moved out of the call to another side of a flag test.
-[[gnu::noinline]] bool ShadeAndProject(const TView3D& view, const TFacet& facet, TPaintedFacet& painted)
+// tests; false when a pixel cannot be had. The normal's length serves both cosines,
+// and the view's terms are computed only while unknown: the checked path computes each
+// of them again, to the same bits and with the same flags. Not inlined, so that none
+// of its arithmetic is moved out of the call to another side of a flag test.
+[[gnu::noinline]] bool ShadeAndProject(const TView3D& view, const TFacet& facet, TFacetPainter::TViewTerms& terms,
+                                       TPaintedFacet& painted)
 {
+    if (!terms.Known) {
+        terms.LightLength = Length(view.LightDir);
+        terms.ProjectionNumerator = ProjectionNumerator(view.Eye, view.ViewDir);
+    }
     const TVector3& V0 = facet.Vertex[0];
     const TVector3& V1 = facet.Vertex[1];
     const TVector3& V2 = facet.Vertex[2];
     const TVector3 N = CrossProduct(Difference(V2, V1), Difference(V0, V1));
-    const double viewCos = CosAngleOf(Difference(view.Eye, V1), N, kNoCheck);
-    const double lightCos = CosAngleOf(view.LightDir, N, kNoCheck);
+    const double normalLength = Length(N);
+    const TVector3 toEye = Difference(view.Eye, V1);
+    const double viewCos = CosAngleOfLengths(toEye, Length(toEye), N, normalLength);
+    const double lightCos = CosAngleOfLengths(view.LightDir, terms.LightLength, N, normalLength);
     painted.Colour = FacetColour(viewCos, lightCos);
-    const double numerator = ProjectionNumerator(view.Eye, view.ViewDir);
     for (int i = 0; i < 4; ++i) {
         const TProjectedCorner& known = MemoEntry(facet.Vertex[i]);
         if (known.Render == renderNumber && SameBits(known.Corner, facet.Vertex[i]))
             painted.Corner[i] = known.Pixel;
-        else if (!ProjectCorner(view, numerator, facet.Vertex[i], painted.Corner[i]))
+        else if (!ProjectCorner(view, terms.ProjectionNumerator, facet.Vertex[i], painted.Corner[i]))
             return false;
     }
     return true;
@@ -135,7 +139,8 @@ void FillFacet(TBitmap& frame, const TPaintedFacet& painted)
 
 }  // namespace
 
-TFacetPainter::TFacetPainter(TView3D& view, TFacet* facets) : view_(view), facets_(facets)
+TFacetPainter::TFacetPainter(TView3D& view, TFacet* facets)
+    : view_(view), facets_(facets)
 {
     // A new number makes every remembered corner of earlier renders unknown.
     if (++renderNumber == 0) {
@@ -188,11 +193,13 @@ void TFacetPainter::PaintPass(int count)
             // start of the pass and after every facet filled by spans.
             painted.Way = TPaintWay::Checked;
             if (flagsClear || FaultFlagsHere() == 0) {
-                const bool projected = ShadeAndProject(view_, facets_[slot], painted);
-                if (FaultFlagsHere() != 0)
+                const bool projected = ShadeAndProject(view_, facets_[slot], viewTerms_, painted);
+                if (FaultFlagsHere() != 0) {
                     std::feclearexcept(kFaultFlags);
-                else if (projected)
-                    Remember(facets_[slot], painted);
+                } else {
+                    viewTerms_.Known = true;
+                    if (projected) Remember(facets_[slot], painted);
+                }
             }
         }
         if (painted.Way == TPaintWay::Checked) {

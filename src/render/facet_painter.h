@@ -36,6 +36,15 @@ public:
     // are unchanged since. FloatFault propagates.
     void SortAndPaint(int count);
 
+    // What the shading and projection of every facet compute alike from the view:
+    // the same bits each time, so kept once a facet that computed them kept its
+    // flags clear.
+    struct TViewTerms {
+        double LightLength = 0;
+        double ProjectionNumerator = 0;
+        bool Known = false;
+    };
+
 private:
     void PaintPass(int count);
     void PaintLiteralPass(int count);
@@ -45,4 +54,5 @@ private:
     TView3D& view_;
     TFacet* facets_;
     int sortedCount_ = 0;  // keys 0 .. sortedCount_ - 1 hold the order of the last sort
+    TViewTerms viewTerms_;
 };

@@ -70,6 +70,13 @@ double CosAngleOf(TVector3 a, TVector3 b, Check check)
     return CosineOf(dot, lengthA, lengthB);
 }
 
+// CosAngleOf(a, b) from lengths already computed, without fault tests.
+inline double CosAngleOfLengths(TVector3 a, double lengthA, TVector3 b, double lengthB)
+{
+    if (lengthA < kShortestDirected || lengthB < kShortestDirected) return 0;
+    return CosineOf(DotProduct(a, b), lengthA, lengthB);
+}
+
 // Minus the eye's distance along the view direction: the numerator of every
 // central projection's line parameter.
 inline double ProjectionNumerator(TVector3 eye, TVector3 viewDir)
