@@ -3,96 +3,18 @@
 // operation: the same facets bit for bit, the same first formula failure, and the same
 // fault ending the render after the same facets.
 
-#include "formula/Calcul.h"
 #include "numbers/float_fault.h"
 #include "render/facets.h"
 #include "support/default_scene.h"
+#include "support/surface_sampling.h"
 
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cstdint>
 #include <optional>
-#include <string>
-#include <vector>
 
 namespace {
-
-struct TSampling {
-    std::vector<TFacet> Facets;  // the surface facets written, in order
-    std::optional<FaultKind> Fault;
-    std::optional<TFormulaFailure> FirstFailure;
-};
-
-// value := value + step as the sampler steps a parameter.
-void Step(double& value, double step)
-{
-    value = static_cast<long double>(value) + step;
-    CheckFault(value);
-}
-
-// The sampling as written: every corner through Evaluate, a flag test after each step.
-TSampling LiteralSampling(const TView3D& view, const TSurfaceInputs& inputs)
-{
-    TSampling sampling;
-    TFormulaVariables variables;
-    std::string errorText;
-    const auto evaluate = [&](const std::string& formula, char coordinate, double& value) {
-        Evaluate(variables, formula, value, errorText);
-        if (!errorText.empty() && !sampling.FirstFailure)
-            sampling.FirstFailure = TFormulaFailure{coordinate, errorText, variables.ParamR, variables.ParamS};
-    };
-    const auto corner = [&](TVector3& vertex) {
-        evaluate(inputs.FormulaX, 'x', vertex.x);
-        evaluate(inputs.FormulaY, 'y', vertex.y);
-        evaluate(inputs.FormulaZ, 'z', vertex.z);
-    };
-    ClearFaultFlags();
-    try {
-        variables.ParamR = view.R1;
-        do {
-            variables.ParamS = view.S1;
-            do {
-                sampling.Facets.emplace_back();
-                TFacet& facet = sampling.Facets.back();
-                corner(facet.Vertex[0]);
-                facet.EyeDist2 = EyeDistance2(view.Eye, facet.Vertex[0]);
-                Step(variables.ParamS, view.SStep);
-                corner(facet.Vertex[1]);
-                Step(variables.ParamR, view.RStep);
-                corner(facet.Vertex[2]);
-                Step(variables.ParamS, -view.SStep);
-                corner(facet.Vertex[3]);
-                Step(variables.ParamR, -view.RStep);
-                Step(variables.ParamS, view.SStep);
-            } while (variables.ParamS <= view.S2);
-            Step(variables.ParamR, view.RStep);
-        } while (variables.ParamR <= view.R2);
-    } catch (const FloatFault& fault) {
-        sampling.Fault = fault.Kind();
-    }
-    return sampling;
-}
-
-TSampling SamplerSampling(TView3D& view, const TSurfaceInputs& inputs, std::vector<TFacet>& buffer)
-{
-    TSampling sampling;
-    TFormulaVariables variables;
-    ClearFaultFlags();
-    std::optional<TSurfaceSampler> sampler;
-    sampler.emplace(buffer, view, variables, TSurfaceFormulas{inputs.FormulaX, inputs.FormulaY, inputs.FormulaZ});
-    try {
-        variables.ParamR = view.R1;
-        do {
-            sampler->SampleBand();
-            Step(variables.ParamR, view.RStep);
-        } while (variables.ParamR <= view.R2);
-    } catch (const FloatFault& fault) {
-        sampling.Fault = fault.Kind();
-    }
-    sampling.FirstFailure = sampler->FirstFailure();
-    return sampling;
-}
 
 std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 
@@ -103,10 +25,10 @@ void ExpectSamplerSamplesAsLiteral(TDefaultScene& scene, std::optional<FaultKind
     ClearFaultFlags();
     SetSamplingSteps(scene.view);
     scene.view.Eye = {40, 30, 20};
-    const TSampling literal = LiteralSampling(scene.view, scene.inputs);
+    const TSurfaceFormulas formulas{scene.inputs.FormulaX, scene.inputs.FormulaY, scene.inputs.FormulaZ};
+    const TSurfaceSampling literal = LiteralSampling(scene.view, formulas, kFacetCapacity);
     literalFault = literal.Fault;
-    std::vector<TFacet> buffer(kFacetCapacity);
-    const TSampling sampler = SamplerSampling(scene.view, scene.inputs, buffer);
+    const TSurfaceSampling sampler = SamplerSampling(scene.view, formulas, kFacetCapacity);
     EXPECT_EQ(sampler.Fault, literal.Fault);
     ASSERT_EQ(sampler.FirstFailure.has_value(), literal.FirstFailure.has_value());
     if (literal.FirstFailure) {
@@ -116,21 +38,9 @@ void ExpectSamplerSamplesAsLiteral(TDefaultScene& scene, std::optional<FaultKind
         EXPECT_EQ(Bits(sampler.FirstFailure->S), Bits(literal.FirstFailure->S));
     }
     // Every record the literal sampling wrote, a faulted one as far as it got (both
-    // start from zeros), and nothing after them.
-    const std::size_t written = literal.Facets.size();
-    ASSERT_LT(kRodFacetCount + written, buffer.size());
-    EXPECT_EQ(Bits(buffer[kRodFacetCount + written].Vertex[0].x), 0u);
-    EXPECT_EQ(Bits(buffer[kRodFacetCount + written].EyeDist2), 0u);
-    for (std::size_t i = 0; i < written; ++i) {
-        const TFacet& expected = literal.Facets[i];
-        const TFacet& actual = buffer[kRodFacetCount + i];
-        for (int v = 0; v < 4; ++v) {
-            ASSERT_EQ(Bits(actual.Vertex[v].x), Bits(expected.Vertex[v].x)) << "facet " << i << " vertex " << v;
-            ASSERT_EQ(Bits(actual.Vertex[v].y), Bits(expected.Vertex[v].y)) << "facet " << i << " vertex " << v;
-            ASSERT_EQ(Bits(actual.Vertex[v].z), Bits(expected.Vertex[v].z)) << "facet " << i << " vertex " << v;
-        }
-        ASSERT_EQ(Bits(actual.EyeDist2), Bits(expected.EyeDist2)) << "facet " << i;
-    }
+    // start from zeros), and nothing after them; the counts and where r and s ended.
+    EXPECT_FALSE(literal.BufferFull);
+    EXPECT_EQ(SamplingDifference(sampler, literal), "");
 }
 
 TEST(SurfaceSampler, SamplesAsTheLiteralEngineDoes)
