@@ -3,11 +3,12 @@
 // counts, whether the buffer filled, the first formula failure, the fault and where
 // r and s stood when it came must agree; any difference is a finding.
 //
-// The input: a byte of choices, a byte for the buffer's room, the numbers r1, r2, s1,
-// s2 (then the steps of r and s when the choices say so) and the eye's x, y, z, each a
-// tagged number (TakeNumber), then the formulas of x, y and z, each ended by a line feed.
-// The buffer holds at most kMaxSurfaceFacets facets after the rod, so that an input
-// stays within some 2500 evaluations: the literal engine rewrites the text at each.
+// The input: a byte of choices (kStepsFromInput, kBandsAsAnimated), a byte for the
+// buffer's room, the numbers r1, r2, s1, s2 (then the steps of r and s when the choices
+// say so) and the eye's x, y, z, each a tagged number (TakeNumber), then the formulas
+// of x, y and z, each ended by a line feed. The buffer holds at most kMaxSurfaceFacets
+// facets after the rod, so that an input stays within some 2500 evaluations: the
+// literal engine rewrites the text at each.
 
 #include "formula/formula_variables.h"
 #include "fuzz_input.h"
@@ -26,7 +27,10 @@
 namespace {
 
 constexpr int kMaxSurfaceFacets = 100;  // room for 81 bands of one facet (s2 below s1)
-constexpr std::uint8_t kStepsFromInput = 1;  // the choice byte's bit: steps as given, not from the limits
+// The choice byte's bits: the steps as given rather than from the limits; the bands in
+// the build-up animation's order rather than the full render's.
+constexpr std::uint8_t kStepsFromInput = 1;
+constexpr std::uint8_t kBandsAsAnimated = 2;
 
 // Limits and coordinates a render meets or that make the steps misbehave: zeros of
 // both signs, the panel's default limits, steps lost in rounding, the double range's
@@ -84,8 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string formulaZ(input.TakeText('\n'));
     const TSurfaceFormulas formulas{formulaX, formulaY, formulaZ};
 
-    const TSurfaceSampling literal = LiteralSampling(view, formulas, capacity);
-    const TSurfaceSampling sampler = SamplerSampling(view, formulas, capacity);
+    const TBandOrder order = choices & kBandsAsAnimated ? TBandOrder::Animation : TBandOrder::Render;
+    const TSurfaceSampling literal = SampleSurface<TLiteralSurfaceSampler>(view, formulas, capacity, order);
+    const TSurfaceSampling sampler = SampleSurface<TSurfaceSampler>(view, formulas, capacity, order);
     ClearFaultFlags();
     const std::string difference = SamplingDifference(sampler, literal);
     if (!difference.empty()) {

@@ -13,22 +13,24 @@
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace {
 
 std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 
-// Samples scene with the sampler and with the literal sampling and compares them;
-// literalFault receives the literal sampling's fault.
-void ExpectSamplerSamplesAsLiteral(TDefaultScene& scene, std::optional<FaultKind>& literalFault)
+// Samples scene with the sampler and with the literal sampling, bands in the given
+// order, and compares them; literalFault receives the literal sampling's fault.
+void ExpectSamplerSamplesAsLiteral(TDefaultScene& scene, std::optional<FaultKind>& literalFault,
+                                   TBandOrder order = TBandOrder::Render)
 {
     ClearFaultFlags();
     SetSamplingSteps(scene.view);
     scene.view.Eye = {40, 30, 20};
     const TSurfaceFormulas formulas{scene.inputs.FormulaX, scene.inputs.FormulaY, scene.inputs.FormulaZ};
-    const TSurfaceSampling literal = LiteralSampling(scene.view, formulas, kFacetCapacity);
+    const TSurfaceSampling literal = SampleSurface<TLiteralSurfaceSampler>(scene.view, formulas, kFacetCapacity, order);
     literalFault = literal.Fault;
-    const TSurfaceSampling sampler = SamplerSampling(scene.view, formulas, kFacetCapacity);
+    const TSurfaceSampling sampler = SampleSurface<TSurfaceSampler>(scene.view, formulas, kFacetCapacity, order);
     EXPECT_EQ(sampler.Fault, literal.Fault);
     ASSERT_EQ(sampler.FirstFailure.has_value(), literal.FirstFailure.has_value());
     if (literal.FirstFailure) {
@@ -60,12 +62,16 @@ TEST(SurfaceSampler, SamplesAsTheLiteralEngineDoes)
         "LN(S-4)",
         "EXP(S*R*R*30)",
     };
-    for (const char* z : zFormulas) {
-        SCOPED_TRACE(z);
-        TDefaultScene scene;
-        scene.inputs.FormulaZ = z;
-        std::optional<FaultKind> fault;
-        ExpectSamplerSamplesAsLiteral(scene, fault);
+    // The animation samples each frame's first band a second time, from corners the
+    // sampler remembers.
+    for (const TBandOrder order : {TBandOrder::Render, TBandOrder::Animation}) {
+        for (const char* z : zFormulas) {
+            SCOPED_TRACE(std::string(z) + (order == TBandOrder::Render ? ", render" : ", animation"));
+            TDefaultScene scene;
+            scene.inputs.FormulaZ = z;
+            std::optional<FaultKind> fault;
+            ExpectSamplerSamplesAsLiteral(scene, fault, order);
+        }
     }
     ClearFaultFlags();
 }

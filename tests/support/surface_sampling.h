@@ -1,11 +1,12 @@
 #pragma once
 // The surface sampling of one render done two ways, for comparing them: the sampler
 // (render/facets.h), which runs prepared formulas, remembers corners and tests the fault
-// flags once per facet, driven band by band as the full render drives it; and the
-// sampling written out with the literal engine, every corner through Evaluate and a test
-// of the flags after every step, kept as the reference the sampler must equal. Both
-// write into a buffer of zeros of the same size, so a faulted facet's record holds what
-// was written before the fault and the records past the last one stay zero.
+// flags once per facet; and the sampling written out with the literal engine, every
+// corner through Evaluate and a test of the flags after every step, kept as the
+// reference the sampler must equal. Both are asked for the same bands in the same order,
+// as a render asks, and write into a buffer of zeros of the same size, so a faulted
+// facet's record holds what was written before the fault and the records past the last
+// one stay zero.
 
 #include "formula/Calcul.h"
 #include "formula/formula_variables.h"
@@ -17,7 +18,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What one sampling left: the buffer, the counts, and how and where it ended.
@@ -32,22 +35,119 @@ struct TSurfaceSampling {
     double EndS = 0;
 };
 
-// The sampler's sampling of view's surface into a buffer of capacity records, from clear
-// flags: bands from r = R1 while SampleBand finds room and r, stepped on, is not above R2.
-// The view's limits, steps and Eye must be set.
-inline TSurfaceSampling SamplerSampling(TView3D& view, const TSurfaceFormulas& formulas, int capacity)
+// The sampling as written, with TSurfaceSampler's interface: every corner through
+// Evaluate, a flag test after each step, a facet only while the buffer has room for it.
+class TLiteralSurfaceSampler {
+public:
+    TLiteralSurfaceSampler(std::span<TFacet> facets, const TView3D& view, TFormulaVariables& variables,
+                           const TSurfaceFormulas& formulas)
+        : facets_(facets), view_(view), variables_(variables), formulas_(formulas)
+    {
+    }
+
+    bool SampleBand()
+    {
+        variables_.ParamS = view_.S1;
+        const int bandFirst = count_;
+        do {
+            if (static_cast<std::size_t>(count_) >= facets_.size()) {
+                bufferFull_ = true;
+                break;
+            }
+            TFacet& facet = facets_[static_cast<std::size_t>(count_)];
+            EvaluateCorner(facet.Vertex[0]);
+            facet.EyeDist2 = EyeDistance2(view_.Eye, facet.Vertex[0]);
+            AdvanceParameter(variables_.ParamS, view_.SStep);
+            EvaluateCorner(facet.Vertex[1]);
+            AdvanceParameter(variables_.ParamR, view_.RStep);
+            EvaluateCorner(facet.Vertex[2]);
+            AdvanceParameter(variables_.ParamS, -view_.SStep);
+            EvaluateCorner(facet.Vertex[3]);
+            ++count_;
+            AdvanceParameter(variables_.ParamR, -view_.RStep);
+            AdvanceParameter(variables_.ParamS, view_.SStep);
+        } while (variables_.ParamS <= view_.S2);
+        if (count_ > bandFirst)
+            ++bands_;
+        return !bufferFull_;
+    }
+
+    int Count() const { return count_; }
+    int Bands() const { return bands_; }
+    bool BufferFull() const { return bufferFull_; }
+    const std::optional<TFormulaFailure>& FirstFailure() const { return firstFailure_; }
+
+private:
+    void EvaluateCorner(TVector3& vertex)
+    {
+        EvaluateCoordinate(formulas_.X, 'x', vertex.x);
+        EvaluateCoordinate(formulas_.Y, 'y', vertex.y);
+        EvaluateCoordinate(formulas_.Z, 'z', vertex.z);
+    }
+
+    void EvaluateCoordinate(std::string_view formula, char coordinate, double& value)
+    {
+        Evaluate(variables_, formula, value, errorText_);
+        if (!errorText_.empty() && !firstFailure_)
+            firstFailure_ = TFormulaFailure{coordinate, errorText_, variables_.ParamR, variables_.ParamS};
+    }
+
+    std::span<TFacet> facets_;
+    const TView3D& view_;
+    TFormulaVariables& variables_;
+    TSurfaceFormulas formulas_;
+    std::string errorText_;
+    std::optional<TFormulaFailure> firstFailure_;
+    int count_ = kRodFacetCount;
+    int bands_ = 0;
+    bool bufferFull_ = false;
+};
+
+// How the bands are asked for: as the full render asks (from r = R1, band after band
+// while there is room and r, stepped on, is not above R2), or as the build-up animation
+// asks (frames that sample the previous frame's last band again and the next one, until
+// the buffer is full, r stops moving up or the frame's end passes R2).
+enum class TBandOrder { Render, Animation };
+
+// The sampling of view's surface by Sampler (TSurfaceSampler or TLiteralSurfaceSampler)
+// into a buffer of capacity records, from clear flags, bands in the given order. The
+// view's limits, steps and Eye must be set.
+template <class Sampler>
+TSurfaceSampling SampleSurface(TView3D& view, const TSurfaceFormulas& formulas, int capacity,
+                               TBandOrder order = TBandOrder::Render)
 {
     TSurfaceSampling sampling;
     sampling.Buffer.resize(static_cast<std::size_t>(capacity));
     TFormulaVariables variables;
     ClearFaultFlags();
-    TSurfaceSampler sampler(sampling.Buffer, view, variables, formulas);
+    Sampler sampler(sampling.Buffer, view, variables, formulas);
     try {
-        variables.ParamR = view.R1;
-        while (sampler.SampleBand()) {
-            AdvanceParameter(variables.ParamR, view.RStep);
-            if (!(variables.ParamR <= view.R2))
-                break;
+        if (order == TBandOrder::Render) {
+            variables.ParamR = view.R1;
+            while (sampler.SampleBand()) {
+                AdvanceParameter(variables.ParamR, view.RStep);
+                if (!(variables.ParamR <= view.R2))
+                    break;
+            }
+        } else {
+            double bandStart = view.R1;
+            double bandEnd = view.R1;
+            bool ended = false;  // the buffer is full or r did not move up
+            do {
+                variables.ParamR = bandStart;
+                do {
+                    const double bandR = variables.ParamR;
+                    ended = !sampler.SampleBand();
+                    if (ended)
+                        break;
+                    AdvanceParameter(variables.ParamR, view.RStep);
+                    ended = !(variables.ParamR > bandR);
+                } while (!ended && variables.ParamR <= bandEnd);
+                if (ended)
+                    break;
+                bandStart = bandEnd;
+                AdvanceParameter(bandEnd, view.RStep);
+            } while (bandEnd <= view.R2);
         }
     } catch (const FloatFault& fault) {
         sampling.Fault = fault.Kind();
@@ -56,64 +156,6 @@ inline TSurfaceSampling SamplerSampling(TView3D& view, const TSurfaceFormulas& f
     sampling.Bands = sampler.Bands();
     sampling.BufferFull = sampler.BufferFull();
     sampling.FirstFailure = sampler.FirstFailure();
-    sampling.EndR = variables.ParamR;
-    sampling.EndS = variables.ParamS;
-    return sampling;
-}
-
-// The same sampling as written: every corner through Evaluate, a flag test after each
-// step, a facet only while the buffer has room for it.
-inline TSurfaceSampling LiteralSampling(const TView3D& view, const TSurfaceFormulas& formulas, int capacity)
-{
-    TSurfaceSampling sampling;
-    sampling.Buffer.resize(static_cast<std::size_t>(capacity));
-    TFormulaVariables variables;
-    std::string errorText;
-    const auto evaluate = [&](std::string_view formula, char coordinate, double& value) {
-        Evaluate(variables, formula, value, errorText);
-        if (!errorText.empty() && !sampling.FirstFailure)
-            sampling.FirstFailure = TFormulaFailure{coordinate, errorText, variables.ParamR, variables.ParamS};
-    };
-    const auto corner = [&](TVector3& vertex) {
-        evaluate(formulas.X, 'x', vertex.x);
-        evaluate(formulas.Y, 'y', vertex.y);
-        evaluate(formulas.Z, 'z', vertex.z);
-    };
-    ClearFaultFlags();
-    try {
-        variables.ParamR = view.R1;
-        for (;;) {
-            const int bandFirst = sampling.Count;
-            variables.ParamS = view.S1;
-            do {
-                if (sampling.Count >= capacity) {
-                    sampling.BufferFull = true;
-                    break;
-                }
-                TFacet& facet = sampling.Buffer[static_cast<std::size_t>(sampling.Count)];
-                corner(facet.Vertex[0]);
-                facet.EyeDist2 = EyeDistance2(view.Eye, facet.Vertex[0]);
-                AdvanceParameter(variables.ParamS, view.SStep);
-                corner(facet.Vertex[1]);
-                AdvanceParameter(variables.ParamR, view.RStep);
-                corner(facet.Vertex[2]);
-                AdvanceParameter(variables.ParamS, -view.SStep);
-                corner(facet.Vertex[3]);
-                ++sampling.Count;
-                AdvanceParameter(variables.ParamR, -view.RStep);
-                AdvanceParameter(variables.ParamS, view.SStep);
-            } while (variables.ParamS <= view.S2);
-            if (sampling.Count > bandFirst)
-                ++sampling.Bands;
-            if (sampling.BufferFull)
-                break;
-            AdvanceParameter(variables.ParamR, view.RStep);
-            if (!(variables.ParamR <= view.R2))
-                break;
-        }
-    } catch (const FloatFault& fault) {
-        sampling.Fault = fault.Kind();
-    }
     sampling.EndR = variables.ParamR;
     sampling.EndS = variables.ParamS;
     return sampling;
