@@ -3,8 +3,10 @@
 // closing step but no arithmetic. Then the evaluations of a whole render: every corner
 // of the default surface through the literal engine against the same corners through
 // formulas prepared once per render, and a z formula of twelve long whole powers.
+// Last, one long whole power against the same steps written plainly.
 
 #include "formula/Calcul.h"
+#include "formula/formula_functions.h"
 #include "formula/prepared_formula.h"
 #include "numbers/float_fault.h"
 #include "render/facets.h"
@@ -151,4 +153,30 @@ void BM_SampleDefaultSurface(benchmark::State& state)
 }
 BENCHMARK(BM_SampleDefaultSurface)->Unit(benchmark::kMillisecond);
 
+// (1 + 1/1000000)^99999, the power of the twelve-powers render: 99,999 products, each
+// the extended product stored as a double. The baseline takes every step so; Power
+// carries the chain in double arithmetic and lets the extended step decide.
+constexpr double kLongPowerBase = 1.000001;
+constexpr int kLongPowerSteps = 99999;
+
+void BM_LongWholePowerSteppedPlainly(benchmark::State& state)
+{
+    for (auto _ : state) {
+        double result = 1;
+        for (int i = 0; i < kLongPowerSteps; ++i)
+            result = static_cast<double>(static_cast<long double>(result) * kLongPowerBase);
+        benchmark::DoNotOptimize(result);
+    }
+}
+BENCHMARK(BM_LongWholePowerSteppedPlainly)->Unit(benchmark::kMicrosecond);
+
+void BM_LongWholePower(benchmark::State& state)
+{
+    ClearFaultFlags();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Power(kLongPowerBase, kLongPowerSteps));
+}
+BENCHMARK(BM_LongWholePower)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
+

@@ -29,7 +29,7 @@ inline bool ProductInDouble(double left, double right, double& result);
 // exact sum fits the 64-bit significand. False (result untouched) otherwise.
 inline bool SumInDouble(double left, double right, double& result);
 
-// Definitions, inline: the power loop and the prepared formulas call them at every step.
+// Definitions, inline: the prepared formulas call them at every step.
 
 namespace double_rounding_detail {
 

@@ -33,7 +33,6 @@ bool SamePaint(const TPaintedFacet& a, const TPaintedFacet& b)
     return a.Colour == b.Colour;
 }
 
-
 // Beside the facet buffer and as large: the order of the passes as (key, slot)
 // pairs, and what each slot's facet paints. One painter works at a time.
 TDepthKey sortKeys[kFacetCapacity];
@@ -139,8 +138,7 @@ void FillFacet(TBitmap& frame, const TPaintedFacet& painted)
 
 }  // namespace
 
-TFacetPainter::TFacetPainter(TView3D& view, TFacet* facets)
-    : view_(view), facets_(facets)
+TFacetPainter::TFacetPainter(TView3D& view, TFacet* facets) : view_(view), facets_(facets)
 {
     // A new number makes every remembered corner of earlier renders unknown.
     if (++renderNumber == 0) {

@@ -697,18 +697,17 @@ TEST(Power, LongPowersStepEveryProduct)
     EXPECT_EQ(FaultOf([] { Power(1.001, 2000000000); }), FaultKind::Overflow);
 }
 
-// Long runs of products and quotients with random significands, into the subnormals and
-// past the double range: among them the rare steps whose rounding to extended precision
-// lands exactly on a midpoint between two doubles, which the double operation rounds
-// otherwise.
-TEST(Power, EveryStepIsTheExtendedStepStoredAsADouble)
+// Long runs of products (or quotients) with random significands, into the subnormals
+// and past the double range: among them the rare steps whose rounding to extended
+// precision lands exactly on a midpoint between two doubles, which the double operation
+// rounds otherwise.
+void ExpectRandomPowersStepExactly(bool divide, std::uint64_t seed)
 {
-    std::mt19937_64 random(20261217);
-    for (int round = 0; round < 600; ++round) {
+    std::mt19937_64 random(seed);
+    for (int round = 0; round < 300; ++round) {
         const double below = std::ldexp(static_cast<double>(random() >> 11), -53);  // [0, 1)
         const double base = round % 2 == 0 ? 0.5 + below / 2 : 1 + below / 1024;
         const int count = 1 + static_cast<int>(random() % 4000);
-        const bool divide = round % 4 >= 2;
         const int exponent = divide ? -count : count;
         SCOPED_TRACE(testing::Message() << std::hexfloat << base << " ^ " << exponent);
         const double stepped = SteppedPower(base, count, divide);
@@ -721,6 +720,10 @@ TEST(Power, EveryStepIsTheExtendedStepStoredAsADouble)
         }
     }
 }
+
+TEST(Power, EveryStepIsTheExtendedProductStoredAsADouble) { ExpectRandomPowersStepExactly(false, 20261217); }
+
+TEST(Power, EveryStepIsTheExtendedQuotientStoredAsADouble) { ExpectRandomPowersStepExactly(true, 20261218); }
 
 TEST(Power, Faults)
 {
