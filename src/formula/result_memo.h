@@ -4,10 +4,13 @@
 // thousands of times. Direct-mapped: a new result takes its slot from an older one.
 
 #include <cstdint>
-#include <vector>
 
 class TResultMemo {
 public:
+    // An empty memo. Memos share one table and tell their entries apart by a number of
+    // their own: each render's formulas start empty without clearing or allocating it
+    // (fresh pages for tables of their own cost more than the evaluations they save).
+    // Memos alive at once each see only their own results. One thread.
     TResultMemo();
 
     // The result remembered for operation (a function code or '^') on the arguments with
@@ -19,14 +22,5 @@ public:
     void Remember(unsigned char operation, double first, double second, double result);
 
 private:
-    struct TEntry {
-        std::uint64_t First = 0;
-        std::uint64_t Second = 0;
-        double Result = 0;
-        unsigned char Operation = 0;  // 0: an empty slot
-    };
-
-    static std::size_t SlotOf(unsigned char operation, std::uint64_t first, std::uint64_t second);
-
-    std::vector<TEntry> entries_;
+    std::uint32_t number_;
 };

@@ -7,10 +7,13 @@
 #include "render/geometry_types.h"
 
 #include <cstdint>
-#include <vector>
 
 class TCornerMemo {
 public:
+    // An empty memo. Memos share one table and tell their entries apart by a number of
+    // their own: a render's memo starts empty without clearing or allocating it (fresh
+    // pages for a table of its own cost more than the sampling they serve). Memos alive
+    // at once each see only their own corners. One thread.
     TCornerMemo();
 
     // The corner remembered for parameters with exactly these bits, or nullptr.
@@ -22,14 +25,5 @@ public:
     void Remember(double r, double s, const TVector3& corner);
 
 private:
-    struct TEntry {
-        std::uint64_t R = 0;
-        std::uint64_t S = 0;
-        TVector3 Corner;
-        bool Used = false;
-    };
-
-    static std::size_t SlotOf(std::uint64_t r, std::uint64_t s);
-
-    std::vector<TEntry> entries_;
+    std::uint32_t number_;
 };

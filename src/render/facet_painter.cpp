@@ -1,6 +1,7 @@
 #include "render/facet_painter.h"
 
 #include "numbers/float_fault.h"
+#include "numbers/shared_table.h"
 #include "render/shading.h"
 #include "render/sort_facets.h"
 #include "render/span_fill.h"
@@ -140,11 +141,9 @@ void FillFacet(TBitmap& frame, const TPaintedFacet& painted)
 
 TFacetPainter::TFacetPainter(TView3D& view, TFacet* facets) : view_(view), facets_(facets)
 {
-    // A new number makes every remembered corner of earlier renders unknown.
-    if (++renderNumber == 0) {
-        for (TProjectedCorner& entry : cornerMemo) entry.Render = 0;
-        renderNumber = 1;
-    }
+    // A new number makes every remembered corner of earlier renders unknown; it is
+    // the last number given, which the memo's entries are compared with.
+    NewTableUser(renderNumber, cornerMemo, &TProjectedCorner::Render);
 }
 
 TFacetPainter::~TFacetPainter() { PutRecordsInOrder(); }
