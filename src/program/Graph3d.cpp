@@ -1,5 +1,6 @@
 #include "program/Graph3d.h"
 
+#include "platform/picture_file.h"
 #include "program/picture_commands.h"
 
 TDraw3D* Draw3D = nullptr;
@@ -22,7 +23,7 @@ TDraw3D::TDraw3D()
 
     TMenu* picture = ContextMenu();
     picture->Add("&Save Picture As...", "Ctrl+S", [this](TObject*) { SavePictureAs(Frame()); });
-    picture->Add("&Copy Picture", "Ctrl+C", [this](TObject*) { CopyPicture(Frame()); });
+    picture->Add("&Copy Picture", "Ctrl+C", [this](TObject*) { CopyPictureToClipboard(Frame()); });
 }
 
 void TDraw3D::SetImageSize(std::int32_t Width, std::int32_t Height)

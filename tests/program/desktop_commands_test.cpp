@@ -69,6 +69,8 @@ private:
     int dialogsAsked_ = 0;
     std::vector<std::string> warnings_;
     int repaints_ = 0;
+    // The dialogs and the warning box as this test answers them.
+    std::optional<TSeamsScope> dialogs_;
 
     void Activate(TForm* form)
     {
@@ -82,25 +84,24 @@ private slots:
         program_.Start();
         QVERIFY(QTest::qWaitForWindowExposed(Control_Panel->Handle()));
         QVERIFY(folder_.isValid());
-        SetSaveFileNameAsker([this](const std::string&, const std::string&, const std::vector<std::string>&) {
-            ++dialogsAsked_;
-            return savePath_;
-        });
-        SetWarningReporter([this](const std::string& text) { warnings_.push_back(text); });
-        SetOpenFileNameAsker([this](const std::string&) {
-            ++dialogsAsked_;
-            return savePath_;
+        dialogs_.emplace(TSeams{
+            .ShowWarning = [this](const std::string& text) { warnings_.push_back(text); },
+            .AskSaveFileName =
+                [this](const std::string&, const std::string&, const std::vector<std::string>&) {
+                    ++dialogsAsked_;
+                    return savePath_;
+                },
+            .AskOpenFileName =
+                [this](const std::string&, const std::vector<std::string>&) {
+                    ++dialogsAsked_;
+                    return savePath_;
+                },
         });
         Draw3D->Image->OnRepainted = [this] { ++repaints_; };
         Control_Panel->Plocha(nullptr);  // a picture worth saving
     }
 
-    void cleanupTestCase()
-    {
-        SetSaveFileNameAsker({});
-        SetOpenFileNameAsker({});
-        SetWarningReporter({});
-    }
+    void cleanupTestCase() { dialogs_.reset(); }
 
     void init()
     {
