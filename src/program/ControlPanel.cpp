@@ -1,6 +1,7 @@
 #include "program/ControlPanel.h"
 
 #include "panel/panel_reading.h"
+#include "panel/render_status.h"
 #include "panel/spin_value.h"
 #include "numbers/float_fault.h"
 #include "platform/application.h"

@@ -32,7 +32,6 @@ void TDraw3D::SetImageSize(std::int32_t Width, std::int32_t Height)
     Panel->SetWidth(Width);
     Panel->SetHeight(Height);
     Image->SetAlign(TAlign::alNone);
-    Image->Bitmap().SetPixelFormat(TPixelFormat::pf24bit);
     Image->Bitmap().SetWidth(Width);
     Image->Bitmap().SetHeight(Height);
     Image->SetWidth(Width);

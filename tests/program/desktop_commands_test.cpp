@@ -311,11 +311,10 @@ private slots:
         QWidget* window = TopLevelTitled("Formulas");
         QVERIFY(window);
         const QString text = window->findChild<QTextBrowser*>()->toPlainText();
-        for (std::string_view error : {kDivisionByZeroError, kLogarithmError, kTangentError, kSquareRootError,
-                                       kArcSineError, kArcCosineError, kFactorialError, kMalformedError, kTooLongError}) {
+        for (const TEngineText& error : kEngineTexts) {
             // The meaning stands in the cell beside the text.
-            const QString shown = QString::fromUtf8(error.data(), qsizetype(error.size()));
-            const QString meaning = QString::fromUtf8(ErrorMeaning(error).data(), qsizetype(ErrorMeaning(error).size()));
+            const QString shown = QString::fromUtf8(error.Text.data(), qsizetype(error.Text.size()));
+            const QString meaning = QString::fromUtf8(error.Meaning.data(), qsizetype(error.Meaning.size()));
             const qsizetype at = text.indexOf(shown);
             QVERIFY2(at >= 0 && !meaning.isEmpty(), qPrintable(shown));
             QVERIFY2(text.indexOf(meaning, at) - (at + shown.size()) <= 2, qPrintable(shown + " / " + meaning));
