@@ -1,5 +1,6 @@
 #include "orvane-render/command_line.h"
 
+#include "orvane-render/export_command.h"
 #include "orvane-render/picture_writer.h"
 
 #include <CLI/CLI.hpp>
@@ -156,7 +157,8 @@ void CheckCombination(TToolCommand& command)
         throw TUsageError{"missing -o FILE"};
     if (IsGifFileName(*command.Output) && !command.Animate)
         throw TUsageError{"the output " + *command.Output + " is an animation: it needs --animate"};
-    if (*command.Output != kStandardOutput && !IsGifFileName(*command.Output) && !IsPictureFileName(*command.Output))
+    if (*command.Output != kStandardOutput && !IsGifFileName(*command.Output) && !IsPictureFileName(*command.Output) &&
+        !IsExportFileName(*command.Output))
         throw TUsageError{"the output " + *command.Output + " must end in .png or .ppm"};
 }
 
@@ -181,6 +183,7 @@ TToolCommand ParseCommand(int argc, const char* const* argv)
     AddText(app, "--s", command.S);
     AddFlag(app, "--animate", command.Animate);
     AddFlag(app, "--strict", command.Strict);
+    AddExportOptions(app, command.Export);
     std::vector<std::string> surfaces;
     app.add_option("SURFACE", surfaces);
     CheckValuesAreNoOptions(app, argc, argv);
@@ -203,5 +206,6 @@ TToolCommand ParseCommand(int argc, const char* const* argv)
     }
     ReadSurface(surfaces, command);
     CheckCombination(command);
+    CheckExportCommand(command);
     return command;
 }
