@@ -2,13 +2,38 @@
 
 #include "export/mesh_solid.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The diagonal of the box around the vertices; 0 for none.
+double Extent(const TSurfaceMesh& mesh)
+{
+    if (mesh.Vertices.empty())
+        return 0;
+    TVector3 low = mesh.Vertices.front();
+    TVector3 high = low;
+    for (const TVector3& v : mesh.Vertices) {
+        low = {std::min(low.x, v.x), std::min(low.y, v.y), std::min(low.z, v.z)};
+        high = {std::max(high.x, v.x), std::max(high.y, v.y), std::max(high.z, v.z)};
+    }
+    return std::hypot(high.x - low.x, high.y - low.y, high.z - low.z);
+}
+
+}  // namespace
+
 TMeshExport MakeMesh(const TPanelTexts& texts, const TMeshOptions& options)
 {
     TMeshExport made;
     made.Sampled = options.Grid ? SampleGridMesh(texts, *options.Grid) : SampleRenderMesh(texts);
     TSurfaceMesh& mesh = made.Sampled.Mesh;
-    if (options.Weld > 0)
-        made.WeldDropped = WeldVertices(mesh, options.Weld);
+    double weld = options.Weld;
+    if (weld == 0 && options.Thickness > 0)
+        weld = kThickenWeld * Extent(mesh);
+    if (weld > 0 && std::isfinite(weld))
+        made.WeldDropped = WeldVertices(mesh, weld);
     if (options.Scale != 1)
         ScaleMesh(mesh, options.Scale);
     if (options.Thickness > 0)

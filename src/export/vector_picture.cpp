@@ -105,6 +105,17 @@ TSurface MakeSurface(const TPaintedScene& scene, TVectorFormat format, std::stri
     return surface;
 }
 
+// Asks SVG viewers to fill without anti-aliasing, which cairo cannot say: each
+// pixel then takes the colour of the last facet over its centre, as the frame
+// buffer does, and no facet's edge is blended with what lies behind it. Zoomed
+// or printed, the edges stay exact shapes.
+void AskForCrispEdges(std::string& svg)
+{
+    const std::size_t root = svg.find("<svg ");
+    if (root != std::string::npos)
+        svg.insert(root + 5, "shape-rendering=\"crispEdges\" ");
+}
+
 }  // namespace
 
 std::optional<TVectorFormat> VectorFormatOfName(std::string_view path)
@@ -133,5 +144,8 @@ bool DrawVectorPicture(const TPaintedScene& scene, TVectorFormat format, std::st
         error = cairo_status_to_string(cairo_surface_status(surface.get()));
         return false;
     }
+    surface.reset();
+    if (format == TVectorFormat::Svg)
+        AskForCrispEdges(bytes);
     return true;
 }

@@ -2,7 +2,8 @@
 // The painted scene as a vector picture, SVG or PDF, written through cairo: the
 // page is the frame buffer (one unit a pixel, a PDF point each), the background
 // fills it, and each facet is one filled polygon in its exact colour, far to
-// near, as the painter fills it.
+// near, as the painter fills it. The SVG asks its viewers for crisp edges
+// (no anti-aliasing), so that at its own size it shows the frame buffer's pixels.
 
 #include "export/painted_scene.h"
 
