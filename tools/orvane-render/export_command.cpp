@@ -74,12 +74,16 @@ bool PreparePanel(const TToolCommand& command, THeadlessPanel& panel, bool& faul
     return true;
 }
 
-// Reports the status and the fault of what was drawn or sampled; returns the exit
-// status for a file that was written.
-int Outcome(const TToolCommand& command, const std::string& status, bool faulted)
+void ReportStatus(const std::string& status)
 {
     if (!status.empty())
         std::cerr << status << '\n';
+}
+
+// The exit status for a file that was written after a render or sampling with this
+// status text.
+int Outcome(const TToolCommand& command, const std::string& status, bool faulted)
+{
     if (faulted)
         return kExitFaultEnded;
     return command.Strict && !status.empty() ? kExitStrictFailure : kExitDone;
@@ -93,6 +97,7 @@ int WriteVectorPicture(const TToolCommand& command, const THeadlessPanel& panel,
         std::cerr << "orvane-render: a fault ended the render: " << scene.FaultMessage << '\n';
         faulted = true;
     }
+    ReportStatus(scene.Status);
     std::string bytes;
     std::string error;
     if (!DrawVectorPicture(scene, format, bytes, error)) {
@@ -116,6 +121,7 @@ int WriteMesh(const TToolCommand& command, const THeadlessPanel& panel, TMeshFor
                   << made.Sampled.FaultMessage << '\n';
         return kExitFaultEnded;
     }
+    ReportStatus(made.Sampled.Status);
     if (const std::string note = MeshNoteText(made); !note.empty())
         std::cerr << "orvane-render: " << note << '\n';
     const std::string units = options.Scale != 1 || options.Thickness > 0 ? "millimetres" : "world units";
