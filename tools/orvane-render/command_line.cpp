@@ -48,6 +48,16 @@ that cannot be read or parsed ends the tool with status 1 and its reason.
                               (DIR is created if missing)
   -o FILE                     the picture to write (.png, .ppm, or .gif with
                               --animate); "-" for a PNG on standard output
+  -o FILE.svg, FILE.pdf        the picture as vector shapes: each facet one
+                              polygon in its colour, far to near, on a
+                              600 x 600 page
+  -o FILE.obj, .stl, .ply     the sampled surface as a triangle mesh (the
+                              render's facets, the sampler's coordinates; a
+                              facet with a 1e20 corner is left out)
+  --grid RxS                  the mesh sampled on R by S facets instead
+  --scale F                   the mesh in millimetres: F per world unit
+  --thickness T               the mesh thickened to a closed solid T mm thick
+  --weld EPS                  the mesh's corners closer than EPS joined first
   --strict                    a formula error or a facet buffer that filled up
                               ends with status 4 (the picture is still written)
   --eval FORMULA              print the formula's value at r = R and s = S
