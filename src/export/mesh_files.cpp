@@ -10,30 +10,40 @@
 
 namespace {
 
-// value with 17 significant digits, as %.17g in the C locale.
-void AppendNumber(std::string& out, double value)
-{
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 17);
-    out.append(text, result.ptr);
-}
+// A line built in place and appended once: the files run to millions of numbers.
+class TLine {
+public:
+    explicit TLine(std::string_view lead) { Put(lead); }
+    void Put(std::string_view text)
+    {
+        std::memcpy(end_, text.data(), text.size());
+        end_ += text.size();
+    }
+    // value with 17 significant digits, as %.17g in the C locale.
+    void Put(double value) { end_ = std::to_chars(end_, text_ + sizeof text_, value, std::chars_format::general, 17).ptr; }
+    // value in the fewest digits that read back to it.
+    void PutShortest(double value) { end_ = std::to_chars(end_, text_ + sizeof text_, value).ptr; }
+    void Put(std::uint64_t value) { end_ = std::to_chars(end_, text_ + sizeof text_, value).ptr; }
+    void AppendTo(std::string& out)
+    {
+        *end_++ = '\n';
+        out.append(text_, end_);
+    }
 
-void AppendNumber(std::string& out, std::uint64_t value)
-{
-    char text[24];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    out.append(text, result.ptr);
-}
+private:
+    char text_[160];  // three numbers of at most 24 characters or six of 20, and a lead
+    char* end_ = text_;
+};
 
 void AppendTriple(std::string& out, std::string_view lead, const TVector3& v)
 {
-    out += lead;
-    AppendNumber(out, v.x);
-    out += ' ';
-    AppendNumber(out, v.y);
-    out += ' ';
-    AppendNumber(out, v.z);
-    out += '\n';
+    TLine line(lead);
+    line.Put(v.x);
+    line.Put(" ");
+    line.Put(v.y);
+    line.Put(" ");
+    line.Put(v.z);
+    line.AppendTo(out);
 }
 
 // Names on one line: a line break or other control character becomes a blank.
@@ -53,17 +63,24 @@ std::string Obj(const TSurfaceMesh& mesh, std::string_view name, std::string_vie
     out += "o " + OneLine(name) + "\n";
     for (const TVector3& v : mesh.Vertices)
         AppendTriple(out, "v ", v);
-    for (const TVector3& n : VertexNormals(mesh))
-        AppendTriple(out, "vn ", n);
+    for (const TVector3& n : VertexNormals(mesh)) {  // not the sampler's: the shortest digits do
+        TLine line("vn ");
+        line.PutShortest(n.x);
+        line.Put(" ");
+        line.PutShortest(n.y);
+        line.Put(" ");
+        line.PutShortest(n.z);
+        line.AppendTo(out);
+    }
     for (const TTriangle& t : mesh.Triangles) {
-        out += 'f';
+        TLine line("f");
         for (const std::uint32_t v : t) {  // OBJ counts from 1; vertex and normal alike
-            out += ' ';
-            AppendNumber(out, std::uint64_t{v} + 1);
-            out += "//";
-            AppendNumber(out, std::uint64_t{v} + 1);
+            line.Put(" ");
+            line.Put(std::uint64_t{v} + 1);
+            line.Put("//");
+            line.Put(std::uint64_t{v} + 1);
         }
-        out += '\n';
+        line.AppendTo(out);
     }
     return out;
 }
@@ -81,12 +98,12 @@ std::string Ply(const TSurfaceMesh& mesh, std::string_view name, std::string_vie
     for (const TVector3& v : mesh.Vertices)
         AppendTriple(out, "", v);
     for (const TTriangle& t : mesh.Triangles) {
-        out += '3';
+        TLine line("3");
         for (const std::uint32_t v : t) {
-            out += ' ';
-            AppendNumber(out, std::uint64_t{v});
+            line.Put(" ");
+            line.Put(std::uint64_t{v});
         }
-        out += '\n';
+        line.AppendTo(out);
     }
     return out;
 }
