@@ -35,14 +35,20 @@ private:
     char* end_ = text_;
 };
 
-void AppendTriple(std::string& out, std::string_view lead, const TVector3& v)
+enum class TDigits { Seventeen, Shortest };
+
+void AppendTriple(std::string& out, std::string_view lead, const TVector3& v, TDigits digits = TDigits::Seventeen)
 {
     TLine line(lead);
-    line.Put(v.x);
-    line.Put(" ");
-    line.Put(v.y);
-    line.Put(" ");
-    line.Put(v.z);
+    const double xyz[3] = {v.x, v.y, v.z};
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            line.Put(" ");
+        if (digits == TDigits::Shortest)
+            line.PutShortest(xyz[i]);
+        else
+            line.Put(xyz[i]);
+    }
     line.AppendTo(out);
 }
 
@@ -63,15 +69,8 @@ std::string Obj(const TSurfaceMesh& mesh, std::string_view name, std::string_vie
     out += "o " + OneLine(name) + "\n";
     for (const TVector3& v : mesh.Vertices)
         AppendTriple(out, "v ", v);
-    for (const TVector3& n : VertexNormals(mesh)) {  // not the sampler's: the shortest digits do
-        TLine line("vn ");
-        line.PutShortest(n.x);
-        line.Put(" ");
-        line.PutShortest(n.y);
-        line.Put(" ");
-        line.PutShortest(n.z);
-        line.AppendTo(out);
-    }
+    for (const TVector3& n : VertexNormals(mesh))  // not the sampler's: the shortest digits do
+        AppendTriple(out, "vn ", n, TDigits::Shortest);
     for (const TTriangle& t : mesh.Triangles) {
         TLine line("f");
         for (const std::uint32_t v : t) {  // OBJ counts from 1; vertex and normal alike
