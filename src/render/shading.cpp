@@ -32,12 +32,11 @@ TRgb FacetColour(double viewCos, double lightCos)
             ScaleComponent(magnitude, base.Blue)};
 }
 
-void PaintFacet(TView3D& view, const TFacet& facet)
+TRgb ShadeFacet(TView3D& view, const TFacet& facet)
 {
     const TVector3& V0 = facet.Vertex[0];
     const TVector3& V1 = facet.Vertex[1];
     const TVector3& V2 = facet.Vertex[2];
-    const TVector3& V3 = facet.Vertex[3];
     TVector3 A;
     TVector3 B;
     TVector3 N;
@@ -48,13 +47,20 @@ void PaintFacet(TView3D& view, const TFacet& facet)
     view.VecSub(V1, view.Eye, W);  // from corner 1 toward the eye
     const double viewCos = view.CosAngle(W, N);
     const double lightCos = view.CosAngle(view.LightDir, N);
-    const TRgb colour = FacetColour(viewCos, lightCos);
+    return FacetColour(viewCos, lightCos);
+}
+
+void PaintFacet(TView3D& view, const TFacet& facet)
+{
+    const TRgb colour = ShadeFacet(view, facet);
     view.ColorR = colour.Red;
     view.ColorG = colour.Green;
     view.ColorB = colour.Blue;
+    const TVector3& V0 = facet.Vertex[0];
+    const TVector3& V2 = facet.Vertex[2];
     // Split along the diagonal V0-V2; black facets are drawn too.
-    view.DrawTriangle(V0, V1, V2, view.ColorR, view.ColorG, view.ColorB);
-    view.DrawTriangle(V2, V3, V0, view.ColorR, view.ColorG, view.ColorB);
+    view.DrawTriangle(V0, facet.Vertex[1], V2, view.ColorR, view.ColorG, view.ColorB);
+    view.DrawTriangle(V2, facet.Vertex[3], V0, view.ColorR, view.ColorG, view.ColorB);
 }
 
 void PaintFacets(TView3D& view, const TFacet* facets, int last)

@@ -25,8 +25,12 @@ inline constexpr TRgb kUnlitColour{0, 0, 0};        // the light falls on the ot
 // falls on that side, black otherwise (lightCos = 0 included).
 TRgb FacetColour(double viewCos, double lightCos);
 
-// Shades the facet into view.ColorR/G/B from view.Eye and view.LightDir, then draws
-// the triangles V0 V1 V2 and V2 V3 V0 in that colour. FloatFault propagates.
+// The colour the facet is painted in, from view.Eye and view.LightDir: the normal
+// (V2 - V1) x (V0 - V1) points to its front side. FloatFault propagates.
+TRgb ShadeFacet(TView3D& view, const TFacet& facet);
+
+// Shades the facet into view.ColorR/G/B (ShadeFacet), then draws the triangles
+// V0 V1 V2 and V2 V3 V0 in that colour. FloatFault propagates.
 void PaintFacet(TView3D& view, const TFacet& facet);
 
 // Paints facets[last] down to facets[0]: the buffer is sorted nearest first, so the

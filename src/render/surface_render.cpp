@@ -57,14 +57,14 @@ void TakeSamplerResults(const TSurfaceSampler& sampler, TRenderReport& report)
 
 }  // namespace
 
-TRenderReport RenderSurface(TView3D& view, TFormulaVariables& variables, const TSurfaceInputs& inputs,
-                            TPaintPath path)
+TRenderReport SampleSurface(TView3D& view, TFormulaVariables& variables, const TSurfaceInputs& inputs,
+                            std::span<TFacet> facets)
 {
     TRenderReport report;
     PrepareView(view, inputs);
     variables.ParamR = view.R1;
-    MakeAxisRod(Facets, view.Eye);
-    TSurfaceSampler sampler(Facets, view, variables, FormulasOf(inputs));
+    MakeAxisRod(facets.data(), view.Eye);
+    TSurfaceSampler sampler(facets, view, variables, FormulasOf(inputs));
     // Bands start at r = R1, R1 + RStep, ... while not above R2; a full buffer
     // ends the sampling and the facets made so far are painted.
     while (sampler.SampleBand()) {
@@ -73,7 +73,14 @@ TRenderReport RenderSurface(TView3D& view, TFormulaVariables& variables, const T
             break;
     }
     TakeSamplerResults(sampler, report);
-    TPasses(view, path).SortAndPaint(report, sampler.Count());
+    return report;
+}
+
+TRenderReport RenderSurface(TView3D& view, TFormulaVariables& variables, const TSurfaceInputs& inputs,
+                            TPaintPath path)
+{
+    TRenderReport report = SampleSurface(view, variables, inputs, Facets);
+    TPasses(view, path).SortAndPaint(report, report.FacetCount);
     return report;
 }
 

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 // What the panel delivers besides the view's fields.
@@ -52,6 +53,14 @@ enum class TPaintPath { Fast, Literal };
 // The view's window, limits, light angles and eye distance must be set.
 TRenderReport RenderSurface(TView3D& view, TFormulaVariables& variables, const TSurfaceInputs& inputs,
                             TPaintPath path = TPaintPath::Fast);
+
+// The full render's work before its pass: clears the frame buffer, sets the window
+// mapping, camera, light and steps, writes the rod into facets[0..20] and samples
+// the surface after it, in sampling order. Returns FacetCount, Bands, the first
+// formula failure and BufferFull. facets: at least the rod's records; sampling
+// stops at its end. FloatFault propagates, facets keeping what was sampled.
+TRenderReport SampleSurface(TView3D& view, TFormulaVariables& variables, const TSurfaceInputs& inputs,
+                            std::span<TFacet> facets);
 
 // The build-up animation: one clearing, then frames of one or two bands from R1
 // towards R2, each band followed by a sort and a paint pass of every facet made so

@@ -13,6 +13,10 @@
 
 #include <cstdint>
 
+// Whether FillTriangle draws the triangle K1 K2 K3 at all: its bounding box lies
+// inside the frame buffer.
+bool TriangleFits(const TBitmap& frame, TPixelPos K1, TPixelPos K2, TPixelPos K3);
+
 // The background colour every render clears the frame buffer to, red, green, blue.
 inline constexpr std::uint8_t kBackgroundRed = 255;
 inline constexpr std::uint8_t kBackgroundGreen = 255;
@@ -64,9 +68,14 @@ public:
 
     // --- Triangle rasteriser (colours red, green, blue) ---
 
-    // Projects the three world points and fills the triangle between their pixels.
+    // Projects the three world points (ProjectTriangle) and fills the triangle
+    // between their pixels.
     void DrawTriangle(TVector3 P1, TVector3 P2, TVector3 P3, std::uint8_t Red, std::uint8_t Green,
                       std::uint8_t Blue);
+    // DrawTriangle's projection: each point centrally projected, then its plane
+    // coordinates, then its pixel (K[i] from plane[i]), in that order, so the same
+    // fault comes first. FloatFault propagates.
+    void ProjectTriangle(TVector3 P1, TVector3 P2, TVector3 P3, TPlanePoint (&plane)[3], TPixelPos (&K)[3]);
     // Outlines the triangle in the marker colour 254, 254, 254 and fills each row of
     // its bounding box between the outermost marker pixels. A box reaching outside
     // the frame buffer, even by one pixel, draws nothing.

@@ -61,26 +61,34 @@ private:
 
 } // namespace
 
+bool TriangleFits(const TBitmap& frame, TPixelPos K1, TPixelPos K2, TPixelPos K3)
+{
+    return std::min({K1.x, K2.x, K3.x}) >= 0 && std::max({K1.x, K2.x, K3.x}) < frame.Width() &&
+           std::min({K1.y, K2.y, K3.y}) >= 0 && std::max({K1.y, K2.y, K3.y}) < frame.Height();
+}
+
 void TView3D::DrawTriangle(TVector3 P1, TVector3 P2, TVector3 P3, std::uint8_t Red, std::uint8_t Green,
                            std::uint8_t Blue)
 {
+    TPlanePoint plane[3];
+    TPixelPos K[3];
+    ProjectTriangle(P1, P2, P3, plane, K);
+    FillTriangle(K[0], K[1], K[2], Red, Green, Blue);
+}
+
+void TView3D::ProjectTriangle(TVector3 P1, TVector3 P2, TVector3 P3, TPlanePoint (&plane)[3], TPixelPos (&K)[3])
+{
     // Each vertex by itself, so a vertex shared by two triangles lands on one pixel.
-    TVector3 Q1, Q2, Q3;  // on the projection plane, world space
-    CentralProject(P1, Q1);
-    CentralProject(P2, Q2);
-    CentralProject(P3, Q3);
-    TPlanePoint plane1, plane2, plane3;  // plane coordinates u, v
-    PlaneTo2D(Q1, plane1);
-    PlaneTo2D(Q2, plane2);
-    PlaneTo2D(Q3, plane3);
-    TPixelPos K1, K2, K3;
-    K1.x = ColOf(plane1.u);
-    K1.y = RowOf(plane1.v);
-    K2.x = ColOf(plane2.u);
-    K2.y = RowOf(plane2.v);
-    K3.x = ColOf(plane3.u);
-    K3.y = RowOf(plane3.v);
-    FillTriangle(K1, K2, K3, Red, Green, Blue);
+    const TVector3 P[3] = {P1, P2, P3};
+    TVector3 Q[3];  // on the projection plane, world space
+    for (int i = 0; i < 3; ++i)
+        CentralProject(P[i], Q[i]);
+    for (int i = 0; i < 3; ++i)
+        PlaneTo2D(Q[i], plane[i]);
+    for (int i = 0; i < 3; ++i) {
+        K[i].x = ColOf(plane[i].u);
+        K[i].y = RowOf(plane[i].v);
+    }
 }
 
 void TView3D::FillTriangle(TPixelPos K1, TPixelPos K2, TPixelPos K3, std::uint8_t Red, std::uint8_t Green,
@@ -91,7 +99,7 @@ void TView3D::FillTriangle(TPixelPos K1, TPixelPos K2, TPixelPos K3, std::uint8_
     const std::int32_t xmax = std::max({K1.x, K2.x, K3.x});
     const std::int32_t ymin = std::min({K1.y, K2.y, K3.y});
     const std::int32_t ymax = std::max({K1.y, K2.y, K3.y});
-    if (xmin < 0 || xmax >= frame.Width() || ymin < 0 || ymax >= frame.Height()) return;
+    if (!TriangleFits(frame, K1, K2, K3)) return;
 
     DrawLine(K1, K2, kMarker, kMarker, kMarker);
     DrawLine(K2, K3, kMarker, kMarker, kMarker);

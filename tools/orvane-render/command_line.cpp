@@ -1,5 +1,6 @@
 #include "orvane-render/command_line.h"
 
+#include "orvane-render/export_command.h"
 #include "orvane-render/picture_writer.h"
 
 #include <CLI/CLI.hpp>
@@ -47,6 +48,16 @@ that cannot be read or parsed ends the tool with status 1 and its reason.
                               (DIR is created if missing)
   -o FILE                     the picture to write (.png, .ppm, or .gif with
                               --animate); "-" for a PNG on standard output
+  -o FILE.svg, FILE.pdf        the picture as vector shapes: each facet one
+                              polygon in its colour, far to near, on a
+                              600 x 600 page
+  -o FILE.obj, .stl, .ply     the sampled surface as a triangle mesh (the
+                              render's facets, the sampler's coordinates; a
+                              facet with a 1e20 corner is left out)
+  --grid RxS                  the mesh sampled on R by S facets instead
+  --scale F                   the mesh in millimetres: F per world unit
+  --thickness T               the mesh thickened to a closed solid T mm thick
+  --weld EPS                  the mesh's corners closer than EPS joined first
   --strict                    a formula error or a facet buffer that filled up
                               ends with status 4 (the picture is still written)
   --eval FORMULA              print the formula's value at r = R and s = S
@@ -156,7 +167,8 @@ void CheckCombination(TToolCommand& command)
         throw TUsageError{"missing -o FILE"};
     if (IsGifFileName(*command.Output) && !command.Animate)
         throw TUsageError{"the output " + *command.Output + " is an animation: it needs --animate"};
-    if (*command.Output != kStandardOutput && !IsGifFileName(*command.Output) && !IsPictureFileName(*command.Output))
+    if (*command.Output != kStandardOutput && !IsGifFileName(*command.Output) && !IsPictureFileName(*command.Output) &&
+        !IsExportFileName(*command.Output))
         throw TUsageError{"the output " + *command.Output + " must end in .png or .ppm"};
 }
 
@@ -181,6 +193,7 @@ TToolCommand ParseCommand(int argc, const char* const* argv)
     AddText(app, "--s", command.S);
     AddFlag(app, "--animate", command.Animate);
     AddFlag(app, "--strict", command.Strict);
+    AddExportOptions(app, command.Export);
     std::vector<std::string> surfaces;
     app.add_option("SURFACE", surfaces);
     CheckValuesAreNoOptions(app, argc, argv);
@@ -203,5 +216,6 @@ TToolCommand ParseCommand(int argc, const char* const* argv)
     }
     ReadSurface(surfaces, command);
     CheckCombination(command);
+    CheckExportCommand(command);
     return command;
 }

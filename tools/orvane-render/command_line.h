@@ -1,6 +1,7 @@
 #pragma once
 // What orvane-render is asked to do, read from its command line.
 
+#include "orvane-render/export_options.h"
 #include "panel/panel_texts.h"
 
 #include <optional>
@@ -20,6 +21,7 @@ struct TToolCommand {
     std::optional<std::string> Formula;  // --eval, with its parameters --r and --s
     std::optional<std::string> R;
     std::optional<std::string> S;
+    TExportOptions Export;  // vector pictures and meshes
 };
 
 // The output name that means standard output.

@@ -2,6 +2,7 @@
 // screen, and writes the frame buffer to a picture file; or evaluates one formula.
 
 #include "orvane-render/command_line.h"
+#include "orvane-render/export_command.h"
 #include "orvane-render/exit_status.h"
 #include "orvane-render/formula_eval.h"
 #include "orvane-render/render_picture.h"
@@ -29,5 +30,7 @@ int main(int argc, char** argv)
     case TToolAction::Render:
         break;
     }
+    if (IsExportFileName(*command.Output))
+        return ExportSurface(command);
     return RenderPicture(command);
 }

@@ -11,10 +11,6 @@
 #include <iostream>
 #include <optional>
 
-namespace {
-
-// The panel texts to draw: the surface file's, then the options' over them.
-// Returns false (with a message on standard error) when the file cannot be used.
 bool CollectTexts(const TToolCommand& command, TGivenTexts& texts)
 {
     texts = {};
@@ -29,8 +25,6 @@ bool CollectTexts(const TToolCommand& command, TGivenTexts& texts)
     texts = WithGiven(texts, command.Texts);
     return true;
 }
-
-}  // namespace
 
 int RenderPicture(const TToolCommand& command)
 {

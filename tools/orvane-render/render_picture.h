@@ -4,5 +4,9 @@
 
 #include "orvane-render/command_line.h"
 
+// The panel texts to draw: the surface file's, then the options' over them.
+// Returns false (with a message on standard error) when the file cannot be used.
+bool CollectTexts(const TToolCommand& command, TGivenTexts& texts);
+
 // Reports on standard error what went wrong; returns the exit status.
 int RenderPicture(const TToolCommand& command);

@@ -1,0 +1,176 @@
+#include "export/mesh_files.h"
+
+#include "export/file_ending.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// A line built in place and appended once: the files run to millions of numbers.
+class TLine {
+public:
+    explicit TLine(std::string_view lead) { Put(lead); }
+    void Put(std::string_view text)
+    {
+        std::memcpy(end_, text.data(), text.size());
+        end_ += text.size();
+    }
+    // value with 17 significant digits, as %.17g in the C locale.
+    void Put(double value) { end_ = std::to_chars(end_, text_ + sizeof text_, value, std::chars_format::general, 17).ptr; }
+    // value in the fewest digits that read back to it.
+    void PutShortest(double value) { end_ = std::to_chars(end_, text_ + sizeof text_, value).ptr; }
+    void Put(std::uint64_t value) { end_ = std::to_chars(end_, text_ + sizeof text_, value).ptr; }
+    void AppendTo(std::string& out)
+    {
+        *end_++ = '\n';
+        out.append(text_, end_);
+    }
+
+private:
+    char text_[160];  // three numbers of at most 24 characters or six of 20, and a lead
+    char* end_ = text_;
+};
+
+enum class TDigits { Seventeen, Shortest };
+
+void AppendTriple(std::string& out, std::string_view lead, const TVector3& v, TDigits digits = TDigits::Seventeen)
+{
+    TLine line(lead);
+    const double xyz[3] = {v.x, v.y, v.z};
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            line.Put(" ");
+        if (digits == TDigits::Shortest)
+            line.PutShortest(xyz[i]);
+        else
+            line.Put(xyz[i]);
+    }
+    line.AppendTo(out);
+}
+
+// Names on one line: a line break or other control character becomes a blank.
+std::string OneLine(std::string_view text)
+{
+    std::string line(text);
+    std::replace_if(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
+    return line;
+}
+
+std::string Obj(const TSurfaceMesh& mesh, std::string_view name, std::string_view units)
+{
+    std::string out;
+    out.reserve(64 * mesh.Vertices.size() + 40 * mesh.Triangles.size() + 256);
+    out += "# Orvane surface mesh: " + std::to_string(mesh.Vertices.size()) + " vertices, " +
+           std::to_string(mesh.Triangles.size()) + " triangles, coordinates in " + std::string(units) + "\n";
+    out += "o " + OneLine(name) + "\n";
+    for (const TVector3& v : mesh.Vertices)
+        AppendTriple(out, "v ", v);
+    for (const TVector3& n : VertexNormals(mesh))  // not the sampler's: the shortest digits do
+        AppendTriple(out, "vn ", n, TDigits::Shortest);
+    for (const TTriangle& t : mesh.Triangles) {
+        TLine line("f");
+        for (const std::uint32_t v : t) {  // OBJ counts from 1; vertex and normal alike
+            line.Put(" ");
+            line.Put(std::uint64_t{v} + 1);
+            line.Put("//");
+            line.Put(std::uint64_t{v} + 1);
+        }
+        line.AppendTo(out);
+    }
+    return out;
+}
+
+std::string Ply(const TSurfaceMesh& mesh, std::string_view name, std::string_view units)
+{
+    std::string out;
+    out.reserve(64 * mesh.Vertices.size() + 40 * mesh.Triangles.size() + 256);
+    out += "ply\nformat ascii 1.0\ncomment Orvane surface mesh: " + OneLine(name) + ", coordinates in " +
+           std::string(units) + "\n";
+    out += "element vertex " + std::to_string(mesh.Vertices.size()) +
+           "\nproperty double x\nproperty double y\nproperty double z\n";
+    out += "element face " + std::to_string(mesh.Triangles.size()) +
+           "\nproperty list uchar uint vertex_indices\nend_header\n";
+    for (const TVector3& v : mesh.Vertices)
+        AppendTriple(out, "", v);
+    for (const TTriangle& t : mesh.Triangles) {
+        TLine line("3");
+        for (const std::uint32_t v : t) {
+            line.Put(" ");
+            line.Put(std::uint64_t{v});
+        }
+        line.AppendTo(out);
+    }
+    return out;
+}
+
+void AppendFloat32(std::string& out, double value)
+{
+    const float single = static_cast<float>(value);  // little-endian, as the format's readers take it
+    char bytes[4];
+    std::memcpy(bytes, &single, 4);
+    out.append(bytes, 4);
+}
+
+void AppendVector32(std::string& out, const TVector3& v)
+{
+    AppendFloat32(out, v.x);
+    AppendFloat32(out, v.y);
+    AppendFloat32(out, v.z);
+}
+
+// Binary STL: an 80-byte header that does not begin with "solid" (which would
+// announce the text form), the triangle count, then per triangle its unit normal,
+// its three corners and two zero bytes.
+std::string Stl(const TSurfaceMesh& mesh, std::string_view name, std::string_view units)
+{
+    constexpr std::size_t kHeaderBytes = 80;
+    std::string header = "Orvane surface mesh: " + OneLine(name) + ", float32 " + std::string(units);
+    header.resize(kHeaderBytes, ' ');
+    std::string out = header;
+    out.reserve(kHeaderBytes + 4 + 50 * mesh.Triangles.size());
+    const auto count = static_cast<std::uint32_t>(mesh.Triangles.size());
+    char countBytes[4];
+    std::memcpy(countBytes, &count, 4);
+    out.append(countBytes, 4);
+    for (const TTriangle& t : mesh.Triangles) {
+        TVector3 n = TriangleNormal(mesh, t);
+        const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+        n = length > 0 && std::isfinite(length) ? TVector3{n.x / length, n.y / length, n.z / length} : TVector3{};
+        AppendVector32(out, n);
+        for (const std::uint32_t v : t)
+            AppendVector32(out, mesh.Vertices[v]);
+        out.append(2, '\0');
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<TMeshFormat> MeshFormatOfName(std::string_view path)
+{
+    if (HasEnding(path, ".obj"))
+        return TMeshFormat::Obj;
+    if (HasEnding(path, ".stl"))
+        return TMeshFormat::Stl;
+    if (HasEnding(path, ".ply"))
+        return TMeshFormat::Ply;
+    return std::nullopt;
+}
+
+std::string MeshFileBytes(const TSurfaceMesh& mesh, TMeshFormat format, std::string_view name,
+                          std::string_view units)
+{
+    switch (format) {
+    case TMeshFormat::Obj:
+        return Obj(mesh, name, units);
+    case TMeshFormat::Ply:
+        return Ply(mesh, name, units);
+    case TMeshFormat::Stl:
+        break;
+    }
+    return Stl(mesh, name, units);
+}

@@ -1,0 +1,38 @@
+#include "export/painted_scene.h"
+
+#include "panel/fault_guard.h"
+#include "panel/panel_reading.h"
+#include "panel/panel_render.h"
+#include "render/bitmap.h"
+#include "render/facets.h"
+#include "render/sort_facets.h"
+#include "render/surface_render.h"
+#include "render/view3d.h"
+
+TPaintedScene PaintScene(const TPanelTexts& texts)
+{
+    TPaintedScene scene;
+    scene.Width = kViewWidth;
+    scene.Height = kViewHeight;
+    scene.Background = {kBackgroundRed, kBackgroundGreen, kBackgroundBlue};
+    TBitmap frame;  // cleared, and its size read by the window mapping and the fill rule
+    frame.SetPixelFormat(TPixelFormat::pf24bit);
+    frame.SetWidth(kViewWidth);
+    frame.SetHeight(kViewHeight);
+    TView3D view(frame);
+    TFormulaVariables variables;
+    TRenderReport report;
+    scene.FaultMessage = RunInFaultGuard([&] {
+        TSurfaceInputs inputs;
+        ReadPanel(texts, view, inputs);
+        report = SampleSurface(view, variables, inputs, Facets);
+        scene.Facets.reserve(static_cast<std::size_t>(report.FacetCount));
+        SortFacets(Facets, 0, report.FacetCount - 1);
+        TracePaintFacets(view, Facets, report.FacetCount - 1,
+                         [&scene](const TTracedFacet& facet) { scene.Facets.push_back(facet); });
+    });
+    // As the raster's: a fault ends the render before it reports.
+    if (scene.FaultMessage.empty())
+        scene.Status = RenderStatusText(report);
+    return scene;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The painted scene as a vector picture, SVG or PDF, written through cairo: the
+// page is the frame buffer (one unit a pixel, a PDF point each), the background
+// fills it, and each facet is one filled polygon in its exact colour, far to
+// near, as the painter fills it. The SVG asks its viewers for crisp edges
+// (no anti-aliasing), so that at its own size it shows the frame buffer's pixels.
+
+#include "export/painted_scene.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum class TVectorFormat { Svg, Pdf };
+
+// The vector format a file name asks for by its ending (".svg" or ".pdf", either
+// case); nullopt for any other name.
+std::optional<TVectorFormat> VectorFormatOfName(std::string_view path);
+
+// Writes scene as a document of the format into bytes. Returns false with error
+// set to a one-line reason when cairo fails.
+bool DrawVectorPicture(const TPaintedScene& scene, TVectorFormat format, std::string& bytes, std::string& error);

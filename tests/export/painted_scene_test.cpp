@@ -1,0 +1,101 @@
+// The painted scene against the raster: filling its traced triangles, rounded to
+// pixels, with the rasteriser's own fill gives the full render's frame buffer byte
+// for byte. So the vector picture has the painter's facets, order, colours,
+// corners and skipped triangles, nothing re-derived.
+
+#include "export/painted_scene.h"
+#include "panel/headless_panel.h"
+#include "render/view3d.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+struct SceneCase {
+    const char* Name;
+    TGivenTexts Texts;
+};
+
+TGivenTexts With(std::initializer_list<std::pair<std::optional<std::string> TGivenTexts::*, const char*>> texts)
+{
+    TGivenTexts given;
+    for (const auto& [field, text] : texts)
+        given.*field = text;
+    return given;
+}
+
+const SceneCase kScenes[] = {
+    {"default torus", {}},
+    {"saddle from above", With({{&TGivenTexts::X, "r"}, {&TGivenTexts::Y, "s"},
+                                {&TGivenTexts::Z, "(sqr(r)-sqr(s))/4"}, {&TGivenTexts::R1, "-4"},
+                                {&TGivenTexts::R2, "4"}, {&TGivenTexts::S1, "-4"}, {&TGivenTexts::S2, "4"},
+                                {&TGivenTexts::Beta, "60"}})},
+    // A small window: many triangles reach outside the frame buffer and are skipped.
+    {"surface beyond the window", With({{&TGivenTexts::X1, "-4"}, {&TGivenTexts::X2, "3"}})},
+    {"light from below: black facets", With({{&TGivenTexts::LightBeta, "-80"}})},
+    {"formula errors", With({{&TGivenTexts::Z, "ln(s-4)"}})},
+};
+
+class PaintedSceneTest : public testing::TestWithParam<SceneCase> {};
+
+TEST_P(PaintedSceneTest, TracedTrianglesFillTheRastersPixels)
+{
+    THeadlessPanel panel;
+    ASSERT_EQ(panel.Apply(GetParam().Texts), "");
+    const TPanelRunResult run = panel.Run(false, nullptr);
+    ASSERT_EQ(run.FaultMessage, "");
+
+    const TPaintedScene scene = PaintScene(panel.Texts());
+    EXPECT_EQ(scene.FaultMessage, "");
+    EXPECT_EQ(scene.Status, run.Status);
+    TBitmap frame;
+    frame.SetPixelFormat(TPixelFormat::pf24bit);
+    frame.SetWidth(scene.Width);
+    frame.SetHeight(scene.Height);
+    TView3D view(frame);
+    view.ClearImage(scene.Background.Red, scene.Background.Green, scene.Background.Blue);
+    int skipped = 0;
+    for (const TTracedFacet& facet : scene.Facets) {
+        TPixelPos K[4];
+        for (int i = 0; i < 4; ++i)
+            K[i] = {static_cast<std::int32_t>(std::nearbyint(facet.Corner[i].x)),
+                    static_cast<std::int32_t>(std::nearbyint(facet.Corner[i].y))};
+        const TRgb c = facet.Colour;
+        if (facet.Filled[0])
+            view.FillTriangle(K[0], K[1], K[2], c.Red, c.Green, c.Blue);
+        if (facet.Filled[1])
+            view.FillTriangle(K[2], K[3], K[0], c.Red, c.Green, c.Blue);
+        skipped += !facet.Filled[0] + !facet.Filled[1];
+    }
+    for (int y = 0; y < frame.Height(); ++y)
+        ASSERT_EQ(std::memcmp(frame.ScanLine(y), panel.Frame().ScanLine(y), 3 * static_cast<std::size_t>(frame.Width())), 0)
+            << "row " << y;
+    if (std::string(GetParam().Name) == "surface beyond the window") {
+        EXPECT_GT(skipped, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, PaintedSceneTest, testing::ValuesIn(kScenes),
+                         [](const testing::TestParamInfo<SceneCase>& info) {
+                             std::string name = info.param.Name;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+TEST(PaintedScene, AFaultEndsItAsItEndsTheRender)
+{
+    THeadlessPanel panel;
+    panel.Apply(With({{&TGivenTexts::Z, "10^400"}}));
+    const TPanelRunResult run = panel.Run(false, nullptr);
+    const TPaintedScene scene = PaintScene(panel.Texts());
+    EXPECT_EQ(scene.FaultMessage, run.FaultMessage);
+    EXPECT_NE(scene.FaultMessage, "");
+    EXPECT_TRUE(scene.Facets.empty());
+}
+
+}  // namespace

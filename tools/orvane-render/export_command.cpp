@@ -1,0 +1,179 @@
+#include "orvane-render/export_command.h"
+
+#include "export/mesh_files.h"
+#include "export/vector_picture.h"
+#include "orvane-render/atomic_file.h"
+#include "orvane-render/exit_status.h"
+#include "orvane-render/render_picture.h"
+#include "panel/headless_panel.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+// The whole text as a number, read in the C locale; nullopt when it is not one.
+template <class Number>
+std::optional<Number> NumberOf(std::string_view text)
+{
+    Number value{};
+    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (problem != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+double PositiveOption(const std::optional<std::string>& text, const char* name, double otherwise)
+{
+    if (!text)
+        return otherwise;
+    const std::optional<double> value = NumberOf<double>(*text);
+    if (!value || !std::isfinite(*value) || !(*value > 0))
+        throw TUsageError{std::string(name) + " takes a number above 0, not \"" + *text + "\""};
+    return *value;
+}
+
+TMeshGrid GridOf(const std::string& text)
+{
+    const std::size_t by = text.find_first_of("xX");
+    const auto bands = NumberOf<int>(std::string_view(text).substr(0, by));
+    const auto facets = by == std::string::npos ? std::nullopt : NumberOf<int>(std::string_view(text).substr(by + 1));
+    const TMeshGrid grid{bands.value_or(0), facets.value_or(0)};
+    if (!bands || !facets || !IsSampleableGrid(grid))
+        throw TUsageError{"--grid takes RxS, facets along r and along s, at least 1x1 and at most 4000000 "
+                          "facets, not \"" + text + "\""};
+    return grid;
+}
+
+bool WriteBytes(const std::string& path, const std::string& bytes, std::string& error)
+{
+    TAtomicFile file(path);
+    if (!file.Open() || std::fwrite(bytes.data(), 1, bytes.size(), file.Stream()) != bytes.size() ||
+        !file.Commit()) {
+        error = "cannot write " + path + ": " + (file.Reason().empty() ? "write failed" : file.Reason());
+        return false;
+    }
+    return true;
+}
+
+// The panel with the command's texts, SetY2 run as RenderPicture runs it; false
+// when the surface file cannot be used.
+bool PreparePanel(const TToolCommand& command, THeadlessPanel& panel, bool& faulted)
+{
+    TGivenTexts texts;
+    if (!CollectTexts(command, texts))
+        return false;
+    const std::string y2Fault = panel.Apply(texts);
+    if (!y2Fault.empty()) {
+        std::cerr << "orvane-render: a fault ended the derivation of y2 (the render goes on with the old y2): "
+                  << y2Fault << '\n';
+        faulted = true;
+    }
+    return true;
+}
+
+void ReportStatus(const std::string& status)
+{
+    if (!status.empty())
+        std::cerr << status << '\n';
+}
+
+// The exit status for a file that was written after a render or sampling with this
+// status text.
+int Outcome(const TToolCommand& command, const std::string& status, bool faulted)
+{
+    if (faulted)
+        return kExitFaultEnded;
+    return command.Strict && !status.empty() ? kExitStrictFailure : kExitDone;
+}
+
+int WriteVectorPicture(const TToolCommand& command, const THeadlessPanel& panel, TVectorFormat format,
+                       bool faulted)
+{
+    const TPaintedScene scene = PaintScene(panel.Texts());
+    if (!scene.FaultMessage.empty()) {
+        std::cerr << "orvane-render: a fault ended the render: " << scene.FaultMessage << '\n';
+        faulted = true;
+    }
+    ReportStatus(scene.Status);
+    std::string bytes;
+    std::string error;
+    if (!DrawVectorPicture(scene, format, bytes, error)) {
+        std::cerr << "orvane-render: cannot write " << *command.Output << ": " << error << '\n';
+        return kExitCannotWrite;
+    }
+    if (!WriteBytes(*command.Output, bytes, error)) {
+        std::cerr << "orvane-render: " << error << '\n';
+        return kExitCannotWrite;
+    }
+    return Outcome(command, scene.Status, faulted);
+}
+
+int WriteMesh(const TToolCommand& command, const THeadlessPanel& panel, TMeshFormat format, bool faulted)
+{
+    const TMeshOptions options = MeshOptionsOf(command.Export);
+    const TMeshExport made = MakeMesh(panel.Texts(), options);
+    if (!made.Sampled.FaultMessage.empty()) {
+        // A mesh cut short by a fault would be a wrong shape: nothing is written.
+        std::cerr << "orvane-render: a fault ended the sampling (no mesh is written): "
+                  << made.Sampled.FaultMessage << '\n';
+        return kExitFaultEnded;
+    }
+    ReportStatus(made.Sampled.Status);
+    if (const std::string note = MeshNoteText(made); !note.empty())
+        std::cerr << "orvane-render: " << note << '\n';
+    const std::string units = options.Scale != 1 || options.Thickness > 0 ? "millimetres" : "world units";
+    const std::string name = std::filesystem::path(*command.Output).stem().string();
+    std::string error;
+    if (!WriteBytes(*command.Output, MeshFileBytes(made.Sampled.Mesh, format, name, units), error)) {
+        std::cerr << "orvane-render: " << error << '\n';
+        return kExitCannotWrite;
+    }
+    return Outcome(command, made.Sampled.Status, faulted);
+}
+
+}  // namespace
+
+bool IsExportFileName(const std::string& path)
+{
+    return VectorFormatOfName(path).has_value() || MeshFormatOfName(path).has_value();
+}
+
+TMeshOptions MeshOptionsOf(const TExportOptions& given)
+{
+    TMeshOptions options;
+    if (given.Grid)
+        options.Grid = GridOf(*given.Grid);
+    options.Scale = PositiveOption(given.Scale, "--scale", 1);
+    options.Thickness = PositiveOption(given.Thickness, "--thickness", 0);
+    options.Weld = PositiveOption(given.Weld, "--weld", 0);
+    return options;
+}
+
+void CheckExportCommand(const TToolCommand& command)
+{
+    if (command.Do == TToolAction::Eval) {
+        if (command.Export.AnyGiven())
+            throw TUsageError{"--eval takes only --r and --s"};
+        return;
+    }
+    const bool mesh = command.Output && MeshFormatOfName(*command.Output).has_value();
+    if (command.Export.AnyGiven() && !mesh)
+        throw TUsageError{"--grid, --scale, --thickness and --weld go with a mesh: -o FILE.obj, .stl or .ply"};
+    if (command.Output && IsExportFileName(*command.Output) && (command.Animate || command.FramesDir))
+        throw TUsageError{"the output " + *command.Output + " is the full render's: it takes no --animate or --frames"};
+    MeshOptionsOf(command.Export);  // its values, read now so that a bad one is a usage error
+}
+
+int ExportSurface(const TToolCommand& command)
+{
+    THeadlessPanel panel;
+    bool faulted = false;
+    if (!PreparePanel(command, panel, faulted))
+        return kExitUsageError;
+    if (const auto format = VectorFormatOfName(*command.Output))
+        return WriteVectorPicture(command, panel, *format, faulted);
+    return WriteMesh(command, panel, *MeshFormatOfName(*command.Output), faulted);
+}
