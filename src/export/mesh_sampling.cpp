@@ -5,6 +5,7 @@
 #include "panel/fault_guard.h"
 #include "panel/panel_reading.h"
 #include "panel/panel_render.h"
+#include "panel/render_status.h"
 #include "render/facets.h"
 #include "render/surface_render.h"
 #include "render/view3d.h"
@@ -16,7 +17,6 @@ namespace {
 struct TMeshView {
     TMeshView()
     {
-        frame.SetPixelFormat(TPixelFormat::pf24bit);
         frame.SetWidth(kViewWidth);
         frame.SetHeight(kViewHeight);
     }

@@ -3,6 +3,7 @@
 #include "panel/fault_guard.h"
 #include "panel/panel_reading.h"
 #include "panel/panel_render.h"
+#include "panel/render_status.h"
 #include "render/bitmap.h"
 #include "render/facets.h"
 #include "render/sort_facets.h"
@@ -16,7 +17,6 @@ TPaintedScene PaintScene(const TPanelTexts& texts)
     scene.Height = kViewHeight;
     scene.Background = {kBackgroundRed, kBackgroundGreen, kBackgroundBlue};
     TBitmap frame;  // cleared, and its size read by the window mapping and the fill rule
-    frame.SetPixelFormat(TPixelFormat::pf24bit);
     frame.SetWidth(kViewWidth);
     frame.SetHeight(kViewHeight);
     TView3D view(frame);

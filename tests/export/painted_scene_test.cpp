@@ -53,7 +53,6 @@ TEST_P(PaintedSceneTest, TracedTrianglesFillTheRastersPixels)
     EXPECT_EQ(scene.FaultMessage, "");
     EXPECT_EQ(scene.Status, run.Status);
     TBitmap frame;
-    frame.SetPixelFormat(TPixelFormat::pf24bit);
     frame.SetWidth(scene.Width);
     frame.SetHeight(scene.Height);
     TView3D view(frame);

@@ -48,7 +48,6 @@ const QString kSaddle = QStringLiteral(ORVANE_SOURCE_DIR "/examples/saddle.orvan
 QImage FacetEdges(const TPanelTexts& texts)
 {
     TBitmap mask;
-    mask.SetPixelFormat(TPixelFormat::pf24bit);
     mask.SetWidth(600);
     mask.SetHeight(600);
     TView3D view(mask);
