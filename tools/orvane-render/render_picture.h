@@ -3,6 +3,14 @@
 // written.
 
 #include "orvane-render/command_line.h"
+#include "orvane-render/frame_folder.h"
+
+#include <optional>
 
 // Reports on standard error what went wrong; returns the exit status.
 int RenderPicture(const TToolCommand& command);
+
+// What every render starts with: the panel texts to draw (the surface file's, then the
+// options' over them) and the folder for --frames, made if asked for. Returns
+// kExitDone, or the exit status when either cannot be had (said on standard error).
+int PrepareRender(const TToolCommand& command, TGivenTexts& texts, std::optional<TFrameFolder>& frames);
