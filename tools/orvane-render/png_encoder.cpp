@@ -3,6 +3,7 @@
 #include <libdeflate.h>
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -12,21 +13,25 @@ class TBitWriter {
 public:
     explicit TBitWriter(std::vector<std::uint8_t>& out) : out_(out) {}
 
+    // At most 32 bits at a time.
     void Put(std::uint32_t bits, int count)
     {
         buffer_ |= std::uint64_t{bits} << filled_;
         filled_ += count;
-        while (filled_ >= 8) {
-            out_.push_back(static_cast<std::uint8_t>(buffer_));
-            buffer_ >>= 8;
-            filled_ -= 8;
+        if (filled_ >= 32) {
+            const auto word = static_cast<std::uint32_t>(buffer_);
+            out_.insert(out_.end(), {static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 8),
+                                     static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 24)});
+            buffer_ >>= 32;
+            filled_ -= 32;
         }
     }
     // Pads the last byte with zero bits.
     void Flush()
     {
-        if (filled_ > 0)
-            Put(0, 8 - filled_);
+        for (; filled_ > 0; filled_ -= 8, buffer_ >>= 8)
+            out_.push_back(static_cast<std::uint8_t>(buffer_));
+        filled_ = 0;
     }
 
 private:
@@ -157,6 +162,26 @@ void TRowCompressor::Flush()
 
 bool SamePixel(const std::uint8_t* a, const std::uint8_t* b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; }
 
+// The number of whole pixels from a and b on that agree, up to pixels; eight bytes
+// compared at a time.
+int AgreeingPixels(const std::uint8_t* a, const std::uint8_t* b, int pixels)
+{
+    const std::size_t bytes = 3 * static_cast<std::size_t>(pixels);
+    std::size_t agreeing = 0;
+    while (agreeing + 8 <= bytes) {
+        std::uint64_t wordA = 0;
+        std::uint64_t wordB = 0;
+        std::memcpy(&wordA, a + agreeing, 8);
+        std::memcpy(&wordB, b + agreeing, 8);
+        if (wordA != wordB)
+            return static_cast<int>((agreeing + static_cast<std::size_t>(std::countr_zero(wordA ^ wordB)) / 8) / 3);
+        agreeing += 8;
+    }
+    while (agreeing < bytes && a[agreeing] == b[agreeing])
+        ++agreeing;
+    return static_cast<int>(agreeing / 3);
+}
+
 void TRowCompressor::Row(const std::uint8_t* row, const std::uint8_t* above)
 {
     const bool upReaches = above != nullptr && up_.Length > 0;
@@ -170,28 +195,62 @@ void TRowCompressor::Row(const std::uint8_t* row, const std::uint8_t* above)
         Flush();
         Literal(0);
     }
-    if (upReaches && mode_ == TMode::Up && std::memcmp(row, above, 3 * static_cast<std::size_t>(width_)) == 0) {
-        pending_ += 3 * width_;
-        return;
-    }
-    for (int x = 0; x < width_; ++x) {
+    int x = 0;
+    while (x < width_) {
         const std::uint8_t* pixel = row + 3 * x;
-        const bool sameAsUp = upReaches && SamePixel(pixel, above + 3 * x);
-        const bool sameAsLeft = x > 0 && SamePixel(pixel, pixel - 3);
-        if ((mode_ == TMode::Up && sameAsUp) || (mode_ == TMode::Left && sameAsLeft)) {
-            pending_ += 3;
-            continue;
+        if (mode_ != TMode::None) {
+            const int repeated = mode_ == TMode::Up ? AgreeingPixels(pixel, above + 3 * x, width_ - x)
+                                                    : AgreeingPixels(pixel, pixel - 3, width_ - x);
+            pending_ += 3 * repeated;
+            x += repeated;
+            if (x == width_)
+                break;
+            Flush();
+            pixel = row + 3 * x;
         }
-        Flush();
-        if (sameAsUp || sameAsLeft) {
-            mode_ = sameAsUp ? TMode::Up : TMode::Left;
-            pending_ = 3;
+        if (upReaches && SamePixel(pixel, above + 3 * x)) {
+            mode_ = TMode::Up;
+        } else if (x > 0 && SamePixel(pixel, pixel - 3)) {
+            mode_ = TMode::Left;
         } else {
             Literal(pixel[2]);
             Literal(pixel[1]);
             Literal(pixel[0]);
         }
+        pending_ = mode_ == TMode::None ? 0 : 3;
+        ++x;
     }
+}
+
+// The red less the blue of a row's pixels. Eight pixels are three words, whose bytes
+// the masks sort into a word of eight reds and one of eight blues; their bytes are
+// summed in 16-bit lanes.
+std::int64_t RedLessBlue(const std::uint8_t* row, int width)
+{
+    constexpr std::uint64_t kFirst = 0x00FF0000FF0000FFu;   // bytes 0, 3, 6
+    constexpr std::uint64_t kSecond = 0xFF0000FF0000FF00u;  // bytes 1, 4, 7
+    constexpr std::uint64_t kThird = 0x0000FF0000FF0000u;   // bytes 2, 5
+    constexpr std::uint64_t kEvenBytes = 0x00FF00FF00FF00FFu;
+    constexpr int kBlocksPerSum = 128;  // a lane gains at most 510 a block
+    std::int64_t total = 0;
+    int x = 0;
+    while (x + 8 <= width) {
+        std::uint64_t reds = 0;
+        std::uint64_t blues = 0;
+        for (int block = 0; block < kBlocksPerSum && x + 8 <= width; ++block, x += 8) {
+            std::uint64_t word[3];
+            std::memcpy(word, row + 3 * x, sizeof word);
+            const std::uint64_t red = (word[0] & kThird) | (word[1] & kFirst) | (word[2] & kSecond);
+            const std::uint64_t blue = (word[0] & kFirst) | (word[1] & kSecond) | (word[2] & kThird);
+            reds += (red & kEvenBytes) + (red >> 8 & kEvenBytes);
+            blues += (blue & kEvenBytes) + (blue >> 8 & kEvenBytes);
+        }
+        for (int lane = 0; lane < 64; lane += 16)
+            total += static_cast<std::int64_t>(reds >> lane & 0xFFFF) - static_cast<std::int64_t>(blues >> lane & 0xFFFF);
+    }
+    for (; x < width; ++x)
+        total += row[3 * x + 2] - row[3 * x];
+    return total;
 }
 
 // The Adler-32 sum of the rows as the PNG stores them (a filter byte 0, then red,
@@ -208,10 +267,7 @@ std::uint32_t RowsAdler32(const TBitmap& frame)
         const std::uint8_t* row = frame.ScanLine(y);
         sum = libdeflate_adler32(sum, &zero, 1);
         sum = libdeflate_adler32(sum, row, 3 * static_cast<std::size_t>(frame.Width()));
-        std::int64_t rowSum = 0;
-        for (int x = 0; x < frame.Width(); ++x)
-            rowSum += row[3 * x + 2] - row[3 * x];
-        redLessBlue += rowSum;
+        redLessBlue += RedLessBlue(row, frame.Width());
     }
     const std::int64_t shift = (2 * redLessBlue) % kModulus + kModulus;
     const auto second = static_cast<std::uint32_t>((std::int64_t{sum >> 16} + shift) % kModulus);
