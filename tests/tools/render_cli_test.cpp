@@ -4,9 +4,8 @@
 
 #include "support/program_fixture.h"
 
+#include "support/gif_frames.h"
 #include "support/render_test_support.h"
-
-#include <gif_lib.h>
 
 #include <QDir>
 #include <QProcess>
@@ -383,26 +382,16 @@ private slots:
         QCOMPARE(run.Err, QByteArray());
         QCOMPARE(EntriesOf(folder_.filePath("frames")).size(), 81);  // --frames still writes every frame
 
-        int error = 0;
-        GifFileType* gif = DGifOpenFileName(folder_.filePath("torus.gif").toLocal8Bit().constData(), &error);
-        QVERIFY(gif);
-        QCOMPARE(DGifSlurp(gif), GIF_OK);
-        QCOMPARE(gif->SWidth, 600);
-        QCOMPARE(gif->SHeight, 600);
-        QList<int> delays;
-        for (int i = 0; i < gif->ImageCount; ++i) {
-            GraphicsControlBlock control{};
-            QCOMPARE(DGifSavedExtensionToGCB(gif, i, &control), GIF_OK);
-            delays << control.DelayTime;
-        }
-        const bool firstDiffersFromLast =
-            std::memcmp(gif->SavedImages[0].RasterBits, gif->SavedImages[80].RasterBits, 600 * 600) != 0;
-        DGifCloseFile(gif, &error);
+        const GifFrames gif = ReadGifFrames(folder_.filePath("torus.gif").toStdString());
+        QVERIFY(gif.Read);
+        QCOMPARE(gif.Width, 600);
+        QCOMPARE(gif.Height, 600);
+        const QList<int> delays(gif.Delays.begin(), gif.Delays.end());
         QCOMPARE(delays.size(), 81);
         QCOMPARE(delays.front(), 300);
         QCOMPARE(delays.back(), 300);
         QCOMPARE(QSet<int>(delays.begin() + 1, delays.end() - 1), QSet<int>{5});
-        QVERIFY(firstDiffersFromLast);
+        QVERIFY(gif.Shown.front() != gif.Shown.back());
     }
 
     void gifWithoutTheAnimationIsAUsageError()

@@ -2,6 +2,7 @@
 
 #include "orvane-render/export_command.h"
 #include "orvane-render/picture_writer.h"
+#include "orvane-render/turntable.h"
 
 #include <CLI/CLI.hpp>
 
@@ -42,10 +43,19 @@ that cannot be read or parsed ends the tool with status 1 and its reason.
                               without the pause, and write the last frame; to
                               FILE.gif, every frame shown as an animated GIF
                               (the first held 3 s, then 0.05 s a frame, the
-                              last held 3 s; each frame in 256 colours)
-  --frames DIR                also write every frame put on the screen as
-                              DIR/frame_001.png, DIR/frame_002.png, ...
-                              (DIR is created if missing)
+                              last held 3 s; all frames in one palette of
+                              at most 255 colours, the background exact)
+  --turntable N               write N frames to FILE.gif turning the horizontal
+                              angle once round (N from 1 to 360): frame k
+                              (from 0) is the full render with --alfa A + the
+                              whole degrees nearest to 360 * k / N, A being
+                              the angle the surface's text reads as (an angle
+                              whose render faults is passed over for the next
+                              whole degree, at most 4 times); the GIF loops,
+                              one turn in about 6 s
+  --frames DIR                also write every frame put on the screen (or
+                              of the turntable) as DIR/frame_001.png,
+                              DIR/frame_002.png, ... (DIR is created if missing)
   -o FILE                     the picture to write (.png, .ppm, or .gif with
                               --animate); "-" for a PNG on standard output
   -o FILE.svg, FILE.pdf        the picture as vector shapes: each facet one
@@ -156,7 +166,7 @@ void CheckCombination(TToolCommand& command)
 {
     if (command.Formula) {
         if (command.AnyPanelText || command.Surface || command.Output || command.Animate || command.FramesDir ||
-            command.Strict)
+            command.Strict || command.Turntable)
             throw TUsageError{"--eval takes only --r and --s"};
         command.Do = TToolAction::Eval;
         return;
@@ -165,6 +175,10 @@ void CheckCombination(TToolCommand& command)
         throw TUsageError{"--r and --s go with --eval"};
     if (!command.Output)
         throw TUsageError{"missing -o FILE"};
+    if (command.Turntable) {
+        CheckTurntableCommand(command);
+        return;
+    }
     if (IsGifFileName(*command.Output) && !command.Animate)
         throw TUsageError{"the output " + *command.Output + " is an animation: it needs --animate"};
     if (*command.Output != kStandardOutput && !IsGifFileName(*command.Output) && !IsPictureFileName(*command.Output) &&
@@ -191,6 +205,7 @@ TToolCommand ParseCommand(int argc, const char* const* argv)
     AddText(app, "--eval", command.Formula);
     AddText(app, "--r", command.R);
     AddText(app, "--s", command.S);
+    AddText(app, "--turntable", command.Turntable);
     AddFlag(app, "--animate", command.Animate);
     AddFlag(app, "--strict", command.Strict);
     AddExportOptions(app, command.Export);

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-enum class TToolAction { Render, Eval, Help, Version };
+enum class TToolAction { Render, Eval, Help, Version, Turntable };
 
 struct TToolCommand {
     TToolAction Do = TToolAction::Render;
@@ -22,6 +22,8 @@ struct TToolCommand {
     std::optional<std::string> R;
     std::optional<std::string> S;
     TExportOptions Export;  // vector pictures and meshes
+    std::optional<std::string> Turntable;  // --turntable N, as given
+    int TurntableFrames = 0;               // N, once checked
 };
 
 // The output name that means standard output.

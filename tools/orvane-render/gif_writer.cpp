@@ -1,36 +1,27 @@
 #include "orvane-render/gif_writer.h"
 
 #include "orvane-render/atomic_file.h"
+#include "orvane-render/gif_frame_store.h"
+#include "orvane-render/gif_palette.h"
+#include "render/view3d.h"
 
 #include <gif_lib.h>
 
-#include <cstdint>
+#include <algorithm>
+#include <bit>
 #include <cstdio>
-#include <optional>
 #include <utility>
-#include <vector>
-
-// One frame as the GIF holds it: a palette and an index into it per pixel.
-struct TGifWriter::TQuantisedFrame {
-    std::vector<GifColorType> Palette;
-    std::vector<GifByteType> Indices;
-};
 
 struct TGifWriter::TState {
-    explicit TState(const std::string& path) : File(path) {}
-    TAtomicFile File;
-    GifFileType* Gif = nullptr;
-    int Width = 0;
-    int Height = 0;
-    int Added = 0;
-    std::optional<TQuantisedFrame> Pending;  // written once the next one comes, or at Finish
+    TGifFrameStore Frames;
 };
 
 namespace {
 
 int WriteToStream(GifFileType* gif, const GifByteType* bytes, int count)
 {
-    return static_cast<int>(std::fwrite(bytes, 1, static_cast<std::size_t>(count), static_cast<std::FILE*>(gif->UserData)));
+    return static_cast<int>(
+        std::fwrite(bytes, 1, static_cast<std::size_t>(count), static_cast<std::FILE*>(gif->UserData)));
 }
 
 // A loop count of 0: the animation starts over for ever.
@@ -44,15 +35,125 @@ bool PutLoopForever(GifFileType* gif)
            EGifPutExtensionTrailer(gif) == GIF_OK;
 }
 
+// The palette's colours and, after them, the transparent entry, in a table of a
+// power of two entries as GIF wants.
+ColorMapObject* MakeColourMap(const TGifPalette& palette)
+{
+    const int entries = std::max(2, static_cast<int>(std::bit_ceil(palette.Entries.size() + 1)));
+    ColorMapObject* map = GifMakeMapObject(entries, nullptr);
+    if (!map)
+        return nullptr;
+    for (int entry = 0; entry < entries; ++entry) {
+        const TPackedColour colour =
+            entry < static_cast<int>(palette.Entries.size()) ? palette.Entries[static_cast<std::size_t>(entry)] : 0;
+        map->Colors[entry] = {static_cast<GifByteType>(colour >> 16 & 0xFF),
+                              static_cast<GifByteType>(colour >> 8 & 0xFF), static_cast<GifByteType>(colour & 0xFF)};
+    }
+    return map;
+}
+
+// One frame as it goes into the file: its rectangle and an entry per pixel.
+struct TFrameImage {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    std::vector<GifByteType> Entries;
+};
+
+// The stored frame as palette entries over the picture shown so far (canvas, which it
+// updates): a pixel that keeps its entry becomes transparent, and the rectangle shrinks
+// to the pixels that do not (one transparent pixel when none is left).
+TFrameImage ImageOver(const TStoredFrame& frame, const TGifPalette& palette, GifByteType transparent, int width,
+                      std::vector<GifByteType>& canvas)
+{
+    int top = frame.Height;
+    int bottom = -1;
+    int left = frame.Width;
+    int right = -1;
+    std::vector<GifByteType> entries(frame.Ids.size());
+    for (int y = 0; y < frame.Height; ++y) {
+        GifByteType* shown = canvas.data() + static_cast<std::size_t>(frame.Top + y) * static_cast<std::size_t>(width) +
+                             frame.Left;
+        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.Width);
+        for (int x = 0; x < frame.Width; ++x) {
+            const GifByteType entry = palette.EntryOfId[frame.Ids[row + static_cast<std::size_t>(x)]];
+            if (entry == shown[x]) {
+                entries[row + static_cast<std::size_t>(x)] = transparent;
+                continue;
+            }
+            entries[row + static_cast<std::size_t>(x)] = shown[x] = entry;
+            top = std::min(top, y);
+            bottom = y;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    if (bottom < 0)
+        return {0, 0, 1, 1, {transparent}};
+    TFrameImage image{frame.Left + left, frame.Top + top, right - left + 1, bottom - top + 1, {}};
+    image.Entries.reserve(static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height));
+    for (int y = top; y <= bottom; ++y) {
+        const auto start = entries.begin() + static_cast<std::ptrdiff_t>(y) * frame.Width;
+        image.Entries.insert(image.Entries.end(), start + left, start + right + 1);
+    }
+    return image;
+}
+
+bool PutImage(GifFileType* gif, const TFrameImage& image, int delay, GifByteType transparent)
+{
+    GraphicsControlBlock control{};
+    control.DisposalMode = DISPOSE_DO_NOT;
+    control.DelayTime = delay;
+    control.TransparentColor = transparent;
+    GifByteType extension[4];
+    EGifGCBToExtension(&control, extension);
+    if (EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) != GIF_OK ||
+        EGifPutImageDesc(gif, image.Left, image.Top, image.Width, image.Height, false, nullptr) != GIF_OK)
+        return false;
+    for (int y = 0; y < image.Height; ++y) {
+        auto* row = const_cast<GifByteType*>(image.Entries.data() + static_cast<std::size_t>(y) * image.Width);
+        if (EGifPutLine(gif, row, image.Width) != GIF_OK)
+            return false;
+    }
+    return true;
+}
+
+// Writes the stored frames to an open stream; the reason when it fails.
+std::string WriteFrames(const TGifFrameStore& store, const TGifPalette& palette, const TGifTiming& timing,
+                        std::FILE* stream)
+{
+    int error = 0;
+    GifFileType* gif = EGifOpen(stream, WriteToStream, &error);
+    if (!gif)
+        return GifErrorString(error);
+    ColorMapObject* map = MakeColourMap(palette);
+    const auto transparent = static_cast<GifByteType>(palette.Entries.size());
+    EGifSetGifVersion(gif, true);
+    bool written = map && EGifPutScreenDesc(gif, store.Width(), store.Height(), 8, palette.FixedEntry, map) == GIF_OK &&
+                   PutLoopForever(gif);
+    GifFreeMapObject(map);
+    std::vector<GifByteType> canvas(static_cast<std::size_t>(store.Width()) * static_cast<std::size_t>(store.Height()),
+                                    transparent);
+    const std::vector<TStoredFrame>& frames = store.Frames();
+    for (std::size_t k = 0; written && k < frames.size(); ++k) {
+        const int delay = k == 0 ? timing.First : k + 1 == frames.size() ? timing.Last : timing.Between;
+        written = PutImage(gif, ImageOver(frames[k], palette, transparent, store.Width(), canvas), delay, transparent);
+    }
+    const std::string reason = written ? "" : GifErrorString(gif->Error);
+    if (EGifCloseFile(gif, &error) != GIF_OK && written)
+        return GifErrorString(error);
+    return reason;
+}
+
 }  // namespace
 
-TGifWriter::TGifWriter(std::string path) : path_(std::move(path)) {}
-
-TGifWriter::~TGifWriter()
+TGifWriter::TGifWriter(std::string path, TGifTiming timing)
+    : path_(std::move(path)), timing_(timing), state_(std::make_unique<TState>())
 {
-    if (state_ && state_->Gif)
-        EGifCloseFile(state_->Gif, nullptr);
 }
+
+TGifWriter::~TGifWriter() = default;
 
 void TGifWriter::Fail(const std::string& reason)
 {
@@ -60,99 +161,36 @@ void TGifWriter::Fail(const std::string& reason)
         error_ = "cannot write " + path_ + ": " + reason;
 }
 
-bool TGifWriter::Start(int width, int height)
-{
-    state_ = std::make_unique<TState>(path_);
-    if (!state_->File.Open()) {
-        Fail(state_->File.Reason());
-        return false;
-    }
-    int error = 0;
-    state_->Gif = EGifOpen(state_->File.Stream(), WriteToStream, &error);
-    if (!state_->Gif) {
-        Fail(GifErrorString(error));
-        return false;
-    }
-    state_->Width = width;
-    state_->Height = height;
-    EGifSetGifVersion(state_->Gif, true);
-    if (EGifPutScreenDesc(state_->Gif, width, height, 8, 0, nullptr) != GIF_OK || !PutLoopForever(state_->Gif)) {
-        Fail(GifErrorString(state_->Gif->Error));
-        return false;
-    }
-    return true;
-}
-
 void TGifWriter::Add(const TBitmap& frame)
 {
-    if (!error_.empty())
-        return;
-    if (!state_ && !Start(frame.Width(), frame.Height()))
-        return;
-    const std::size_t pixels = static_cast<std::size_t>(frame.Width()) * static_cast<std::size_t>(frame.Height());
-    std::vector<GifByteType> red(pixels), green(pixels), blue(pixels);
-    for (int y = 0, i = 0; y < frame.Height(); ++y) {
-        const std::uint8_t* row = frame.ScanLine(y);
-        for (int x = 0; x < frame.Width(); ++x, ++i) {
-            blue[i] = row[3 * x];
-            green[i] = row[3 * x + 1];
-            red[i] = row[3 * x + 2];
-        }
-    }
-    TQuantisedFrame quantised;
-    quantised.Palette.resize(256);
-    quantised.Indices.resize(pixels);
-    int colours = 256;
-    if (GifQuantizeBuffer(static_cast<unsigned>(frame.Width()), static_cast<unsigned>(frame.Height()), &colours,
-                          red.data(), green.data(), blue.data(), quantised.Indices.data(),
-                          quantised.Palette.data()) != GIF_OK) {
-        Fail("the frame cannot be quantised");
-        return;
-    }
-    if (state_->Pending && !Put(*state_->Pending, state_->Added == 1 ? kGifFirstDelay : kGifFrameDelay))
-        return;
-    state_->Pending = std::move(quantised);
-    ++state_->Added;
-}
-
-bool TGifWriter::Put(const TQuantisedFrame& frame, int delay)
-{
-    GraphicsControlBlock control{};
-    control.DisposalMode = DISPOSE_DO_NOT;
-    control.DelayTime = delay;
-    control.TransparentColor = NO_TRANSPARENT_COLOR;
-    GifByteType extension[4];
-    EGifGCBToExtension(&control, extension);
-    ColorMapObject* palette = GifMakeMapObject(256, frame.Palette.data());
-    bool written = palette && EGifPutExtension(state_->Gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) == GIF_OK &&
-                   EGifPutImageDesc(state_->Gif, 0, 0, state_->Width, state_->Height, false, palette) == GIF_OK;
-    for (int y = 0; written && y < state_->Height; ++y) {
-        auto* row = const_cast<GifByteType*>(frame.Indices.data() + static_cast<std::size_t>(y) * state_->Width);
-        written = EGifPutLine(state_->Gif, row, state_->Width) == GIF_OK;
-    }
-    GifFreeMapObject(palette);
-    if (!written)
-        Fail(GifErrorString(state_->Gif->Error));
-    return written;
+    if (error_.empty() && !state_->Frames.Add(frame))
+        Fail("the frames differ in size or have too many colours");
 }
 
 bool TGifWriter::Finish()
 {
-    if (!state_ && error_.empty())
+    if (state_->Frames.Frames().empty())
         Fail("no frame was shown");
     if (!error_.empty())
         return false;
-    const int lastDelay = state_->Added == 1 ? kGifFirstDelay : kGifLastDelay;
-    if (!Put(*state_->Pending, lastDelay))
-        return false;
-    int error = 0;
-    const int closed = EGifCloseFile(std::exchange(state_->Gif, nullptr), &error);
-    if (closed != GIF_OK) {
-        Fail(GifErrorString(error));
+    TGifPalette palette;
+    std::string reason;
+    constexpr TPackedColour kBackground =
+        TPackedColour{kBackgroundBlue} | TPackedColour{kBackgroundGreen} << 8 | TPackedColour{kBackgroundRed} << 16;
+    if (!state_->Frames.CountLastFrame() || !MakeGifPalette(state_->Frames.Colours(), kBackground, palette, reason)) {
+        Fail(reason.empty() ? "the frames have too many colours" : reason);
         return false;
     }
-    if (!state_->File.Commit()) {
-        Fail(state_->File.Reason());
+    TAtomicFile file(path_);
+    if (!file.Open()) {
+        Fail(file.Reason());
+        return false;
+    }
+    reason = WriteFrames(state_->Frames, palette, timing_, file.Stream());
+    if (reason.empty() && !file.Commit())
+        reason = file.Reason();
+    if (!reason.empty()) {
+        Fail(reason);
         return false;
     }
     return true;

@@ -1,42 +1,49 @@
 #pragma once
-// The frames shown by a render as one animated GIF, frame by frame as they come.
+// The frames shown by a render as one animated GIF, built from the frames as they come.
 
 #include "render/bitmap.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
-// Delays in hundredths of a second: the first frame is held as long as the
-// program pauses after it, the build-up runs at a pace one can follow, and the
-// last frame is held before the animation starts over.
-inline constexpr int kGifFirstDelay = 300;
-inline constexpr int kGifFrameDelay = 5;
-inline constexpr int kGifLastDelay = 300;
+// How long frames are held, in hundredths of a second.
+struct TGifTiming {
+    int First = 0;
+    int Between = 0;
+    int Last = 0;
+};
 
-// The file appears whole or not at all. Every frame is quantised to its own
-// palette of at most 256 colours (giflib's median cut); the animation loops.
+// The build-up: the first frame is held as long as the program pauses after it, the
+// bands come at a pace one can follow, and the last frame is held before the
+// animation starts over.
+inline constexpr TGifTiming kBuildUpTiming{300, 5, 300};
+
+// The file appears whole or not at all, and loops for ever. All frames share one
+// palette (gif_palette.h); the first frame is whole, every later one only the
+// rectangle around the pixels that change, with the pixels that keep their colour
+// left transparent.
 class TGifWriter {
 public:
-    explicit TGifWriter(std::string path);
+    explicit TGifWriter(std::string path, TGifTiming timing = kBuildUpTiming);
     ~TGifWriter();
     TGifWriter(const TGifWriter&) = delete;
     TGifWriter& operator=(const TGifWriter&) = delete;
 
     // Adds frame as the next picture; after a failure it adds no more.
     void Add(const TBitmap& frame);
-    // Writes the last frame and puts the file in place; false (with Error()) when
-    // anything failed or no frame was added.
+    // Writes the file and puts it in place; false (with Error()) when anything failed
+    // or no frame was added.
     bool Finish();
     const std::string& Error() const { return error_; }
 
 private:
-    struct TQuantisedFrame;
-    bool Start(int width, int height);
-    bool Put(const TQuantisedFrame& frame, int delay);
+    struct TState;
     void Fail(const std::string& reason);
 
     std::string path_;
-    struct TState;
+    TGifTiming timing_;
     std::unique_ptr<TState> state_;
     std::string error_;
 };

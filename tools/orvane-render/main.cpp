@@ -6,6 +6,7 @@
 #include "orvane-render/exit_status.h"
 #include "orvane-render/formula_eval.h"
 #include "orvane-render/render_picture.h"
+#include "orvane-render/turntable.h"
 
 #include <iostream>
 
@@ -27,6 +28,8 @@ int main(int argc, char** argv)
         return kExitDone;
     case TToolAction::Eval:
         return EvaluateFormula(command);
+    case TToolAction::Turntable:
+        return RenderTurntable(command);
     case TToolAction::Render:
         break;
     }

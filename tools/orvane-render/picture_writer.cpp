@@ -1,11 +1,9 @@
 #include "orvane-render/picture_writer.h"
 
 #include "orvane-render/atomic_file.h"
-
-#include <png.h>
+#include "orvane-render/png_encoder.h"
 
 #include <cstdio>
-#include <csetjmp>
 #include <cstdint>
 #include <cstring>
 #include <strings.h>
@@ -49,32 +47,11 @@ bool WritePpm(const TBitmap& frame, std::FILE* stream)
     return true;
 }
 
-// Writes frame as a PNG to an open stream; false when the encoder fails.
+// Writes frame as a PNG to an open stream; false when the stream fails.
 bool WritePng(const TBitmap& frame, std::FILE* stream)
 {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (!png)
-        return false;
-    png_infop info = png_create_info_struct(png);
-    // libpng reports its errors by a long jump back here.
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_init_io(png, stream);
-    // The pictures are large areas of one colour: the Up filter and zlib's fastest
-    // level keep them small at a fraction of the default's time.
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_set_compression_level(png, 1);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(frame.Width()), static_cast<png_uint_32>(frame.Height()), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-    png_write_info(png, info);
-    png_set_bgr(png);  // the rows hold B, G, R
-    for (int y = 0; y < frame.Height(); ++y)
-        png_write_row(png, frame.ScanLine(y));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return !std::ferror(stream);
+    const std::vector<std::uint8_t> png = EncodePng(frame);
+    return std::fwrite(png.data(), 1, png.size(), stream) == png.size() && !std::ferror(stream);
 }
 
 }  // namespace

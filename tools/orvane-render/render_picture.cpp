@@ -26,13 +26,10 @@ bool CollectTexts(const TToolCommand& command, TGivenTexts& texts)
     return true;
 }
 
-int RenderPicture(const TToolCommand& command)
+int PrepareRender(const TToolCommand& command, TGivenTexts& texts, std::optional<TFrameFolder>& frames)
 {
-    TGivenTexts texts;
     if (!CollectTexts(command, texts))
         return kExitUsageError;
-
-    std::optional<TFrameFolder> frames;
     if (command.FramesDir) {
         frames.emplace(*command.FramesDir);
         if (!frames->Make()) {
@@ -40,6 +37,15 @@ int RenderPicture(const TToolCommand& command)
             return kExitCannotWrite;
         }
     }
+    return kExitDone;
+}
+
+int RenderPicture(const TToolCommand& command)
+{
+    TGivenTexts texts;
+    std::optional<TFrameFolder> frames;
+    if (const int status = PrepareRender(command, texts, frames); status != kExitDone)
+        return status;
 
     THeadlessPanel panel;
     bool faulted = false;

@@ -3,6 +3,9 @@
 // written.
 
 #include "orvane-render/command_line.h"
+#include "orvane-render/frame_folder.h"
+
+#include <optional>
 
 // The panel texts to draw: the surface file's, then the options' over them.
 // Returns false (with a message on standard error) when the file cannot be used.
@@ -10,3 +13,8 @@ bool CollectTexts(const TToolCommand& command, TGivenTexts& texts);
 
 // Reports on standard error what went wrong; returns the exit status.
 int RenderPicture(const TToolCommand& command);
+
+// What every render starts with: the panel texts to draw (the surface file's, then the
+// options' over them) and the folder for --frames, made if asked for. Returns
+// kExitDone, or the exit status when either cannot be had (said on standard error).
+int PrepareRender(const TToolCommand& command, TGivenTexts& texts, std::optional<TFrameFolder>& frames);

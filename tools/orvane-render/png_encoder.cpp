@@ -1,0 +1,322 @@
+#include "orvane-render/png_encoder.h"
+
+#include <libdeflate.h>
+
+#include <array>
+#include <bit>
+#include <cstring>
+
+namespace {
+
+// Bits appended from the least significant end, as deflate packs them.
+class TBitWriter {
+public:
+    explicit TBitWriter(std::vector<std::uint8_t>& out) : out_(out) {}
+
+    // At most 32 bits at a time.
+    void Put(std::uint32_t bits, int count)
+    {
+        buffer_ |= std::uint64_t{bits} << filled_;
+        filled_ += count;
+        if (filled_ >= 32) {
+            const auto word = static_cast<std::uint32_t>(buffer_);
+            out_.insert(out_.end(), {static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 8),
+                                     static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 24)});
+            buffer_ >>= 32;
+            filled_ -= 32;
+        }
+    }
+    // Pads the last byte with zero bits.
+    void Flush()
+    {
+        for (; filled_ > 0; filled_ -= 8, buffer_ >>= 8)
+            out_.push_back(static_cast<std::uint8_t>(buffer_));
+        filled_ = 0;
+    }
+
+private:
+    std::vector<std::uint8_t>& out_;
+    std::uint64_t buffer_ = 0;
+    int filled_ = 0;
+};
+
+struct TCode {
+    std::uint16_t Bits = 0;  // reversed: ready to put least significant bit first
+    std::uint8_t Length = 0;
+};
+
+std::uint16_t Reversed(unsigned code, int length)
+{
+    unsigned reversed = 0;
+    for (int bit = 0; bit < length; ++bit)
+        reversed |= (code >> bit & 1u) << (length - 1 - bit);
+    return static_cast<std::uint16_t>(reversed);
+}
+
+// Deflate's fixed Huffman codes of literals and lengths (symbols 0 to 287).
+std::array<TCode, 288> FixedCodes()
+{
+    std::array<TCode, 288> codes{};
+    for (unsigned symbol = 0; symbol < 288; ++symbol) {
+        unsigned code = 0;
+        int length = 0;
+        if (symbol < 144) {
+            code = 0x30 + symbol, length = 8;
+        } else if (symbol < 256) {
+            code = 0x190 + symbol - 144, length = 9;
+        } else if (symbol < 280) {
+            code = symbol - 256, length = 7;
+        } else {
+            code = 0xC0 + symbol - 280, length = 8;
+        }
+        codes[symbol] = {Reversed(code, length), static_cast<std::uint8_t>(length)};
+    }
+    return codes;
+}
+
+const std::array<TCode, 288> kCodes = FixedCodes();
+
+// The first length or distance of each code, and its extra bits.
+constexpr int kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                 31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+constexpr int kLengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+constexpr int kDistanceBase[30] = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
+                                   193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr int kDistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+constexpr int kMaxMatch = 258;
+constexpr int kMinMatch = 3;
+constexpr int kMaxDistance = 32768;
+
+// A distance's code, extra bits and their value, put as one piece.
+struct TDistanceCode {
+    std::uint32_t Bits = 0;
+    int Length = 0;
+};
+
+TDistanceCode DistanceCode(int distance)
+{
+    int code = 29;
+    while (kDistanceBase[code] > distance)
+        --code;
+    return {std::uint32_t{Reversed(static_cast<unsigned>(code), 5)} |
+                static_cast<std::uint32_t>(distance - kDistanceBase[code]) << 5,
+            5 + kDistanceExtra[code]};
+}
+
+// The deflate stream of the unfiltered rows and their Adler-32 sums.
+class TRowCompressor {
+public:
+    TRowCompressor(TBitWriter& bits, int width) : bits_(bits), width_(width)
+    {
+        const int stride = 3 * width + 1;
+        if (stride <= kMaxDistance)
+            up_ = DistanceCode(stride);
+        left_ = DistanceCode(3);
+    }
+
+    void Row(const std::uint8_t* row, const std::uint8_t* above);
+    void End()
+    {
+        Flush();
+        Literal(256);
+    }
+
+private:
+    enum class TMode { None, Left, Up };
+
+    void Literal(unsigned symbol) { bits_.Put(kCodes[symbol].Bits, kCodes[symbol].Length); }
+    void Match(int length, const TDistanceCode& distance);
+    void Flush();
+
+    TBitWriter& bits_;
+    int width_;
+    TDistanceCode up_;    // the pixel above: one row and its filter byte back
+    TDistanceCode left_;  // the pixel to the left
+    TMode mode_ = TMode::None;
+    int pending_ = 0;  // bytes repeated in the current mode, not yet put
+};
+
+void TRowCompressor::Match(int length, const TDistanceCode& distance)
+{
+    int code = 28;
+    while (kLengthBase[code] > length)
+        --code;
+    Literal(static_cast<unsigned>(257 + code));
+    if (kLengthExtra[code] > 0)
+        bits_.Put(static_cast<std::uint32_t>(length - kLengthBase[code]), kLengthExtra[code]);
+    bits_.Put(distance.Bits, distance.Length);
+}
+
+void TRowCompressor::Flush()
+{
+    const TDistanceCode& distance = mode_ == TMode::Up ? up_ : left_;
+    while (pending_ > 0) {
+        // No piece may be shorter than the shortest match.
+        int piece = pending_ > kMaxMatch && pending_ < kMaxMatch + kMinMatch ? pending_ - kMinMatch : pending_;
+        piece = piece > kMaxMatch ? kMaxMatch : piece;
+        Match(piece, distance);
+        pending_ -= piece;
+    }
+    mode_ = TMode::None;
+}
+
+bool SamePixel(const std::uint8_t* a, const std::uint8_t* b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; }
+
+// The number of whole pixels from a and b on that agree, up to pixels; eight bytes
+// compared at a time.
+int AgreeingPixels(const std::uint8_t* a, const std::uint8_t* b, int pixels)
+{
+    const std::size_t bytes = 3 * static_cast<std::size_t>(pixels);
+    std::size_t agreeing = 0;
+    while (agreeing + 8 <= bytes) {
+        std::uint64_t wordA = 0;
+        std::uint64_t wordB = 0;
+        std::memcpy(&wordA, a + agreeing, 8);
+        std::memcpy(&wordB, b + agreeing, 8);
+        if (wordA != wordB)
+            return static_cast<int>((agreeing + static_cast<std::size_t>(std::countr_zero(wordA ^ wordB)) / 8) / 3);
+        agreeing += 8;
+    }
+    while (agreeing < bytes && a[agreeing] == b[agreeing])
+        ++agreeing;
+    return static_cast<int>(agreeing / 3);
+}
+
+void TRowCompressor::Row(const std::uint8_t* row, const std::uint8_t* above)
+{
+    const bool upReaches = above != nullptr && up_.Length > 0;
+    // The filter byte, 0 in every row, repeats the one above.
+    if (upReaches && (mode_ == TMode::Up || (width_ > 0 && SamePixel(row, above)))) {
+        if (mode_ != TMode::Up)
+            Flush();
+        mode_ = TMode::Up;
+        ++pending_;
+    } else {
+        Flush();
+        Literal(0);
+    }
+    int x = 0;
+    while (x < width_) {
+        const std::uint8_t* pixel = row + 3 * x;
+        if (mode_ != TMode::None) {
+            const int repeated = mode_ == TMode::Up ? AgreeingPixels(pixel, above + 3 * x, width_ - x)
+                                                    : AgreeingPixels(pixel, pixel - 3, width_ - x);
+            pending_ += 3 * repeated;
+            x += repeated;
+            if (x == width_)
+                break;
+            Flush();
+            pixel = row + 3 * x;
+        }
+        if (upReaches && SamePixel(pixel, above + 3 * x)) {
+            mode_ = TMode::Up;
+        } else if (x > 0 && SamePixel(pixel, pixel - 3)) {
+            mode_ = TMode::Left;
+        } else {
+            Literal(pixel[2]);
+            Literal(pixel[1]);
+            Literal(pixel[0]);
+        }
+        pending_ = mode_ == TMode::None ? 0 : 3;
+        ++x;
+    }
+}
+
+// The red less the blue of a row's pixels. Eight pixels are three words, whose bytes
+// the masks sort into a word of eight reds and one of eight blues; their bytes are
+// summed in 16-bit lanes.
+std::int64_t RedLessBlue(const std::uint8_t* row, int width)
+{
+    constexpr std::uint64_t kFirst = 0x00FF0000FF0000FFu;   // bytes 0, 3, 6
+    constexpr std::uint64_t kSecond = 0xFF0000FF0000FF00u;  // bytes 1, 4, 7
+    constexpr std::uint64_t kThird = 0x0000FF0000FF0000u;   // bytes 2, 5
+    constexpr std::uint64_t kEvenBytes = 0x00FF00FF00FF00FFu;
+    constexpr int kBlocksPerSum = 128;  // a lane gains at most 510 a block
+    std::int64_t total = 0;
+    int x = 0;
+    while (x + 8 <= width) {
+        std::uint64_t reds = 0;
+        std::uint64_t blues = 0;
+        for (int block = 0; block < kBlocksPerSum && x + 8 <= width; ++block, x += 8) {
+            std::uint64_t word[3];
+            std::memcpy(word, row + 3 * x, sizeof word);
+            const std::uint64_t red = (word[0] & kThird) | (word[1] & kFirst) | (word[2] & kSecond);
+            const std::uint64_t blue = (word[0] & kFirst) | (word[1] & kSecond) | (word[2] & kThird);
+            reds += (red & kEvenBytes) + (red >> 8 & kEvenBytes);
+            blues += (blue & kEvenBytes) + (blue >> 8 & kEvenBytes);
+        }
+        for (int lane = 0; lane < 64; lane += 16)
+            total += static_cast<std::int64_t>(reds >> lane & 0xFFFF) - static_cast<std::int64_t>(blues >> lane & 0xFFFF);
+    }
+    for (; x < width; ++x)
+        total += row[3 * x + 2] - row[3 * x];
+    return total;
+}
+
+// The Adler-32 sum of the rows as the PNG stores them (a filter byte 0, then red,
+// green, blue): the sum of the frame buffer's rows (blue first) gives the same first
+// half, and swapping red and blue moves each pair two places, which changes the second
+// half by twice the red less the blue.
+std::uint32_t RowsAdler32(const TBitmap& frame)
+{
+    constexpr std::uint32_t kModulus = 65521;
+    const std::uint8_t zero = 0;
+    std::uint32_t sum = 1;
+    std::int64_t redLessBlue = 0;
+    for (int y = 0; y < frame.Height(); ++y) {
+        const std::uint8_t* row = frame.ScanLine(y);
+        sum = libdeflate_adler32(sum, &zero, 1);
+        sum = libdeflate_adler32(sum, row, 3 * static_cast<std::size_t>(frame.Width()));
+        redLessBlue += RedLessBlue(row, frame.Width());
+    }
+    const std::int64_t shift = (2 * redLessBlue) % kModulus + kModulus;
+    const auto second = static_cast<std::uint32_t>((std::int64_t{sum >> 16} + shift) % kModulus);
+    return second << 16 | (sum & 0xFFFF);
+}
+
+void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+// A chunk: its length, type and data, and the CRC of type and data.
+void PutChunk(std::vector<std::uint8_t>& png, const char (&type)[5], const std::vector<std::uint8_t>& data)
+{
+    PutBigEndian(png, static_cast<std::uint32_t>(data.size()));
+    const std::size_t start = png.size();
+    png.insert(png.end(), type, type + 4);
+    png.insert(png.end(), data.begin(), data.end());
+    PutBigEndian(png, static_cast<std::uint32_t>(libdeflate_crc32(0, png.data() + start, png.size() - start)));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodePng(const TBitmap& frame)
+{
+    std::vector<std::uint8_t> header;
+    PutBigEndian(header, static_cast<std::uint32_t>(frame.Width()));
+    PutBigEndian(header, static_cast<std::uint32_t>(frame.Height()));
+    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits a channel, RGB, deflate, filters, no interlace
+
+    std::vector<std::uint8_t> stream{0x78, 0x01};  // deflate in a 32 KB window, fastest
+    stream.reserve(std::size_t{1} << 16);
+    {
+        TBitWriter bits(stream);
+        bits.Put(1, 1);  // the last block
+        bits.Put(1, 2);  // fixed Huffman codes
+        TRowCompressor compressor(bits, frame.Width());
+        for (int y = 0; y < frame.Height(); ++y)
+            compressor.Row(frame.ScanLine(y), y > 0 ? frame.ScanLine(y - 1) : nullptr);
+        compressor.End();
+        bits.Flush();
+    }
+    PutBigEndian(stream, RowsAdler32(frame));
+
+    std::vector<std::uint8_t> png{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    png.reserve(stream.size() + 64);
+    PutChunk(png, "IHDR", header);
+    PutChunk(png, "IDAT", stream);
+    PutChunk(png, "IEND", {});
+    return png;
+}
