@@ -4,7 +4,9 @@
 
 #include <gif_lib.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <optional>
 #include <utility>
@@ -28,9 +30,17 @@ struct TGifWriter::TState {
 
 namespace {
 
+// errno of the last write that failed: giflib tells only that one failed, and
+// its own calls after the failure may change errno.
+int gWriteError = 0;
+
 int WriteToStream(GifFileType* gif, const GifByteType* bytes, int count)
 {
-    return static_cast<int>(std::fwrite(bytes, 1, static_cast<std::size_t>(count), static_cast<std::FILE*>(gif->UserData)));
+    const std::size_t written =
+        std::fwrite(bytes, 1, static_cast<std::size_t>(count), static_cast<std::FILE*>(gif->UserData));
+    if (written != static_cast<std::size_t>(count))
+        gWriteError = errno;
+    return static_cast<int>(written);
 }
 
 // A loop count of 0: the animation starts over for ever.
@@ -42,6 +52,14 @@ bool PutLoopForever(GifFileType* gif)
            EGifPutExtensionBlock(gif, sizeof kApplication, kApplication) == GIF_OK &&
            EGifPutExtensionBlock(gif, sizeof kLoopForever, kLoopForever) == GIF_OK &&
            EGifPutExtensionTrailer(gif) == GIF_OK;
+}
+
+// giflib's error in the tool's words: a failed write says why, as the system does.
+std::string GifFailure(int error)
+{
+    if ((error == E_GIF_ERR_WRITE_FAILED || error == E_GIF_ERR_DISK_IS_FULL) && gWriteError != 0)
+        return std::strerror(gWriteError);
+    return GifErrorString(error);
 }
 
 }  // namespace
@@ -70,14 +88,14 @@ bool TGifWriter::Start(int width, int height)
     int error = 0;
     state_->Gif = EGifOpen(state_->File.Stream(), WriteToStream, &error);
     if (!state_->Gif) {
-        Fail(GifErrorString(error));
+        Fail(GifFailure(error));
         return false;
     }
     state_->Width = width;
     state_->Height = height;
     EGifSetGifVersion(state_->Gif, true);
     if (EGifPutScreenDesc(state_->Gif, width, height, 8, 0, nullptr) != GIF_OK || !PutLoopForever(state_->Gif)) {
-        Fail(GifErrorString(state_->Gif->Error));
+        Fail(GifFailure(state_->Gif->Error));
         return false;
     }
     return true;
@@ -132,7 +150,7 @@ bool TGifWriter::Put(const TQuantisedFrame& frame, int delay)
     }
     GifFreeMapObject(palette);
     if (!written)
-        Fail(GifErrorString(state_->Gif->Error));
+        Fail(GifFailure(state_->Gif->Error));
     return written;
 }
 
@@ -148,7 +166,7 @@ bool TGifWriter::Finish()
     int error = 0;
     const int closed = EGifCloseFile(std::exchange(state_->Gif, nullptr), &error);
     if (closed != GIF_OK) {
-        Fail(GifErrorString(error));
+        Fail(GifFailure(error));
         return false;
     }
     if (!state_->File.Commit()) {

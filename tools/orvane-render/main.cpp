@@ -5,6 +5,7 @@
 #include "orvane-render/exit_status.h"
 #include "orvane-render/formula_eval.h"
 #include "orvane-render/render_picture.h"
+#include "orvane-render/standard_output.h"
 
 #include <iostream>
 
@@ -19,11 +20,9 @@ int main(int argc, char** argv)
     }
     switch (command.Do) {
     case TToolAction::Help:
-        std::cout << kHelpText;
-        return kExitDone;
+        return WriteStandardOutput(kHelpText, kExitDone);
     case TToolAction::Version:
-        std::cout << "orvane-render " << ORVANE_VERSION << '\n';
-        return kExitDone;
+        return WriteStandardOutput("orvane-render " ORVANE_VERSION "\n", kExitDone);
     case TToolAction::Eval:
         return EvaluateFormula(command);
     case TToolAction::Render:

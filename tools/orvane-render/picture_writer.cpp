@@ -4,10 +4,12 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <csetjmp>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <strings.h>
 #include <vector>
 
@@ -49,19 +51,48 @@ bool WritePpm(const TBitmap& frame, std::FILE* stream)
     return true;
 }
 
-// Writes frame as a PNG to an open stream; false when the encoder fails.
-bool WritePng(const TBitmap& frame, std::FILE* stream)
+// Where the PNG encoder's bytes go, and why they could not go there.
+struct TPngSink {
+    std::FILE* Stream = nullptr;
+    int WriteError = 0;  // errno of the first failed write, 0 for none
+};
+
+void WritePngBytes(png_structp png, png_bytep bytes, png_size_t count)
 {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    auto* sink = static_cast<TPngSink*>(png_get_io_ptr(png));
+    if (std::fwrite(bytes, 1, count, sink->Stream) != count) {
+        sink->WriteError = errno != 0 ? errno : EIO;
+        png_error(png, "write");
+    }
+}
+
+void FlushPngBytes(png_structp png)
+{
+    auto* sink = static_cast<TPngSink*>(png_get_io_ptr(png));
+    if (std::fflush(sink->Stream) != 0 && sink->WriteError == 0)
+        sink->WriteError = errno != 0 ? errno : EIO;
+}
+
+// libpng's errors end the encoding by a long jump and are told in the tool's words,
+// never printed by libpng itself.
+[[noreturn]] void OnPngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void OnPngWarning(png_structp, png_const_charp) {}
+
+// Writes frame as a PNG to an open stream; "" or why it failed (the system's
+// reason for a failed write).
+std::string WritePng(const TBitmap& frame, std::FILE* stream)
+{
+    TPngSink sink{stream};
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
     if (!png)
-        return false;
+        return "the picture cannot be encoded";
     png_infop info = png_create_info_struct(png);
     // libpng reports its errors by a long jump back here.
     if (!info || setjmp(png_jmpbuf(png))) {
         png_destroy_write_struct(&png, &info);
-        return false;
+        return sink.WriteError != 0 ? std::strerror(sink.WriteError) : "the picture cannot be encoded";
     }
-    png_init_io(png, stream);
+    png_set_write_fn(png, &sink, WritePngBytes, FlushPngBytes);
     // The pictures are large areas of one colour: the Up filter and zlib's fastest
     // level keep them small at a fraction of the default's time.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
@@ -74,16 +105,22 @@ bool WritePng(const TBitmap& frame, std::FILE* stream)
         png_write_row(png, frame.ScanLine(y));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    return !std::ferror(stream);
+    if (sink.WriteError != 0)
+        return std::strerror(sink.WriteError);
+    return std::ferror(stream) ? "the picture cannot be encoded" : "";
 }
 
 }  // namespace
 
 bool WriteFrameToStandardOutput(const TBitmap& frame, std::string& error)
 {
-    if (WritePng(frame, stdout) && std::fflush(stdout) == 0)
+    std::string reason = WritePng(frame, stdout);
+    errno = 0;
+    if (reason.empty() && std::fflush(stdout) != 0)
+        reason = std::strerror(errno != 0 ? errno : EIO);
+    if (reason.empty())
         return true;
-    error = "cannot write the picture to standard output";
+    error = "cannot write the picture to standard output: " + reason;
     return false;
 }
 
@@ -103,9 +140,12 @@ bool WriteFrame(const TBitmap& frame, const std::string& path, std::string& erro
         error = "cannot write " + path + ": " + file.Reason();
         return false;
     }
-    const bool encoded = type == PictureType::Png ? WritePng(frame, file.Stream()) : WritePpm(frame, file.Stream());
-    if (!encoded) {
-        error = "cannot write " + path + ": the picture cannot be encoded";
+    errno = 0;
+    std::string reason = type == PictureType::Png ? WritePng(frame, file.Stream()) : "";
+    if (type == PictureType::Ppm && !WritePpm(frame, file.Stream()))
+        reason = std::strerror(errno != 0 ? errno : EIO);
+    if (!reason.empty()) {
+        error = "cannot write " + path + ": " + reason;
         return false;
     }
     if (!file.Commit()) {
