@@ -50,6 +50,8 @@ done
 # The hardened tool against the plain one: the same bytes for every picture and value.
 hardened=$usr/bin/orvane-render
 [[ -x $plain ]] || fail "no plain build at $plain (build it first)"
+pictures=0
+values=0
 for example in "$root"/examples/*.orvane; do
   name=$(basename "$example" .orvane)
   for mode in "" --animate; do
@@ -58,6 +60,7 @@ for example in "$root"/examples/*.orvane; do
     [[ $plain_status == "$hardened_status" ]] || fail "$name $mode: exit $hardened_status, the plain build's $plain_status"
     cmp -s "$work/plain.ppm" "$work/hardened.ppm" || fail "$name $mode: the hardened build draws another picture"
     cmp -s "$work/plain.err" "$work/hardened.err" || fail "$name $mode: the hardened build says otherwise"
+    pictures=$((pictures + 1))
   done
 done
 for formula in "sin(r)*(4+2*cos(s))" "2^0.5" "(1+r/1000000)^1000000" "ln(r)*exp(s)" "arcsin(r/4)+arccos(s/8)" \
@@ -68,6 +71,7 @@ for formula in "sin(r)*(4+2*cos(s))" "2^0.5" "(1+r/1000000)^1000000" "ln(r)*exp(
     # shellcheck disable=SC2086
     hardened_out=$("$hardened" --eval "$formula" $point 2>&1) || true
     [[ $plain_out == "$hardened_out" ]] || fail "--eval $formula $point: '$hardened_out', the plain build's '$plain_out'"
+    values=$((values + 1))
   done
 done
 
@@ -77,4 +81,4 @@ for path in "$root" "$(cd "$(dirname "$deb")" && pwd)"; do
     fail "installed files hold the build path $path: $(tr '\n' ' ' <"$work/paths")"
   fi
 done
-echo "package: all checks passed ($deb)"
+echo "package: all checks passed ($deb; $pictures pictures and $values values as the plain build's)"
