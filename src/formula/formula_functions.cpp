@@ -3,6 +3,7 @@
 #include "formula/formula_errors.h"
 #include "numbers/float_fault.h"
 #include "numbers/pi.h"
+#include "numbers/stop_request.h"
 
 #include <algorithm>
 #include <bit>
@@ -18,6 +19,9 @@ constexpr double kDivisorThreshold = 1e-12;   // the largest divisor magnitude r
 // From 171 on, n! lies beyond the double range and every further factor keeps it there,
 // so the product stops growing here and the store raises the overflow fault.
 constexpr std::int32_t kFirstOverflowingFactorial = 171;
+
+// Steps of a whole power between two polls of the stop request: about 2 ms.
+constexpr std::int32_t kStepsBetweenStopPolls = 1 << 20;
 
 TFunctionResult Refused(std::string_view errorText) { return {0, errorText}; }
 
@@ -56,13 +60,20 @@ double RepeatedSteps(double step, std::int32_t count)
 {
     double magnitude = 1;
     bool settled = false;
-    for (std::int32_t done = 0; done < count && !settled; ++done) {
-        double next = kDivide ? magnitude / step : magnitude * step;
-        const double extended = ExtendedStep<kDivide>(magnitude, step);
-        if (std::bit_cast<std::uint64_t>(next) != std::bit_cast<std::uint64_t>(extended)) [[unlikely]]
-            next = extended;
-        settled = next == magnitude || std::isnan(next);
-        magnitude = next;
+    std::int32_t done = 0;
+    while (done < count && !settled) {
+        // A whole power may take 2^31 steps (seconds): a stop is asked between stretches.
+        const std::int32_t stretchEnd = count - done > kStepsBetweenStopPolls ? done + kStepsBetweenStopPolls : count;
+        for (; done < stretchEnd && !settled; ++done) {
+            double next = kDivide ? magnitude / step : magnitude * step;
+            const double extended = ExtendedStep<kDivide>(magnitude, step);
+            if (std::bit_cast<std::uint64_t>(next) != std::bit_cast<std::uint64_t>(extended)) [[unlikely]]
+                next = extended;
+            settled = next == magnitude || std::isnan(next);
+            magnitude = next;
+        }
+        if (done < count && !settled)
+            CheckStopRequest();
     }
     return magnitude;
 }

@@ -31,7 +31,8 @@ std::string_view ComputeOperator(unsigned char op, double left, double right, do
 // each rounded to a double, until the value no longer changes;
 // exp(exponent * ln base) for a fractional one with base > 0, else 1. Throws FloatFault:
 // InvalidOperation for |exponent| >= 2^31 or NaN, DivisionByZero for 0 to a negative
-// whole power, Overflow past the double range.
+// whole power, Overflow past the double range. A whole power of more than 2^20 steps
+// polls the stop request between stretches of steps and may throw RenderStopped.
 double Power(double base, double exponent);
 
 // n! for n = x truncated toward zero (1 for x <= 1), formed in extended precision and

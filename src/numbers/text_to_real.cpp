@@ -110,3 +110,30 @@ double TextToDouble(std::string_view text)
         throw FloatFault(FaultKind::Overflow);
     return value;
 }
+
+bool IsWholeNumberText(std::string_view text)
+{
+    std::size_t pos = text.find_first_not_of(' ');
+    if (pos == std::string_view::npos)
+        return false;
+    auto skipDigits = [&] {
+        const std::size_t first = pos;
+        while (pos < text.size() && IsDigit(text[pos])) ++pos;
+        return pos - first;
+    };
+    if (text[pos] == '+' || text[pos] == '-') ++pos;
+    std::size_t mantissaDigits = skipDigits();
+    if (pos < text.size() && text[pos] == '.') {
+        ++pos;
+        mantissaDigits += skipDigits();
+    }
+    if (mantissaDigits == 0)
+        return false;
+    if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
+        ++pos;
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+        if (skipDigits() == 0)
+            return false;
+    }
+    return pos == text.size();
+}

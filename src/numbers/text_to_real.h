@@ -19,3 +19,7 @@ long double TextToReal(std::string_view text);
 // distance. A value beyond the double's range, an infinite one ('1e5000')
 // included, throws FloatFault(Overflow).
 double TextToDouble(std::string_view text);
+
+// Whether TextToReal reads the whole of text as written: the form above with at
+// least one digit before the exponent. Any other text reads as a part of it, or 0.
+bool IsWholeNumberText(std::string_view text);

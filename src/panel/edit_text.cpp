@@ -1,25 +1,13 @@
 #include "panel/edit_text.h"
 
+#include "panel/utf8.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-
-// The number of bytes a sequence has by its first byte (0: not a first byte).
-int SequenceLength(unsigned char first)
-{
-    if (first < 0x80)
-        return 1;
-    if (first >= 0xC2 && first <= 0xDF)
-        return 2;
-    if (first >= 0xE0 && first <= 0xEF)
-        return 3;
-    if (first >= 0xF0 && first <= 0xF4)
-        return 4;
-    return 0;
-}
 
 // The characters of typed; a malformed sequence gives U+FFFD and decoding goes on
 // after its first byte.
@@ -29,32 +17,9 @@ std::vector<char32_t> DecodeUtf8(std::string_view typed)
     characters.reserve(typed.size());
     std::size_t i = 0;
     while (i < typed.size()) {
-        const auto first = static_cast<unsigned char>(typed[i]);
-        const int length = SequenceLength(first);
-        if (length == 1) {
-            characters.push_back(first);
-            ++i;
-            continue;
-        }
-        bool wellFormed = length > 0 && i + static_cast<std::size_t>(length) <= typed.size();
-        char32_t character = length == 2 ? first & 0x1F : length == 3 ? first & 0x0F : first & 0x07;
-        for (int k = 1; wellFormed && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(typed[i + static_cast<std::size_t>(k)]);
-            wellFormed = (next & 0xC0) == 0x80;
-            character = (character << 6) | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and values beyond U+10FFFF are malformed too.
-        if (wellFormed) {
-            const char32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-            wellFormed = character >= smallest && character <= 0x10FFFF && (character < 0xD800 || character > 0xDFFF);
-        }
-        if (!wellFormed) {
-            characters.push_back(kReplacement);
-            ++i;
-            continue;
-        }
-        characters.push_back(character);
-        i += static_cast<std::size_t>(length);
+        const TUtf8Character decoded = DecodeUtf8Character(typed, i);
+        characters.push_back(decoded.Length == 0 ? kReplacement : decoded.Character);
+        i += decoded.Length == 0 ? 1 : decoded.Length;
     }
     return characters;
 }

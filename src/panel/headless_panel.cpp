@@ -1,6 +1,7 @@
 #include "panel/headless_panel.h"
 
 #include "numbers/float_fault.h"
+#include "numbers/stop_request.h"
 #include "panel/fault_guard.h"
 #include "panel/panel_reading.h"
 #include "panel/panel_render.h"
@@ -34,6 +35,12 @@ TPanelRunResult THeadlessPanel::Run(bool animate, const std::function<void(const
             onFrameShown(frame);
         }
     };
-    result.FaultMessage = RunInFaultGuard([&] { result.Status = RenderPanel(texts_, animate, view_, variables_, screen); });
+    try {
+        result.FaultMessage =
+            RunInFaultGuard([&] { result.Status = RenderPanel(texts_, animate, view_, variables_, screen); });
+    } catch (const RenderStopped&) {
+        ClearFaultFlags();
+        result.Stopped = true;
+    }
     return result;
 }

@@ -18,6 +18,7 @@ struct TPanelRunResult {
     std::string FaultMessage;  // the fault that ended the render, as the box shows it; "" if none
     std::string Status;        // the status line after the run
     int FramesShown = 0;       // frames put on the screen
+    bool Stopped = false;      // a stop was requested (numbers/stop_request.h) and ended the render early
 };
 
 class THeadlessPanel {
@@ -35,6 +36,7 @@ public:
     // Runs Plocha (animate false) or Sroubuj (animate true) on the panel's texts,
     // without the animation's pause. onFrameShown (may be empty) receives every
     // frame shown; what it does to the floating-point flags does not reach the render.
+    // A stop request ends it early (Stopped); the request is left for the caller to withdraw.
     TPanelRunResult Run(bool animate, const std::function<void(const TBitmap& frame)>& onFrameShown);
 
     const TPanelTexts& Texts() const { return texts_; }

@@ -6,7 +6,7 @@
 #include <charconv>
 #include <string>
 
-std::int32_t SpinValue(std::string_view text, std::int32_t minValue)
+std::optional<std::int32_t> SpinInteger(std::string_view text)
 {
     const std::string held = EditHeldText(text);
     const char* first = held.data();
@@ -16,9 +16,11 @@ std::int32_t SpinValue(std::string_view text, std::int32_t minValue)
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(first, last, value);
     if (first == last || error != std::errc() || end != last)
-        return minValue;
+        return std::nullopt;
     return value;
 }
+
+std::int32_t SpinValue(std::string_view text, std::int32_t minValue) { return SpinInteger(text).value_or(minValue); }
 
 std::int64_t ClampSpinValue(std::int64_t value, std::int32_t minValue, std::int32_t maxValue)
 {

@@ -1,10 +1,13 @@
 #include "panel/surface_file.h"
 
+#include "panel/bounded_file.h"
+#include "panel/printable_text.h"
+#include "panel/utf8.h"
+
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
+#include <utility>
 
 namespace {
 
@@ -22,24 +25,40 @@ std::string_view Trimmed(std::string_view text)
 
 bool Quoted(std::string_view value) { return value.size() >= 2 && value.front() == '"' && value.back() == '"'; }
 
-// The lines of text without their ends ("\n" or "\r\n"), a leading byte-order mark dropped.
+// The lines of text without their ends (LF, CRLF or a lone CR, all alike), a
+// leading byte-order mark dropped.
 std::vector<std::string_view> LinesOf(std::string_view text)
 {
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
     std::vector<std::string_view> lines;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        lines.push_back(line);
+        const std::size_t end = text.find_first_of("\r\n");
+        lines.push_back(text.substr(0, end));
         if (end == std::string_view::npos)
             break;
-        text.remove_prefix(end + 1);
+        const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        text.remove_prefix(end + (crlf ? 2 : 1));
     }
     return lines;
 }
+
+// Why line is no text of a surface file, or "".
+std::string EncodingProblem(std::string_view line)
+{
+    for (std::size_t at = 0; at < line.size();) {
+        if (line[at] == '\0')
+            return "a NUL byte (a surface file is text)";
+        const std::size_t length = DecodeUtf8Character(line, at).Length;
+        if (length == 0)
+            return "invalid UTF-8 (a surface file is UTF-8 text)";
+        at += length;
+    }
+    return "";
+}
+
+// key as a message quotes it.
+std::string Quote(std::string_view key) { return "\"" + PrintableExcerpt(key) + "\""; }
 
 // Reads one "key = value" line into surface; returns the problem, or "".
 std::string ReadLine(std::string_view line, TSurfaceFile& surface, std::vector<std::string_view>& seen)
@@ -51,14 +70,16 @@ std::string ReadLine(std::string_view line, TSurfaceFile& surface, std::vector<s
     std::string_view value = Trimmed(line.substr(equals + 1));
     const TPanelField* field = FindPanelField(key);
     if (!field && key != kNameKey)
-        return key.empty() ? "no key before \"=\"" : "unknown key \"" + std::string(key) + "\"";
+        return key.empty() ? "no key before \"=\"" : "unknown key " + Quote(key);
     if (std::find(seen.begin(), seen.end(), key) != seen.end())
-        return "the key \"" + std::string(key) + "\" is given twice";
+        return "the key " + Quote(key) + " is given twice";
     seen.push_back(key);
     if (Quoted(value))
         value = value.substr(1, value.size() - 2);
     else if (value.starts_with('"'))
-        return "the value of \"" + std::string(key) + "\" opens a double quote it does not close";
+        return "the value of " + Quote(key) + " opens a double quote it does not close";
+    else if (std::count(value.begin(), value.end(), '"') % 2 != 0)
+        return "the value of " + Quote(key) + " has a stray double quote";
     if (field)
         surface.Texts.*field->Given = std::string(value);
     else
@@ -70,9 +91,16 @@ std::string ReadLine(std::string_view line, TSurfaceFile& surface, std::vector<s
 std::string FileValue(const std::string& text)
 {
     std::string value = text;
-    std::replace_if(value.begin(), value.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    const bool plain = Trimmed(value) == value && !value.starts_with('"');
+    std::replace_if(value.begin(), value.end(), [](char c) { return c == '\n' || c == '\r' || c == '\0'; }, ' ');
+    const bool plain = Trimmed(value) == value && value.find('"') == std::string::npos;
     return plain ? value : '"' + value + '"';
+}
+
+TSurfaceFile Failed(std::string error)
+{
+    TSurfaceFile failed;
+    failed.Error = std::move(error);
+    return failed;
 }
 
 std::optional<std::filesystem::path> ExampleFolder(const std::string& executablePath)
@@ -82,9 +110,11 @@ std::optional<std::filesystem::path> ExampleFolder(const std::string& executable
         std::filesystem::path(executablePath).parent_path() / ".." / "share" / "orvane" / "examples";
     if (std::filesystem::is_directory(installed, failure))
         return installed;
+#ifdef ORVANE_SOURCE_EXAMPLES
     const std::filesystem::path source = ORVANE_SOURCE_EXAMPLES;
     if (std::filesystem::is_directory(source, failure))
         return source;
+#endif
     return std::nullopt;
 }
 
@@ -97,33 +127,31 @@ TSurfaceFile ParseSurfaceFile(std::string_view text, std::string_view fileName)
     const std::vector<std::string_view> lines = LinesOf(text);
     for (std::size_t number = 1; number <= lines.size(); ++number) {
         const std::string_view line = Trimmed(lines[number - 1]);
-        if (line.empty() || line.starts_with('#'))
-            continue;
-        const std::string problem = ReadLine(line, surface, seen);
-        if (!problem.empty()) {
-            TSurfaceFile failed;
-            failed.Error = std::string(fileName) + ":" + std::to_string(number) + ": " + problem;
-            return failed;
-        }
+        std::string problem = EncodingProblem(line);
+        if (problem.empty() && !line.empty() && !line.starts_with('#'))
+            problem = ReadLine(line, surface, seen);
+        if (!problem.empty())
+            return Failed(PrintableText(fileName) + ":" + std::to_string(number) + ": " + problem);
+    }
+    if (seen.empty())
+        return Failed(PrintableText(fileName) + ": holds no surface (no \"key = value\" line)");
+    // A key the file does not give takes the panel's default, so that the file
+    // alone says what is drawn; y2 not given is derived from the others.
+    const TPanelTexts defaults;
+    for (const TPanelField& field : kPanelFields) {
+        if (!(surface.Texts.*field.Given) && field.Given != &TGivenTexts::Y2)
+            surface.Texts.*field.Given = defaults.*field.Text;
     }
     return surface;
 }
 
 TSurfaceFile ReadSurfaceFile(const std::string& path)
 {
-    std::error_code failure;
-    std::ifstream file;
-    if (!std::filesystem::is_directory(path, failure))
-        file.open(path, std::ios::binary);
-    std::ostringstream contents;
-    if (file && file.peek() != std::ifstream::traits_type::eof())
-        contents << file.rdbuf();
-    if (!file.is_open() || file.bad()) {
-        TSurfaceFile failed;
-        failed.Error = path + ": cannot be read";
-        return failed;
-    }
-    return ParseSurfaceFile(contents.str(), path);
+    const TFileContents contents = ReadBoundedFile(path, kSurfaceFileMaxBytes);
+    const std::string fileName = path == kStandardInputName ? "standard input" : path;
+    if (!contents.Problem.empty())
+        return Failed(PrintableText(fileName) + ": cannot be read: " + contents.Problem);
+    return ParseSurfaceFile(contents.Text, fileName);
 }
 
 std::string WriteSurfaceFile(const TPanelTexts& texts, std::string_view name)

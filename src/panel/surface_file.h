@@ -8,34 +8,47 @@
 //   r1 = -1                         light-alfa light-beta dist
 //   z = "  r "                 double quotes keep the blanks inside them
 //
-// Blanks around keys and values are dropped; blank lines are skipped. A key not
-// given keeps the panel's text; y2 not given is derived as the panel derives it.
+// Blanks around keys and values are dropped; blank lines are skipped; lines end in
+// LF, CRLF or CR alike. A key not given takes the panel's default text; y2 not
+// given is derived as the panel derives it. A file is UTF-8 text of at most 1 MB
+// that gives at least one key; it may come from anyone, so nothing of it is used
+// unless all of it reads, and its bytes reach messages only escaped.
 
 #include "panel/panel_texts.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // What a surface file gives, or why it gives nothing.
 struct TSurfaceFile {
-    std::string Name;   // "" when the file names none
-    TGivenTexts Texts;  // the keys the file gives
+    std::string Name;  // "" when the file names none
+    // Every text but Y2: the file's, or the panel's default for a key it does not
+    // give; Y2 only when the file gives it.
+    TGivenTexts Texts;
     // "" when the file was read; otherwise "FILE:LINE: problem" (an unknown key, a
-    // key given twice, a line without "=", an unclosed quote) or "FILE: problem"
-    // (it cannot be read), and Name and Texts are empty.
+    // key given twice, a line without "=", an unclosed or stray quote, a NUL byte,
+    // invalid UTF-8), "FILE: holds no surface (...)" or "FILE: cannot be read:
+    // reason" (the system's reason, "not a regular file (a FIFO)", "larger than
+    // 1 MB"), FILE and the quoted keys escaped as PrintableText shows them; Name
+    // and Texts are then empty.
     std::string Error;
 };
+
+// The most a surface file may hold.
+inline constexpr std::size_t kSurfaceFileMaxBytes = std::size_t{1} << 20;
 
 // Parses text, the contents of the file fileName (which errors name).
 TSurfaceFile ParseSurfaceFile(std::string_view text, std::string_view fileName);
 
-// Reads the file at path and parses it.
+// Reads the regular file at path, or standard input for "-" (errors then name
+// "standard input"), as ReadBoundedFile does, and parses it.
 TSurfaceFile ReadSurfaceFile(const std::string& path);
 
 // The file text that gives texts (all sixteen) and name ("" writes no name line).
-// A value that a plain line would not keep (blanks at its ends, a leading double
-// quote) is written in double quotes; a line break inside a text becomes a blank.
+// A value that a plain line would not keep (blanks at its ends, a double quote) is
+// written in double quotes; a line break or a NUL inside a text becomes a blank.
 std::string WriteSurfaceFile(const TPanelTexts& texts, std::string_view name);
 
 // A surface file that comes with the program.
@@ -45,6 +58,6 @@ struct TExampleFile {
 };
 
 // The bundled examples, by file name: those installed beside the executable
-// (<prefix>/share/orvane/examples for <prefix>/bin/orvane), else those of the
-// source tree the executable was built from. Empty when neither exists.
+// (<prefix>/share/orvane/examples for <prefix>/bin/orvane), else, in a build
+// tree, those of the source tree it was built from. Empty when neither exists.
 std::vector<TExampleFile> FindExampleFiles(const std::string& executablePath);

@@ -1,6 +1,7 @@
 #include "render/facets.h"
 
 #include "numbers/float_fault.h"
+#include "numbers/stop_request.h"
 
 
 TFacet Facets[kFacetCapacity];
@@ -77,6 +78,7 @@ bool TSurfaceSampler::SampleBand()
             bufferFull_ = true;
             break;
         }
+        CheckStopRequest();
         SampleFacetAndStep(facets_[count_]);
     } while (variables_.ParamS <= view_.S2);
     if (count_ > bandFirst)

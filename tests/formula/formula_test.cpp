@@ -2,7 +2,9 @@
 #include "formula/calcul_stages.h"
 #include "formula/formula_errors.h"
 #include "formula/formula_functions.h"
+#include "formula/formula_letters.h"
 #include "numbers/float_fault.h"
+#include "numbers/stop_request.h"
 #include "support/random_formula.h"
 
 #include <gtest/gtest.h>
@@ -700,6 +702,47 @@ TEST(Power, LongPowersStepEveryProduct)
     EXPECT_EQ(Power(0.98, 2000000000), SteppedPower(0.98, 50000, false));
     EXPECT_EQ(FaultOf([] { Power(1.02, 40000); }), FaultKind::Overflow);
     EXPECT_EQ(FaultOf([] { Power(1.001, 2000000000); }), FaultKind::Overflow);
+}
+
+// Powers of millions of steps are stepped in stretches between polls of the stop
+// request; across the stretches' ends every step stays as it was. A stop asked
+// during a long power ends it as RenderStopped, not as a fault.
+TEST(Power, LongPowersStepAcrossTheStopPolls)
+{
+    ClearFaultFlags();
+    EXPECT_EQ(Power(1.00000001, 3000001), SteppedPower(1.00000001, 3000001, false));
+    EXPECT_EQ(Power(1.00000001, -2097153), SteppedPower(1.00000001, 2097153, true));
+    RequestStop();
+    EXPECT_THROW(Power(1 + 1e-11, 2147483647), RenderStopped);
+    EXPECT_THROW(Power(1 + 1e-11, -2147483647), RenderStopped);
+    ClearStopRequest();
+    ClearFaultFlags();
+}
+
+// Letters that read as nothing: variables the surface never sets, letters that name nothing.
+TEST(StrayLetters, NamesTheLettersThatReadAsNothing)
+{
+    struct Case {
+        const char* Formula;
+        const char* ZeroVariables;
+        const char* Unknown;
+    };
+    const Case cases[] = {
+        {"sin(r)*(4+2*cos(s))", "", ""},
+        {"x+Y+z*t-j/c^n", "xyztjcn", ""},
+        {"q*2+q+W", "", "qw"},
+        {"sqrt(r)+sqr(s)+arcsin(r)+arccos(s)+arctan(r)+tan(s)+abs(r)+exp(s)+ln(r)+f(s)+pi", "", ""},
+        {"2x", "", ""},  // one literal, read in part as 2: no variable
+        {"e+h", "", "eh"},
+        {"x*1e400", "x", "e"},  // no exponents in formulas: the e names nothing
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Formula);
+        const TStrayLetters letters = StrayLetters(c.Formula);
+        EXPECT_EQ(letters.ZeroVariables, c.ZeroVariables);
+        EXPECT_EQ(letters.Unknown, c.Unknown);
+        EXPECT_EQ(RaisedFaultFlags(), 0);
+    }
 }
 
 // Long runs of products (or quotients) with random significands, into the subnormals

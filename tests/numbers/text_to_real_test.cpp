@@ -378,3 +378,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// IsWholeNumberText: what a strict reader flags, the texts TextToReal reads in part.
+
+TEST(IsWholeNumberText, TellsTheTextsReadWholeFromThoseReadInPart)
+{
+    struct Case {
+        std::string_view Text;
+        bool Whole;
+    };
+    const Case cases[] = {
+        {"40", true},       {"-3.14", true},   {"2.5e1", true},    {"2.5E1", true},   {"1e+3", true},
+        {"1e-3", true},     {"+7", true},      {"   -12", true},   {"5.", true},      {".5", true},
+        {"-0", true},       {"000.25", true},  {"1e5120", true},
+        {".", false},       {"e5", false},     {"3,14", false},    {"3.14 ", false},  {" -3.14 ", false},
+        {"4O", false},      {"1e3x", false},   {"1.5e", false},    {"1.5e-", false},  {"12.3.4", false},
+        {"", false},        {"abc", false},    {"-", false},       {"+", false},      {"   ", false},
+        {"\t5", false},     {"- 5", false},    {"--5", false},     {"5\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Text));
+        EXPECT_EQ(IsWholeNumberText(c.Text), c.Whole);
+    }
+}

@@ -3,6 +3,8 @@
 
 #include "panel/headless_panel.h"
 
+#include "numbers/stop_request.h"
+
 #include <gtest/gtest.h>
 
 #include <cfenv>
@@ -125,6 +127,49 @@ TEST(HeadlessPanel, FaultAndStatusAsTheGuardReportsThem)
         }
         EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT & ~FE_INEXACT), 0);  // the guard leaves clear flags
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A stop asked before or during a render ends it early, as Stopped and not as a
+// fault: the frame buffer keeps what was painted, the flags are left clear, and a
+// render after the request is withdrawn draws the picture in full, the same bits.
+TEST(HeadlessPanel, AStopRequestEndsTheRenderEarly)
+{
+    THeadlessPanel whole;
+    ASSERT_FALSE(StopRequested());
+    const TPanelRunResult full = whole.Run(false, nullptr);
+    for (const bool animate : {false, true}) {
+        SCOPED_TRACE(animate ? "animation" : "full render");
+        THeadlessPanel panel;
+        int frames = 0;
+        RequestStop();
+        const TPanelRunResult stopped = panel.Run(animate, [&](const TBitmap&) { ++frames; });
+        EXPECT_TRUE(stopped.Stopped);
+        EXPECT_EQ(stopped.FaultMessage, "");
+        EXPECT_EQ(frames, 0);
+        EXPECT_TRUE(AllBackground(panel.Frame()));
+        EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT & ~FE_INEXACT), 0);
+        ClearStopRequest();
+        const TPanelRunResult again = panel.Run(false, nullptr);
+        EXPECT_FALSE(again.Stopped);
+        EXPECT_EQ(again.Status, full.Status);
+        EXPECT_EQ(PixelsOf(panel.Frame()), PixelsOf(whole.Frame()));
+    }
+
+    // Asked from the animation's second frame on: the first frame stays shown.
+    THeadlessPanel panel;
+    int frames = 0;
+    const TPanelRunResult stopped = panel.Run(true, [&](const TBitmap&) {
+        if (++frames == 2)
+            RequestStop();
+    });
+    ClearStopRequest();
+    EXPECT_TRUE(stopped.Stopped);
+    EXPECT_EQ(stopped.FramesShown, 2);
+    EXPECT_FALSE(AllBackground(panel.Frame()));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "panel/surface_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -31,13 +32,17 @@ const GivenCase kGivenCases[] = {
     {"everything after the first =", "x = r=s\n", "x", "r=s"},
     {"hyphenated key", "light-alfa = 120\n", "light-alfa", "120"},
     {"comments and blank lines skipped", "# x = 1\n\n   \n  # note\nbeta = 50\n", "beta", "50"},
-    {"comment lines are not keys", "# x = 1\n", "x", std::nullopt},
+    {"comment lines are not keys", "# x = 1\nbeta = 50\n", "x", TPanelTexts{}.X},
     {"a # inside a value is kept", "x = 2 # not a comment\n", "x", "2 # not a comment"},
     {"CRLF line ends", "s2 = 5\r\nz = 3\r\n", "s2", "5"},
+    {"CR line ends", "# note\rs2 = 5\rz = 3\r", "z", "3"},
+    {"LF, CRLF and CR mixed", "x = r\r\ny = s\rz = 3\n", "y", "s"},
     {"byte-order mark", "\xEF\xBB\xBFs1 = 0\n", "s1", "0"},
     {"no line end at the end", "alfa = 60", "alfa", "60"},
     {"UTF-8 kept", "x = r\u00b72\n", "x", "r\u00b72"},
-    {"a key not given is absent", "x = r\n", "y2", std::nullopt},
+    {"a key not given takes the panel's default", "x = r\n", "dist", TPanelTexts{}.Dist},
+    {"a formula not given takes the default", "name = Plain torus\n", "z", TPanelTexts{}.Z},
+    {"y2 not given is absent: it is derived", "x = r\n", "y2", std::nullopt},
 };
 
 TEST(SurfaceFile, GivesTheTextsOfItsKeys)
@@ -60,7 +65,7 @@ TEST(SurfaceFile, NameLine)
 struct ErrorCase {
     const char* Name;
     std::string File;
-    const char* Error;
+    std::string Error;
 };
 
 const ErrorCase kErrorCases[] = {
@@ -74,6 +79,24 @@ const ErrorCase kErrorCases[] = {
     {"unclosed quote", "z = \"r \n", "bad.orvane:1: the value of \"z\" opens a double quote it does not close"},
     {"a lone quote", "z = \"\n", "bad.orvane:1: the value of \"z\" opens a double quote it does not close"},
     {"CRLF counts lines as LF does", "x = r\r\ny r\r\n", "bad.orvane:2: a line without \"=\""},
+    {"CR counts lines as LF does", "x = r\r\ry r\r", "bad.orvane:3: a line without \"=\""},
+    {"a stray closing quote", "x = sin(r)\"\n", "bad.orvane:1: the value of \"x\" has a stray double quote"},
+    {"a stray quote inside", "x = sin(\"r)\n", "bad.orvane:1: the value of \"x\" has a stray double quote"},
+    {"a NUL byte", std::string("x = r\ny = s\0\n", 13), "bad.orvane:2: a NUL byte (a surface file is text)"},
+    {"a NUL byte in a comment", std::string("# \0\nx = r\n", 11), "bad.orvane:1: a NUL byte (a surface file is text)"},
+    {"a byte that is no UTF-8", "x = r\xff\n", "bad.orvane:1: invalid UTF-8 (a surface file is UTF-8 text)"},
+    {"Latin-1 is no UTF-8", "# Mo\xe9" "bius\nx = r\n", "bad.orvane:1: invalid UTF-8 (a surface file is UTF-8 text)"},
+    {"an overlong form", "x = \xc0\xaf\n", "bad.orvane:1: invalid UTF-8 (a surface file is UTF-8 text)"},
+    {"a surrogate", "x = \xed\xa0\x80\n", "bad.orvane:1: invalid UTF-8 (a surface file is UTF-8 text)"},
+    {"a sequence cut short at the end", "x = r\xe2\x82", "bad.orvane:1: invalid UTF-8 (a surface file is UTF-8 text)"},
+    {"an empty file", "", "bad.orvane: holds no surface (no \"key = value\" line)"},
+    {"comments only", "# a torus\n\n  # nothing else\r\n", "bad.orvane: holds no surface (no \"key = value\" line)"},
+    {"a byte-order mark only", "\xEF\xBB\xBF", "bad.orvane: holds no surface (no \"key = value\" line)"},
+    {"a key with a terminal's title command", "\x1b]0;TITLE\x07 = 1\n",
+     "bad.orvane:1: unknown key \"\\e]0;TITLE\\x07\""},
+    {"a key that turns the text's direction", "x\u202e = 1\n", "bad.orvane:1: unknown key \"x\\u202E\""},
+    {"a long key is cut", std::string(100, 'k') + " = 1\n",
+     "bad.orvane:1: unknown key \"" + std::string(40, 'k') + "...\""},
 };
 
 TEST(SurfaceFile, RefusesWithFileLineAndProblemAndGivesNothing)
@@ -97,6 +120,8 @@ TEST(SurfaceFile, WrittenTextsReadBackExactly)
     unusual.X1 = "\t-3";
     unusual.R2 = "a = b # c";
     unusual.Dist = "\"";
+    unusual.Y1 = "a\"b";
+    unusual.S1 = "sin(r)\"";
     for (const TPanelTexts& texts : {TPanelTexts{}, unusual}) {
         const std::string file = WriteSurfaceFile(texts, "Torus");
         const TSurfaceFile surface = ParseSurfaceFile(file, "written.orvane");
@@ -111,18 +136,43 @@ TEST(SurfaceFile, WrittenTextsReadBackExactly)
     EXPECT_EQ(WriteSurfaceFile(TPanelTexts{}, "").find("name"), std::string::npos);
 }
 
-TEST(SurfaceFile, ReadingAFileNamesItWhenItCannot)
+TEST(SurfaceFile, AFileNameIsShownEscaped)
+{
+    EXPECT_EQ(ParseSurfaceFile("", "a\x1b[2Jb\xff.orvane").Error,
+              "a\\e[2Jb\\xFF.orvane: holds no surface (no \"key = value\" line)");
+}
+
+TEST(SurfaceFile, ReadingAFileNamesItAndTheReasonWhenItCannot)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orvane_surface_file_test";
+    std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "good.orvane").string();
     std::ofstream(path) << "name = Good\nx = r\n";
     const TSurfaceFile good = ReadSurfaceFile(path);
     EXPECT_EQ(good.Error, "");
     EXPECT_EQ(good.Name, "Good");
-    EXPECT_EQ(ReadSurfaceFile((folder / "missing.orvane").string()).Error,
-              (folder / "missing.orvane").string() + ": cannot be read");
-    EXPECT_EQ(ReadSurfaceFile(folder.string()).Error, folder.string() + ": cannot be read");
+    const std::string missing = (folder / "missing.orvane").string();
+    EXPECT_EQ(ReadSurfaceFile(missing).Error, missing + ": cannot be read: No such file or directory");
+    EXPECT_EQ(ReadSurfaceFile(folder.string()).Error, folder.string() + ": cannot be read: Is a directory");
+    const std::filesystem::path loop = folder / "loop.orvane";
+    std::filesystem::create_symlink(loop, loop);
+    EXPECT_EQ(ReadSurfaceFile(loop.string()).Error, loop.string() + ": cannot be read: Too many levels of symbolic links");
+    const std::filesystem::path link = folder / "link.orvane";
+    std::filesystem::create_symlink("good.orvane", link);
+    EXPECT_EQ(ReadSurfaceFile(link.string()).Name, "Good");
+    EXPECT_EQ(ReadSurfaceFile("/dev/zero").Error, "/dev/zero: cannot be read: not a regular file (a character device)");
+    const std::string fifo = (folder / "fifo.orvane").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(ReadSurfaceFile(fifo).Error, fifo + ": cannot be read: not a regular file (a FIFO)");  // no writer: no wait
+
+    // At most kSurfaceFileMaxBytes: a file of exactly that many reads, one byte more does not.
+    const std::string big = (folder / "big.orvane").string();
+    const std::string line = "x = r\n";
+    std::ofstream(big) << line << std::string(kSurfaceFileMaxBytes - line.size(), '\n');
+    EXPECT_EQ(ReadSurfaceFile(big).Error, "");
+    std::ofstream(big, std::ios::app) << '\n';
+    EXPECT_EQ(ReadSurfaceFile(big).Error, big + ": cannot be read: larger than 1 MB");
     std::filesystem::remove_all(folder);
 }
 

@@ -269,6 +269,70 @@ private slots:
         }
     }
 
+    // A file gives a whole surface: the keys it does not give take the panel's
+    // defaults, not what the panel held before.
+    void openSurfaceTakesTheDefaultsOfKeysNotGiven()
+    {
+        Control_Panel->EditRovX->SetText("r");
+        Control_Panel->EditD->SetText("25");
+        Control_Panel->EditY2->SetText("3");
+        savePath_ = folder_.filePath("z_only.orvane").toStdString();
+        QFile file(QString::fromStdString(savePath_));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("z = 3*sin(s)\r");  // a bare CR ends the line too
+        file.close();
+        Activate(Control_Panel);
+        QTest::keyClick(Control_Panel->Handle(), Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(warnings_.empty());
+        TPanelTexts expected;
+        expected.Z = "3*sin(s)";
+        expected.Y2 = "10.00";  // derived
+        const TPanelTexts shown = Control_Panel->PanelTexts();
+        for (const TPanelField& field : kPanelFields)
+            QCOMPARE(shown.*field.Text, expected.*field.Text);
+        QCOMPARE(repaints_, 1);
+    }
+
+    // A stranger's file that cannot be used is refused whole, with its reason, and
+    // the panel keeps what it held.
+    void openSurfaceRefusesWhatCannotBeUsed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("empty") << "empty.orvane" << QByteArray() << "empty.orvane: holds no surface";
+        QTest::newRow("comments only") << "notes.orvane" << QByteArray("# x = r\n\n") << "notes.orvane: holds no surface";
+        QTest::newRow("stray quote") << "quote.orvane" << QByteArray("x = r\nz = sin(s)\"\n")
+                                     << "quote.orvane:2: the value of \"z\" has a stray double quote";
+        QTest::newRow("NUL byte") << "nul.orvane" << QByteArray("x = r\0\n", 7) << "nul.orvane:1: a NUL byte";
+        QTest::newRow("not UTF-8") << "latin1.orvane" << QByteArray("x = r\xb2\n") << "latin1.orvane:1: invalid UTF-8";
+        QTest::newRow("escape in a key") << "escape.orvane" << QByteArray("\x1b[2J = 1\n")
+                                         << "escape.orvane:1: unknown key \"\\e[2J\"";
+        QTest::newRow("missing") << "missing.orvane" << QByteArray() << "missing.orvane: cannot be read: No such file";
+        QTest::newRow("a device") << "/dev/zero" << QByteArray() << "not a regular file (a character device)";
+    }
+
+    void openSurfaceRefusesWhatCannotBeUsed()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, warning);
+        savePath_ = name.startsWith('/') ? name.toStdString() : folder_.filePath(name).toStdString();
+        if (!name.startsWith('/') && name != "missing.orvane") {
+            QFile file(QString::fromStdString(savePath_));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+            file.close();
+        }
+        Control_Panel->EditRovX->SetText("r");
+        Activate(Control_Panel);
+        QTest::keyClick(Control_Panel->Handle(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(warnings_.size(), size_t{1});
+        QVERIFY2(QString::fromStdString(warnings_.front()).contains(warning), warnings_.front().c_str());
+        QCOMPARE(Control_Panel->EditRovX->Text(), std::string("r"));
+        QCOMPARE(repaints_, 0);
+    }
+
     // The Examples menu lists the bundled examples by name and opens one as a file.
     void examplesMenuOpensAnExample()
     {

@@ -218,7 +218,7 @@ private slots:
         QTest::newRow("with the build-up") << QStringList{"--turntable", "7", "--animate", "-o", "t.gif"}
                                            << QByteArray("--turntable and --animate make different animations: give one");
         QTest::newRow("with eval") << QStringList{"--eval", "r", "--turntable", "7"}
-                                   << QByteArray("--eval takes only --r and --s");
+                                   << QByteArray("--eval takes only --r, --s, --strict and --timeout");
     }
 
     void turntableUsageErrors()

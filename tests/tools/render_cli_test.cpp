@@ -190,7 +190,7 @@ private slots:
         QTest::newRow("flag with a value") << QStringList{"--animate=yes", "-o", "a.png"}
                                            << QByteArray("--animate takes no value");
         QTest::newRow("eval with a render option") << QStringList{"--eval", "r", "--x", "r"}
-                                                   << QByteArray("--eval takes only --r and --s");
+                                                   << QByteArray("--eval takes only --r, --s, --strict and --timeout");
         QTest::newRow("r without eval") << QStringList{"--r", "1", "-o", "a.png"}
                                         << QByteArray("--r and --s go with --eval");
     }
@@ -248,8 +248,8 @@ private slots:
         QTest::newRow("help with a value") << QStringList{"--help=yes"} << QByteArray("--help takes no value");
         QTest::newRow("two surface files") << QStringList{"a.orvane", "b.orvane", "-o", "x.png"}
                                            << QByteArray("more than one surface file: a.orvane and b.orvane");
-        QTest::newRow("strict with eval") << QStringList{"--eval", "r", "--strict"}
-                                          << QByteArray("--eval takes only --r and --s");
+        QTest::newRow("eval with an output") << QStringList{"--eval", "r", "-o", "x.png"}
+                                             << QByteArray("--eval takes only --r, --s, --strict and --timeout");
     }
 
     void optionValuesAndTheirLimits()
@@ -468,7 +468,8 @@ private slots:
                                       << QByteArray("orvane-render: bad.orvane:2: the key \"x\" is given twice\n");
         QTest::newRow("line without =") << QByteArray("# fine\nx r\n")
                                         << QByteArray("orvane-render: bad.orvane:2: a line without \"=\"\n");
-        QTest::newRow("missing file") << QByteArray() << QByteArray("orvane-render: bad.orvane: cannot be read\n");
+        QTest::newRow("missing file") << QByteArray()
+                                      << QByteArray("orvane-render: bad.orvane: cannot be read: No such file or directory\n");
     }
 
     void badSurfaceFileExitsWithOneAndWritesNothing()

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <utility>
 
@@ -21,9 +22,37 @@ mode_t NewFileMode(const std::string& path)
     return 0666 & ~mask;
 }
 
+// The file that writing to path writes: path itself, or the end of the chain of
+// symbolic links that starts there (which need not exist yet). errno is ELOOP when
+// the chain is too long.
+std::string LinkTarget(const std::string& path, int& error)
+{
+    constexpr int kMostLinks = 40;  // as the system follows them
+    std::string target = path;
+    error = 0;
+    for (int followed = 0; followed <= kMostLinks; ++followed) {
+        struct stat status {};
+        if (lstat(target.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return target;
+        std::string next(static_cast<std::size_t>(PATH_MAX), '\0');
+        const ssize_t length = readlink(target.c_str(), next.data(), next.size());
+        if (length < 0) {
+            error = errno;
+            return target;
+        }
+        next.resize(static_cast<std::size_t>(length));
+        const std::size_t slash = target.rfind('/');
+        if (!next.starts_with('/') && slash != std::string::npos)
+            next = target.substr(0, slash + 1) + next;  // relative to the link's folder
+        target = next;
+    }
+    error = ELOOP;
+    return target;
+}
+
 }  // namespace
 
-TAtomicFile::TAtomicFile(std::string path) : path_(std::move(path)), temporary_(path_ + ".XXXXXX") {}
+TAtomicFile::TAtomicFile(std::string path) : path_(LinkTarget(path, linkError_)), temporary_(path_ + ".XXXXXX") {}
 
 TAtomicFile::~TAtomicFile()
 {
@@ -35,6 +64,15 @@ TAtomicFile::~TAtomicFile()
 
 bool TAtomicFile::Open()
 {
+    if (linkError_ != 0) {
+        errno = linkError_;
+        return Failed();
+    }
+    struct stat existing {};
+    if (stat(path_.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+        reason_ = S_ISDIR(existing.st_mode) ? std::strerror(EISDIR) : "not a regular file";
+        return false;
+    }
     const int descriptor = mkstemp(temporary_.data());
     if (descriptor < 0)
         return Failed();

@@ -6,7 +6,9 @@
 
 // Written under a temporary name beside its target and renamed into place by
 // Commit; removed if it is never committed. A new file gets the permissions the
-// umask leaves of rw-rw-rw-; a replaced one keeps its own.
+// umask leaves of rw-rw-rw-; a replaced one keeps its own. Through a symbolic link
+// the link's target is written (beside it, keeping its permissions) and the link
+// stays; a target that exists and is no regular file is refused.
 class TAtomicFile {
 public:
     explicit TAtomicFile(std::string path);
@@ -27,6 +29,7 @@ public:
 private:
     bool Failed();
 
+    int linkError_ = 0;  // declared first: path_ is found with it
     std::string path_;
     std::string temporary_;
     std::FILE* stream_ = nullptr;

@@ -3,18 +3,23 @@
 #include "orvane-render/export_command.h"
 #include "orvane-render/picture_writer.h"
 #include "orvane-render/turntable.h"
+#include "panel/printable_text.h"
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 const char kUsageLine[] =
-    "usage: orvane-render [options] -o FILE.png|FILE.ppm|- [SURFACE] | --eval FORMULA [--r R] [--s S] (see --help)";
+    "usage: orvane-render [options] -o FILE.png|FILE.ppm|FILE.gif|- [--] [SURFACE] | --eval FORMULA [--r R] [--s S] "
+    "(see --help)";
 
 const char kHelpText[] = R"(Usage: orvane-render [options] -o FILE
        orvane-render [options] SURFACE -o FILE
-       orvane-render --eval FORMULA [--r R] [--s S]
+       orvane-render [options] -o FILE -- SURFACE
+       orvane-render --eval FORMULA [--r R] [--s S] [--strict] [--timeout SECONDS]
 
 Draws the surface exactly as the Orvane program does, without a screen, and
 writes the 600 x 600 picture to FILE: PNG when FILE ends in .png, binary PPM
@@ -23,11 +28,16 @@ when it ends in .ppm, PNG on standard output when FILE is "-"; with
 takes its text exactly as it would be typed into the control panel; an option
 not given keeps the panel's default.
 
-SURFACE is a surface file (.orvane): one "key = value" a line, the keys being
-the options below without their dashes (x, y, z, x1, ..., light-alfa, dist)
-and "name"; a line starting with # is a comment, and a value in double quotes
-keeps its blanks. The file's texts come first; options override them. A file
-that cannot be read or parsed ends the tool with status 1 and its reason.
+SURFACE is a surface file (.orvane), or "-" for standard input: one "key = value"
+a line, the keys being the options below without their dashes (x, y, z, x1,
+..., light-alfa, dist) and "name"; a line starting with # is a comment, a value
+in double quotes keeps its blanks, and lines may end in LF, CRLF or CR. A key
+the file does not give takes the panel's default (y2 is derived). The file's
+texts come first; options override them. A file that cannot be read (with the
+system's reason), is not a regular file, is larger than 1 MB, holds no
+"key = value" line, or has an unknown or repeated key, a stray double quote, a
+NUL byte or invalid UTF-8 (named with its line) ends the tool with status 1
+before anything is drawn; what the messages quote of it is shown escaped.
 
   --x, --y, --z TEXT          the formulas x(r,s), y(r,s), z(r,s)
   --x1, --x2, --y1 TEXT       the world window: left, right, bottom
@@ -57,7 +67,9 @@ that cannot be read or parsed ends the tool with status 1 and its reason.
                               of the turntable) as DIR/frame_001.png,
                               DIR/frame_002.png, ... (DIR is created if missing)
   -o FILE                     the picture to write (.png, .ppm, or .gif with
-                              --animate); "-" for a PNG on standard output
+                              --animate); "-" for a PNG on standard output.
+                              Through a symbolic link the link's target is
+                              written, keeping its permissions
   -o FILE.svg, FILE.pdf        the picture as vector shapes: each facet one
                               polygon in its colour, far to near, on a
                               600 x 600 page
@@ -68,8 +80,14 @@ that cannot be read or parsed ends the tool with status 1 and its reason.
   --scale F                   the mesh in millimetres: F per world unit
   --thickness T               the mesh thickened to a closed solid T mm thick
   --weld EPS                  the mesh's corners closer than EPS joined first
-  --strict                    a formula error or a facet buffer that filled up
-                              ends with status 4 (the picture is still written)
+  --strict                    ends with status 4 (the picture is still
+                              written) on a formula error, a facet buffer that
+                              filled up, a number text the panel reads only in
+                              part ("4O" reads as 4) and a letter of a formula
+                              that stands for no variable of the surface and
+                              reads as 0 (any but r and s)
+  --timeout SECONDS           end a render or evaluation that runs longer
+                              (status 5, no picture written); default: none
   --eval FORMULA              print the formula's value at r = R and s = S
   --r R, --s S                the parameters for --eval (default 0)
   -h, --help                  this text
@@ -89,11 +107,20 @@ in the C locale (64, 0.10000000000000001, 1e+20), then, only when the formula
 engine reports one, its error text on a second line. A fault that ends the
 evaluation prints nothing on standard output and its message on standard error.
 
-Exit status: 0 the picture was written (or the formula evaluated), 1 usage
-error or a bad surface file, 2 the output cannot be written (no partial file
-is left), 3 a fault ended the render or the derivation of y2 (the picture is
-written as it stood), or the evaluation, 4 with --strict: a formula error or
-a full facet buffer (the picture is written).
+Exit status:
+  0  the picture was written (or the formula evaluated, or the help or version
+     printed)
+  1  a usage error or a bad surface file: nothing is written
+  2  the output cannot be written, standard output included (nothing partial
+     is left)
+  3  a fault ended the render or the derivation of y2 (the picture is written
+     as it stood, a GIF with the frames shown, at least one), or the evaluation
+  4  with --strict: a formula error, a full facet buffer, a number text read
+     only in part or a letter read as 0 (the picture or value is written)
+  5  the render or evaluation ran longer than --timeout: no picture is
+     written (frames that --frames wrote stay)
+SIGINT and SIGTERM end a render at once, leaving no file behind (a finished
+FILE stays); the tool then ends by that signal.
 )";
 
 namespace {
@@ -161,13 +188,25 @@ void ReadSurface(const std::vector<std::string>& surfaces, TToolCommand& command
         command.Surface = surfaces.front();
 }
 
+// --timeout's seconds: a positive number (a fraction too) up to a year.
+double TimeoutSeconds(const std::string& text)
+{
+    constexpr double kLongestTimeout = 366.0 * 24 * 3600;
+    double seconds = 0;
+    const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (failure != std::errc{} || end != text.data() + text.size() || !(seconds > 0) || seconds > kLongestTimeout)
+        throw TUsageError{"--timeout takes a number of seconds above 0, at most a year, not \"" +
+                          PrintableExcerpt(text) + "\""};
+    return seconds;
+}
+
 // The options that go together, once all are read.
 void CheckCombination(TToolCommand& command)
 {
     if (command.Formula) {
         if (command.AnyPanelText || command.Surface || command.Output || command.Animate || command.FramesDir ||
-            command.Strict || command.Turntable)
-            throw TUsageError{"--eval takes only --r and --s"};
+            command.Turntable)
+            throw TUsageError{"--eval takes only --r, --s, --strict and --timeout"};
         command.Do = TToolAction::Eval;
         return;
     }
@@ -209,6 +248,8 @@ TToolCommand ParseCommand(int argc, const char* const* argv)
     AddFlag(app, "--animate", command.Animate);
     AddFlag(app, "--strict", command.Strict);
     AddExportOptions(app, command.Export);
+    std::optional<std::string> timeout;
+    AddText(app, "--timeout", timeout);
     std::vector<std::string> surfaces;
     app.add_option("SURFACE", surfaces);
     CheckValuesAreNoOptions(app, argc, argv);
@@ -229,6 +270,8 @@ TToolCommand ParseCommand(int argc, const char* const* argv)
         if (unknown != "--")  // the end of the options, which the parser keeps among the rest
             throw TUsageError{"unknown option " + unknown};
     }
+    if (timeout)
+        command.TimeoutSeconds = TimeoutSeconds(*timeout);
     ReadSurface(surfaces, command);
     CheckCombination(command);
     CheckExportCommand(command);

@@ -16,7 +16,8 @@ struct TToolCommand {
     bool AnyPanelText = false;
     std::optional<std::string> Output;  // -o; kStandardOutput for a PNG on standard output
     bool Animate = false;
-    bool Strict = false;  // a formula error or a full facet buffer is a failure too
+    bool Strict = false;  // a formula error, a full facet buffer or a text read only in part is a failure too
+    std::optional<double> TimeoutSeconds;  // --timeout: the longest a render or evaluation may run
     std::optional<std::string> FramesDir;
     std::optional<std::string> Formula;  // --eval, with its parameters --r and --s
     std::optional<std::string> R;

@@ -2,15 +2,22 @@
 
 #include "formula/Calcul.h"
 #include "numbers/float_fault.h"
+#include "numbers/stop_request.h"
+#include "numbers/text_to_real.h"
 #include "orvane-render/exit_status.h"
+#include "orvane-render/standard_output.h"
+#include "orvane-render/stop_signals.h"
 #include "panel/edit_text.h"
 #include "panel/fault_guard.h"
 #include "panel/panel_reading.h"
+#include "panel/printable_text.h"
+#include "panel/strict_reading.h"
 
 #include <charconv>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -26,9 +33,28 @@ std::string SeventeenDigits(double value)
     return std::string(buffer, result.ptr);
 }
 
-}  // namespace
+// With --strict, what the evaluation reads otherwise than written: a parameter read
+// only in part, a letter read as 0. Returns whether there is any.
+bool ReportReadOtherwise(const TToolCommand& command)
+{
+    if (!command.Strict)
+        return false;
+    bool any = false;
+    for (const auto& [name, text] : {std::pair{"--r", &command.R}, std::pair{"--s", &command.S}}) {
+        if (*text && !IsWholeNumberText(Utf8ToLatin1(**text))) {
+            std::cerr << "orvane-render: " << name << ": \"" << PrintableExcerpt(**text) << "\" is read only in part, as "
+                      << SeventeenDigits(ReadDoubleText(**text)) << '\n';
+            any = true;
+        }
+    }
+    for (const std::string& line : StrayLetterLines(StrayLetters(Utf8ToLatin1(*command.Formula)))) {
+        std::cerr << "orvane-render: " << line << '\n';
+        any = true;
+    }
+    return any;
+}
 
-int EvaluateFormula(const TToolCommand& command)
+int RunEvaluation(const TToolCommand& command, const TStopSignals& stops)
 {
     try {
         ClearFaultFlags();
@@ -38,13 +64,32 @@ int EvaluateFormula(const TToolCommand& command)
         double value = 0;
         std::string errorText;
         Evaluate(variables, Utf8ToLatin1(*command.Formula), value, errorText);
-        std::cout << SeventeenDigits(value) << '\n';
+        std::string printed = SeventeenDigits(value) + '\n';
         if (!errorText.empty())
-            std::cout << errorText << '\n';
-        return kExitDone;
+            printed += errorText + '\n';
+        const bool readOtherwise = ReportReadOtherwise(command);
+        const bool strictFailure = command.Strict && (!errorText.empty() || readOtherwise);
+        return WriteStandardOutput(printed, strictFailure ? kExitStrictFailure : kExitDone);
     } catch (const FloatFault& fault) {
         // Not a formula error: the evaluation has no value to print.
         std::cerr << "orvane-render: a fault ended the evaluation: " << WithFullStop(fault.Message()) << '\n';
         return kExitFaultEnded;
+    } catch (const RenderStopped&) {
+        ClearFaultFlags();
+        if (stops.Signal() == 0)
+            std::cerr << "orvane-render: the evaluation ran longer than --timeout " << *command.TimeoutSeconds
+                      << " s and was stopped\n";
+        return kExitStopped;
     }
+}
+
+}  // namespace
+
+int EvaluateFormula(const TToolCommand& command)
+{
+    TStopSignals stops(command.TimeoutSeconds);
+    const int status = RunEvaluation(command, stops);
+    if (stops.Signal() != 0)
+        stops.EndBySignal();
+    return status;
 }

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <utility>
 
@@ -18,10 +20,25 @@ struct TGifWriter::TState {
 
 namespace {
 
+// errno of the last write that failed: giflib tells only that one failed, and
+// its own calls after the failure may change errno.
+int gWriteError = 0;
+
 int WriteToStream(GifFileType* gif, const GifByteType* bytes, int count)
 {
-    return static_cast<int>(
-        std::fwrite(bytes, 1, static_cast<std::size_t>(count), static_cast<std::FILE*>(gif->UserData)));
+    const std::size_t written =
+        std::fwrite(bytes, 1, static_cast<std::size_t>(count), static_cast<std::FILE*>(gif->UserData));
+    if (written != static_cast<std::size_t>(count))
+        gWriteError = errno;
+    return static_cast<int>(written);
+}
+
+// giflib's error in the tool's words: a failed write says why, as the system does.
+std::string GifFailure(int error)
+{
+    if ((error == E_GIF_ERR_WRITE_FAILED || error == E_GIF_ERR_DISK_IS_FULL) && gWriteError != 0)
+        return std::strerror(gWriteError);
+    return GifErrorString(error);
 }
 
 // A loop count of 0: the animation starts over for ever.
@@ -126,7 +143,7 @@ std::string WriteFrames(const TGifFrameStore& store, const TGifPalette& palette,
     int error = 0;
     GifFileType* gif = EGifOpen(stream, WriteToStream, &error);
     if (!gif)
-        return GifErrorString(error);
+        return GifFailure(error);
     ColorMapObject* map = MakeColourMap(palette);
     const auto transparent = static_cast<GifByteType>(palette.Entries.size());
     EGifSetGifVersion(gif, true);
@@ -140,9 +157,9 @@ std::string WriteFrames(const TGifFrameStore& store, const TGifPalette& palette,
         const int delay = k == 0 ? timing.First : k + 1 == frames.size() ? timing.Last : timing.Between;
         written = PutImage(gif, ImageOver(frames[k], palette, transparent, store.Width(), canvas), delay, transparent);
     }
-    const std::string reason = written ? "" : GifErrorString(gif->Error);
+    const std::string reason = written ? "" : GifFailure(gif->Error);
     if (EGifCloseFile(gif, &error) != GIF_OK && written)
-        return GifErrorString(error);
+        return GifFailure(error);
     return reason;
 }
 

@@ -7,6 +7,7 @@
 #include "orvane-render/formula_eval.h"
 #include "orvane-render/render_picture.h"
 #include "orvane-render/turntable.h"
+#include "orvane-render/standard_output.h"
 
 #include <iostream>
 
@@ -21,11 +22,9 @@ int main(int argc, char** argv)
     }
     switch (command.Do) {
     case TToolAction::Help:
-        std::cout << kHelpText;
-        return kExitDone;
+        return WriteStandardOutput(kHelpText, kExitDone);
     case TToolAction::Version:
-        std::cout << "orvane-render " << ORVANE_VERSION << '\n';
-        return kExitDone;
+        return WriteStandardOutput("orvane-render " ORVANE_VERSION "\n", kExitDone);
     case TToolAction::Eval:
         return EvaluateFormula(command);
     case TToolAction::Turntable:

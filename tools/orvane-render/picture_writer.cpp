@@ -3,9 +3,11 @@
 #include "orvane-render/atomic_file.h"
 #include "orvane-render/png_encoder.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <strings.h>
 #include <vector>
 
@@ -47,20 +49,27 @@ bool WritePpm(const TBitmap& frame, std::FILE* stream)
     return true;
 }
 
-// Writes frame as a PNG to an open stream; false when the stream fails.
-bool WritePng(const TBitmap& frame, std::FILE* stream)
+// Writes frame as a PNG to an open stream; "" or the system's reason for a failed write.
+std::string WritePng(const TBitmap& frame, std::FILE* stream)
 {
     const std::vector<std::uint8_t> png = EncodePng(frame);
-    return std::fwrite(png.data(), 1, png.size(), stream) == png.size() && !std::ferror(stream);
+    errno = 0;
+    if (std::fwrite(png.data(), 1, png.size(), stream) != png.size() || std::ferror(stream))
+        return std::strerror(errno != 0 ? errno : EIO);
+    return "";
 }
 
 }  // namespace
 
 bool WriteFrameToStandardOutput(const TBitmap& frame, std::string& error)
 {
-    if (WritePng(frame, stdout) && std::fflush(stdout) == 0)
+    std::string reason = WritePng(frame, stdout);
+    errno = 0;
+    if (reason.empty() && std::fflush(stdout) != 0)
+        reason = std::strerror(errno != 0 ? errno : EIO);
+    if (reason.empty())
         return true;
-    error = "cannot write the picture to standard output";
+    error = "cannot write the picture to standard output: " + reason;
     return false;
 }
 
@@ -80,9 +89,12 @@ bool WriteFrame(const TBitmap& frame, const std::string& path, std::string& erro
         error = "cannot write " + path + ": " + file.Reason();
         return false;
     }
-    const bool encoded = type == PictureType::Png ? WritePng(frame, file.Stream()) : WritePpm(frame, file.Stream());
-    if (!encoded) {
-        error = "cannot write " + path + ": the picture cannot be encoded";
+    errno = 0;
+    std::string reason = type == PictureType::Png ? WritePng(frame, file.Stream()) : "";
+    if (type == PictureType::Ppm && !WritePpm(frame, file.Stream()))
+        reason = std::strerror(errno != 0 ? errno : EIO);
+    if (!reason.empty()) {
+        error = "cannot write " + path + ": " + reason;
         return false;
     }
     if (!file.Commit()) {

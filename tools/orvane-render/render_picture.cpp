@@ -4,12 +4,16 @@
 #include "orvane-render/frame_folder.h"
 #include "orvane-render/gif_writer.h"
 #include "orvane-render/picture_writer.h"
+#include "orvane-render/stop_signals.h"
 #include "panel/headless_panel.h"
+#include "panel/strict_reading.h"
 #include "panel/surface_file.h"
 
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <string>
+#include <vector>
 
 bool CollectTexts(const TToolCommand& command, TGivenTexts& texts)
 {
@@ -40,13 +44,23 @@ int PrepareRender(const TToolCommand& command, TGivenTexts& texts, std::optional
     return kExitDone;
 }
 
-int RenderPicture(const TToolCommand& command)
-{
-    TGivenTexts texts;
-    std::optional<TFrameFolder> frames;
-    if (const int status = PrepareRender(command, texts, frames); status != kExitDone)
-        return status;
+namespace {
 
+// With --strict, what the panel reads otherwise than written; true when there is any.
+bool ReportTextsReadOtherwise(const TToolCommand& command, const TPanelTexts& texts)
+{
+    if (!command.Strict)
+        return false;
+    const std::vector<std::string> lines = TextsReadOtherwise(texts);
+    for (const std::string& line : lines)
+        std::cerr << "orvane-render: " << line << '\n';
+    return !lines.empty();
+}
+
+// The render and the writing of its files; every file is whole or removed when it returns.
+int RenderAndWrite(const TToolCommand& command, const TGivenTexts& texts, std::optional<TFrameFolder>& frames,
+                   const TStopSignals& stops)
+{
     THeadlessPanel panel;
     bool faulted = false;
     const std::string y2Fault = panel.Apply(texts);
@@ -55,6 +69,7 @@ int RenderPicture(const TToolCommand& command)
                   << y2Fault << '\n';
         faulted = true;
     }
+    const bool readOtherwise = ReportTextsReadOtherwise(command, panel.Texts());
     std::optional<TGifWriter> animation;
     if (IsGifFileName(*command.Output))
         animation.emplace(*command.Output);
@@ -65,6 +80,12 @@ int RenderPicture(const TToolCommand& command)
             animation->Add(frame);
     };
     const TPanelRunResult run = panel.Run(command.Animate, onFrameShown);
+    if (run.Stopped || stops.Signal() != 0) {
+        if (stops.Signal() == 0)
+            std::cerr << "orvane-render: the render ran longer than --timeout " << *command.TimeoutSeconds
+                      << " s and was stopped; no picture is written\n";
+        return kExitStopped;
+    }
     if (!run.Status.empty())
         std::cerr << run.Status << '\n';
     if (!run.FaultMessage.empty()) {
@@ -80,6 +101,8 @@ int RenderPicture(const TToolCommand& command)
     std::string error;
     bool pictureWritten = false;
     if (animation) {
+        if (run.FramesShown == 0)
+            animation->Add(panel.Frame());  // a fault before the first frame: the picture as it stood
         pictureWritten = animation->Finish();
         error = animation->Error();
     } else if (*command.Output == kStandardOutput) {
@@ -95,5 +118,20 @@ int RenderPicture(const TToolCommand& command)
         return kExitCannotWrite;
     if (faulted)
         return kExitFaultEnded;
-    return command.Strict && !run.Status.empty() ? kExitStrictFailure : kExitDone;
+    return command.Strict && (!run.Status.empty() || readOtherwise) ? kExitStrictFailure : kExitDone;
+}
+
+}  // namespace
+
+int RenderPicture(const TToolCommand& command)
+{
+    TGivenTexts texts;
+    std::optional<TFrameFolder> frames;
+    if (const int status = PrepareRender(command, texts, frames); status != kExitDone)
+        return status;
+    TStopSignals stops(command.TimeoutSeconds);
+    const int status = RenderAndWrite(command, texts, frames, stops);
+    if (stops.Signal() != 0)
+        stops.EndBySignal();
+    return status;
 }

@@ -1,0 +1,79 @@
+#include "panel/strict_reading.h"
+
+#include "numbers/float_fault.h"
+#include "numbers/text_to_real.h"
+#include "panel/edit_text.h"
+#include "panel/printable_text.h"
+#include "panel/spin_value.h"
+
+#include <charconv>
+
+namespace {
+
+enum class TReading { Number, Spin, Formula };
+
+TReading ReadingOf(const TPanelField& field)
+{
+    if (field.Text == &TPanelTexts::X || field.Text == &TPanelTexts::Y || field.Text == &TPanelTexts::Z)
+        return TReading::Formula;
+    if (field.Text == &TPanelTexts::Alfa || field.Text == &TPanelTexts::Beta)
+        return TReading::Spin;
+    return TReading::Number;
+}
+
+std::string Quoted(const std::string& text) { return "\"" + PrintableExcerpt(text) + "\""; }
+
+// What TextToReal makes of a text it reads only in part, as a short number.
+std::string PartValue(const std::string& latin1)
+{
+    const FaultFlagsKeeper callersFlags;
+    try {
+        const double value = static_cast<double>(TextToReal(latin1));
+        char text[32];
+        const auto result = std::to_chars(text, text + sizeof text, value);
+        return std::string(text, result.ptr);
+    } catch (const FloatFault&) {
+        return "a value beyond the range";
+    }
+}
+
+void CheckText(const TPanelField& field, const std::string& text, std::vector<std::string>& lines)
+{
+    const std::string name(field.Key);
+    switch (ReadingOf(field)) {
+    case TReading::Number: {
+        const std::string latin1 = EditLatin1Text(text);
+        if (!IsWholeNumberText(latin1))
+            lines.push_back(name + ": " + Quoted(text) + " is read only in part, as " + PartValue(latin1));
+        break;
+    }
+    case TReading::Spin:
+        if (!SpinInteger(text))
+            lines.push_back(name + ": " + Quoted(text) + " is no whole number: the spin edit reads it as 0");
+        break;
+    case TReading::Formula:
+        for (const std::string& line : StrayLetterLines(StrayLetters(EditLatin1Text(text))))
+            lines.push_back(name + "(r,s): " + line);
+        break;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> StrayLetterLines(const TStrayLetters& letters)
+{
+    std::vector<std::string> lines;
+    for (const char letter : letters.ZeroVariables)
+        lines.push_back("the letter \"" + std::string(1, letter) + "\" stands for no variable of the surface and reads as 0");
+    for (const char letter : letters.Unknown)
+        lines.push_back("the letter \"" + std::string(1, letter) + "\" names nothing the formulas know and reads as 1e-20");
+    return lines;
+}
+
+std::vector<std::string> TextsReadOtherwise(const TPanelTexts& texts)
+{
+    std::vector<std::string> lines;
+    for (const TPanelField& field : kPanelFields)
+        CheckText(field, texts.*field.Text, lines);
+    return lines;
+}
