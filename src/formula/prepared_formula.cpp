@@ -223,7 +223,7 @@ std::string_view TPreparedFormula::RunSteps(bool checked)
 std::string_view TPreparedFormula::RunFunction(unsigned char code, double x, double& result, bool& flagsMayBeUp)
 {
     if (!flagsMayBeUp) {
-        if (const double* remembered = memo_.Find(code, x, 0)) {
+        if (const double* remembered = memo_.FindFunction(code, x)) {
             result = *remembered;
             return {};
         }
@@ -232,7 +232,7 @@ std::string_view TPreparedFormula::RunFunction(unsigned char code, double x, dou
     if (!applied.ErrorText.empty())
         return applied.ErrorText;
     // A value comes back only past a test of the flags: they were clear all along.
-    memo_.Remember(code, x, 0, applied.Value);
+    memo_.RememberFunction(code, x, applied.Value);
     flagsMayBeUp = false;
     result = applied.Value;
     return {};
@@ -241,7 +241,7 @@ std::string_view TPreparedFormula::RunFunction(unsigned char code, double x, dou
 double TPreparedFormula::RunPower(double base, double exponent, bool& flagsMayBeUp)
 {
     if (!flagsMayBeUp) {
-        if (const double* remembered = memo_.Find('^', base, exponent))
+        if (const double* remembered = memo_.FindPower(base, exponent))
             return *remembered;
     }
     const bool clearBefore = FaultFlagsAfterBarrier() == 0;
@@ -249,7 +249,7 @@ double TPreparedFormula::RunPower(double base, double exponent, bool& flagsMayBe
     KeepComputed(result);
     const bool clearAfter = RaisedFaultFlags() == 0;
     if (clearBefore && clearAfter)
-        memo_.Remember('^', base, exponent, result);
+        memo_.RememberPower(base, exponent, result);
     flagsMayBeUp = !clearAfter;
     return result;
 }

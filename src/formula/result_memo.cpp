@@ -4,19 +4,31 @@
 
 namespace {
 
-TBitPattern<3> KeyOf(unsigned char operation, double first, double second)
+TBitPattern<2> KeyOf(double first, double second)
 {
-    return {std::bit_cast<std::uint64_t>(first), std::bit_cast<std::uint64_t>(second), operation};
+    return {std::bit_cast<std::uint64_t>(first), std::bit_cast<std::uint64_t>(second)};
 }
+
+TBitPattern<2> FunctionKey(unsigned char code, double x) { return {std::bit_cast<std::uint64_t>(x), code}; }
 
 }  // namespace
 
-const double* TResultMemo::Find(unsigned char operation, double first, double second) const
+const double* TResultMemo::FindFunction(unsigned char code, double x) const
 {
-    return results_.Find(KeyOf(operation, first, second));
+    return functions_.Find(FunctionKey(code, x));
 }
 
-void TResultMemo::Remember(unsigned char operation, double first, double second, double result)
+const double* TResultMemo::FindPower(double base, double exponent) const
 {
-    results_.Remember(KeyOf(operation, first, second), result);
+    return powers_.Find(KeyOf(base, exponent));
+}
+
+void TResultMemo::RememberFunction(unsigned char code, double x, double result)
+{
+    functions_.Remember(FunctionKey(code, x), result);
+}
+
+void TResultMemo::RememberPower(double base, double exponent, double result)
+{
+    powers_.Remember(KeyOf(base, exponent), result);
 }

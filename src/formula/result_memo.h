@@ -12,15 +12,21 @@ public:
     // Memos alive at once each see only their own results. One thread.
     TResultMemo() = default;
 
-    // The result remembered for operation (a function code or '^') on the arguments with
-    // exactly these bits, or nullptr. Compares bits only, so NaNs raise no flag here.
-    const double* Find(unsigned char operation, double first, double second) const;
+    // The result remembered for the function of this code on an argument with exactly
+    // these bits, or nullptr. Compares bits only, so NaNs raise no flag here.
+    const double* FindFunction(unsigned char code, double x) const;
+    // The result remembered for base ^ exponent with exactly these bits, or nullptr.
+    const double* FindPower(double base, double exponent) const;
 
-    // Remembers result for operation on these arguments. Only results computed from clear
-    // fault flags and leaving them clear belong here: a remembered result raises nothing.
-    void Remember(unsigned char operation, double first, double second, double result);
+    // Remember a result. Only results computed from clear fault flags and leaving them
+    // clear belong here: a remembered result raises nothing.
+    void RememberFunction(unsigned char code, double x, double result);
+    void RememberPower(double base, double exponent, double result);
 
 private:
-    // 4,096 slots: room for the distinct arguments of a render's formulas.
-    TSharedMemo<3, double, 12> results_;
+    // Two keys of two words each, in one table of 4,096 slots: room for the distinct
+    // arguments of a render's formulas.
+    using TMemo = TSharedMemo<2, double, 12>;
+    TMemo functions_;  // keyed by (argument, code)
+    TMemo powers_;     // keyed by (base, exponent)
 };

@@ -80,13 +80,14 @@ void TSharedMemo<Words, Value, SlotBits>::Remember(const TKey& key, const Value&
 
 // The memo's number takes part, so that memos alive at once meeting the same keys
 // (the formulas x and y both take cos(s), say) keep them in different slots. Odd
-// multipliers spread close bit patterns apart; the top bits are the best mixed.
+// multipliers spread close bit patterns apart, each word by its own so that the
+// products need not wait for each other; the top bits are the best mixed.
 template <std::size_t Words, class Value, int SlotBits>
 std::size_t TSharedMemo<Words, Value, SlotBits>::SlotOf(const TKey& key) const
 {
     constexpr std::uint64_t kMix[] = {0x9E3779B97F4A7C15u, 0xC2B2AE3D27D4EB4Fu, 0x165667B19E3779F9u};
-    std::uint64_t mixed = std::uint64_t{user_} << 32;
-    for (std::size_t i = 0; i < Words; ++i)
-        mixed = (mixed ^ key[i]) * kMix[i % 3];
+    std::uint64_t mixed = ((std::uint64_t{user_} << 32) ^ key[0]) * kMix[0];
+    for (std::size_t i = 1; i < Words; ++i)
+        mixed ^= key[i] * kMix[i % 3];
     return static_cast<std::size_t>(mixed >> (64 - SlotBits));
 }
