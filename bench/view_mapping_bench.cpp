@@ -11,28 +11,22 @@
 
 namespace {
 
-// One pixel of drag each round, back and forth across a degree's boundary.
-void BM_DragStepMapping(benchmark::State& state)
+// A drag from press, back and forth each round across a degree's boundary.
+void DragBackAndForth(benchmark::State& state, TViewAngles press)
 {
-    TTurnDrag drag({30, 25});
+    TTurnDrag drag(press);
     double dx = 0;
     for (auto _ : state) {
         dx = dx == 0 ? -4 : 0;
         benchmark::DoNotOptimize(drag.MoveTo(dx, 0, 600, false));
     }
 }
+
+void BM_DragStepMapping(benchmark::State& state) { DragBackAndForth(state, {30, 25}); }
 BENCHMARK(BM_DragStepMapping)->Unit(benchmark::kMicrosecond);
 
 // Onto half a turn and back: the camera tried on the angles beyond as well.
-void BM_DragStepPassingOver(benchmark::State& state)
-{
-    TTurnDrag drag({179, 25});
-    double dx = 0;
-    for (auto _ : state) {
-        dx = dx == 0 ? -4 : 0;
-        benchmark::DoNotOptimize(drag.MoveTo(dx, 0, 600, false));
-    }
-}
+void BM_DragStepPassingOver(benchmark::State& state) { DragBackAndForth(state, {179, 25}); }
 BENCHMARK(BM_DragStepPassingOver)->Unit(benchmark::kMicrosecond);
 
 void BM_WheelZoomTexts(benchmark::State& state)
