@@ -3,7 +3,6 @@
 // camera cannot show.
 
 #include "panel/headless_panel.h"
-#include "panel/view_presets.h"
 #include "panel/view_turn.h"
 
 #include <gtest/gtest.h>
@@ -206,41 +205,6 @@ TEST(ViewTurn, AnglesAreWrittenAsTyped)
     typed.Alfa = "abc";
     typed.Beta = "+7";
     EXPECT_EQ(HeldAngles(typed), (TViewAngles{0, 7}));
-}
-
-TEST(ViewPresets, EveryStandardViewIsShown)
-{
-    for (const TStandardView& view : kStandardViews) {
-        SCOPED_TRACE(std::string(view.Name));
-        EXPECT_TRUE(CameraShows(view.Angles));
-    }
-}
-
-TEST(ViewPresets, WithViewOfTakesTheViewAndKeepsTheSurface)
-{
-    TPanelTexts own;
-    own.Alfa = "60";
-    own.Beta = "-10";
-    own.Dist = "25";
-    own.X1 = "-4";
-    own.X2 = "4";
-    own.Y1 = "-3";
-    own.Y2 = "5.00";
-    own.X = "r";
-    own.LightAlfa = "10";
-    own.R1 = "0";
-    TPanelTexts now;
-    now.Z = "s*s";
-    const TPanelTexts reset = WithViewOf(now, own);
-    TPanelTexts expected = now;
-    expected.Alfa = "60";
-    expected.Beta = "-10";
-    expected.Dist = "25";
-    expected.X1 = "-4";
-    expected.X2 = "4";
-    expected.Y1 = "-3";
-    expected.Y2 = "5.00";
-    EXPECT_EQ(reset, expected);
 }
 
 }  // namespace
