@@ -4,6 +4,7 @@
 // alone on the same forms and the render with its repaint, so that the share of
 // the windowing shows in the same run.
 
+#include "panel/panel_reading.h"
 #include "support/program_fixture.h"
 #include "support/widget_input.h"
 
@@ -39,7 +40,7 @@ BENCHMARK(BM_SpinArrowClickToRepaint)->Unit(benchmark::kMillisecond);
 void BM_RenderAlone(benchmark::State& state)
 {
     TSurfaceInputs inputs;
-    Control_Panel->ReadPanel(inputs);
+    ReadPanel(Control_Panel->PanelTexts(), *Draw3D, inputs);
     for (auto _ : state) benchmark::DoNotOptimize(RenderSurface(*Draw3D, *CalculForm, inputs));
 }
 BENCHMARK(BM_RenderAlone)->Unit(benchmark::kMillisecond);
@@ -47,7 +48,7 @@ BENCHMARK(BM_RenderAlone)->Unit(benchmark::kMillisecond);
 void BM_RenderAndRepaint(benchmark::State& state)
 {
     TSurfaceInputs inputs;
-    Control_Panel->ReadPanel(inputs);
+    ReadPanel(Control_Panel->PanelTexts(), *Draw3D, inputs);
     for (auto _ : state) {
         benchmark::DoNotOptimize(RenderSurface(*Draw3D, *CalculForm, inputs));
         Draw3D->Image->Repaint();

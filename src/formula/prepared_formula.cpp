@@ -7,7 +7,6 @@
 #include "formula/formula_rewriting.h"
 
 #include <algorithm>
-#include <atomic>
 #include <memory>
 
 namespace {
@@ -118,8 +117,7 @@ void TPreparedFormula::Evaluate(const TFormulaVariables& variables, double& valu
     std::string_view error;
     if (RunDeferred(variables, result, error)) {
         // Every result is stored before the flags are read.
-        std::atomic_signal_fence(std::memory_order_seq_cst);
-        if (RaisedFaultFlags() == 0) {
+        if (FaultFlagsAfterBarrier() == 0) {
             Deliver(result, error, value, errorText);
             return;
         }
@@ -246,8 +244,7 @@ double TPreparedFormula::RunPower(double base, double exponent, bool& flagsMayBe
         if (const double* remembered = memo_.Find('^', base, exponent))
             return *remembered;
     }
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    const bool clearBefore = RaisedFaultFlags() == 0;
+    const bool clearBefore = FaultFlagsAfterBarrier() == 0;
     double result = Power(base, exponent);
     KeepComputed(result);
     const bool clearAfter = RaisedFaultFlags() == 0;

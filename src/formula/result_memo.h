@@ -3,15 +3,14 @@
 // their arguments: a render meets the same few hundred sine and cosine arguments
 // thousands of times. Direct-mapped: a new result takes its slot from an older one.
 
-#include <cstdint>
+#include "numbers/shared_table.h"
 
 class TResultMemo {
 public:
     // An empty memo. Memos share one table and tell their entries apart by a number of
-    // their own: each render's formulas start empty without clearing or allocating it
-    // (fresh pages for tables of their own cost more than the evaluations they save).
+    // their own: each render's formulas start empty without clearing or allocating it.
     // Memos alive at once each see only their own results. One thread.
-    TResultMemo();
+    TResultMemo() = default;
 
     // The result remembered for operation (a function code or '^') on the arguments with
     // exactly these bits, or nullptr. Compares bits only, so NaNs raise no flag here.
@@ -22,5 +21,6 @@ public:
     void Remember(unsigned char operation, double first, double second, double result);
 
 private:
-    std::uint32_t number_;
+    // 4,096 slots: room for the distinct arguments of a render's formulas.
+    TSharedMemo<3, double, 12> results_;
 };

@@ -49,6 +49,17 @@ inline int RaisedFaultFlags()
     return static_cast<int>((x87Status | sseStatus) & kFaultFlags);
 }
 
+// The fault flags up once everything before the call that reads or writes memory is
+// done, and before anything after it starts: a compiler barrier on either side of the
+// reading. Values computed in registers take part only through memory (KeepComputed).
+inline int FaultFlagsAfterBarrier()
+{
+    __asm__ volatile("" ::: "memory");
+    const int raised = RaisedFaultFlags();
+    __asm__ volatile("" ::: "memory");
+    return raised;
+}
+
 // A compiler barrier on value: it is computed and stored before whatever follows.
 template <class Value>
 inline void KeepComputed(Value& value)

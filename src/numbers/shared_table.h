@@ -1,11 +1,49 @@
 #pragma once
 // Tables of remembered values that one user after another shares: each user takes a
 // new number, and an entry counts as filled for a user only if it holds that user's
-// number. A new user so starts from an empty table without clearing it, and users
-// alive at once each see only their own entries. One thread.
+// number. A new user so starts from an empty table without clearing it (fresh pages
+// for a table of its own cost more than the work a memo saves), and users alive at
+// once each see only their own entries. One thread.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+
+// The exact bits of a memo's key: Words 64-bit words, compared whole.
+template <std::size_t Words>
+using TBitPattern = std::array<std::uint64_t, Words>;
+
+// A memo of values keyed by bit patterns, over a direct-mapped table of 2^SlotBits
+// entries that every memo of the same key, value and size shares: a new value takes
+// its slot from an older one. Only values that are the same bits whenever they are
+// computed from the same key, and raise no fault flag, belong in it.
+template <std::size_t Words, class Value, int SlotBits>
+class TSharedMemo {
+public:
+    using TKey = TBitPattern<Words>;
+
+    // An empty memo, with a number of its own.
+    TSharedMemo();
+
+    // The value remembered for exactly these bits, or nullptr.
+    const Value* Find(const TKey& key) const;
+
+    // Remembers value for key, in place of whatever held its slot.
+    void Remember(const TKey& key, const Value& value);
+
+private:
+    struct TEntry {
+        TKey Stored{};
+        Value Remembered{};
+        std::uint32_t User = 0;  // the number of the memo that filled it; 0: never filled
+    };
+
+    std::size_t SlotOf(const TKey& key) const;
+
+    static inline TEntry entries_[std::size_t{1} << SlotBits];
+    static inline std::uint32_t lastUser_ = 0;
+    std::uint32_t user_;
+};
 
 // The number for a new user of entries, whose member owner holds the number of the
 // user that filled the entry (0: never filled); last is the table's last number given.
@@ -18,4 +56,37 @@ std::uint32_t NewTableUser(std::uint32_t& last, Entry (&entries)[kSize], std::ui
         last = 1;
     }
     return last;
+}
+
+template <std::size_t Words, class Value, int SlotBits>
+TSharedMemo<Words, Value, SlotBits>::TSharedMemo() : user_(NewTableUser(lastUser_, entries_, &TEntry::User))
+{
+}
+
+template <std::size_t Words, class Value, int SlotBits>
+const Value* TSharedMemo<Words, Value, SlotBits>::Find(const TKey& key) const
+{
+    const TEntry& entry = entries_[SlotOf(key)];
+    if (entry.User != user_ || entry.Stored != key)
+        return nullptr;
+    return &entry.Remembered;
+}
+
+template <std::size_t Words, class Value, int SlotBits>
+void TSharedMemo<Words, Value, SlotBits>::Remember(const TKey& key, const Value& value)
+{
+    entries_[SlotOf(key)] = {key, value, user_};
+}
+
+// The memo's number takes part, so that memos alive at once meeting the same keys
+// (the formulas x and y both take cos(s), say) keep them in different slots. Odd
+// multipliers spread close bit patterns apart; the top bits are the best mixed.
+template <std::size_t Words, class Value, int SlotBits>
+std::size_t TSharedMemo<Words, Value, SlotBits>::SlotOf(const TKey& key) const
+{
+    constexpr std::uint64_t kMix[] = {0x9E3779B97F4A7C15u, 0xC2B2AE3D27D4EB4Fu, 0x165667B19E3779F9u};
+    std::uint64_t mixed = std::uint64_t{user_} << 32;
+    for (std::size_t i = 0; i < Words; ++i)
+        mixed = (mixed ^ key[i]) * kMix[i % 3];
+    return static_cast<std::size_t>(mixed >> (64 - SlotBits));
 }

@@ -15,10 +15,11 @@ THeadlessPanel::THeadlessPanel() : view_(frame_)
 
 std::string THeadlessPanel::Apply(const TGivenTexts& given)
 {
-    texts_ = WithGiven(texts_, given);
-    if (given.Y2)
-        return "";
-    return RunInFaultGuard([this] { texts_.Y2 = SetY2(texts_, kViewHeight, kViewWidth, view_); });
+    return RunInFaultGuard([&] {
+        ApplyGiven(
+            texts_, given, [this](const TPanelTexts& texts) { texts_ = texts; },
+            [this] { texts_.Y2 = SetY2(texts_, kViewHeight, kViewWidth, view_); });
+    });
 }
 
 TPanelRunResult THeadlessPanel::Run(bool animate, const std::function<void(const TBitmap&)>& onFrameShown)

@@ -12,12 +12,11 @@ namespace {
 // A limit of the world window or of a parameter: stored as a six-byte real.
 double SixByteLimit(const std::string& typed) { return RoundToSixByteReal(TextToReal(EditLatin1Text(typed))); }
 
-// A light angle, the eye distance or a window edge for SetY2: stored as a double.
-double DoubleValue(const std::string& typed) { return TextToDouble(EditLatin1Text(typed)); }
-
 double SpinAngle(const std::string& typed) { return ViewingAngle(SpinValue(typed, kAngleMin)); }
 
 }  // namespace
+
+double ReadDoubleText(const std::string& typed) { return TextToDouble(EditLatin1Text(typed)); }
 
 void ReadPanel(const TPanelTexts& texts, TView3D& view, TSurfaceInputs& reading)
 {
@@ -34,16 +33,16 @@ void ReadPanel(const TPanelTexts& texts, TView3D& view, TSurfaceInputs& reading)
     reading.FormulaZ = EditLatin1Text(texts.Z);
     reading.Alfa = SpinAngle(texts.Alfa);
     reading.Beta = SpinAngle(texts.Beta);
-    view.AlfaLight = DoubleValue(texts.LightAlfa);
-    view.BetaLight = DoubleValue(texts.LightBeta);
-    view.CenterDist = DoubleValue(texts.Dist);
+    view.AlfaLight = ReadDoubleText(texts.LightAlfa);
+    view.BetaLight = ReadDoubleText(texts.LightBeta);
+    view.CenterDist = ReadDoubleText(texts.Dist);
 }
 
 std::string SetY2(const TPanelTexts& texts, int clientHeight, int clientWidth, TView3D& view)
 {
-    view.X1 = DoubleValue(texts.X1);
-    view.X2 = DoubleValue(texts.X2);
-    view.Y1 = DoubleValue(texts.Y1);
+    view.X1 = ReadDoubleText(texts.X1);
+    view.X2 = ReadDoubleText(texts.X2);
+    view.Y1 = ReadDoubleText(texts.Y1);
     // Product, quotient, sum, in this order and in extended precision.
     long double top = static_cast<long double>(clientHeight) * (static_cast<long double>(view.X2) - view.X1);
     top = top / clientWidth;

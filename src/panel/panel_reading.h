@@ -17,6 +17,11 @@
 // their new values, the later ones their old values.
 void ReadPanel(const TPanelTexts& texts, TView3D& view, TSurfaceInputs& reading);
 
+// typed (UTF-8) as the panel reads a light angle, the eye distance or a window edge
+// for SetY2: the edit's Latin-1 text (its first kEditMaxLength units) through
+// TextToDouble. A value beyond the double's range throws FloatFault(Overflow).
+double ReadDoubleText(const std::string& typed);
+
 // SetY2's arithmetic: stores X1, X2 and Y1 of texts into view as doubles, derives
 // Y2 = clientHeight * (X2 - X1) / clientWidth + Y1 (in extended precision, in this
 // order), stores it into view and returns it as EditY2's text ("10.00"). A client

@@ -1,6 +1,7 @@
 #include "panel/panel_render.h"
 
 #include "panel/panel_reading.h"
+#include "panel/render_status.h"
 #include "render/surface_render.h"
 
 std::string RenderPanel(const TPanelTexts& texts, bool animate, TView3D& view, TFormulaVariables& variables,

@@ -18,6 +18,14 @@ TGivenTexts WithGiven(TGivenTexts texts, const TGivenTexts& later)
     return texts;
 }
 
+void ApplyGiven(const TPanelTexts& shown, const TGivenTexts& given,
+                const std::function<void(const TPanelTexts&)>& show, const std::function<void()>& deriveY2)
+{
+    show(WithGiven(shown, given));
+    if (!given.Y2)
+        deriveY2();
+}
+
 const TPanelField* FindPanelField(std::string_view key)
 {
     for (const TPanelField& field : kPanelFields) {

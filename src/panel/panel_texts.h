@@ -2,6 +2,7 @@
 // The control panel's sixteen inputs as texts, exactly as typed (UTF-8): the
 // panel's only lasting store of what the user wants drawn.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -82,6 +83,12 @@ TPanelTexts WithGiven(TPanelTexts texts, const TGivenTexts& given);
 
 // texts with every later given text in its place: the later ones win.
 TGivenTexts WithGiven(TGivenTexts texts, const TGivenTexts& later);
+
+// Puts texts given from outside the panel in as if typed: show receives shown with
+// every given text in its place; then, unless Y2 is given, deriveY2 runs as
+// leaving EditY1 runs SetY2. A fault of deriveY2 propagates, after show.
+void ApplyGiven(const TPanelTexts& shown, const TGivenTexts& given,
+                const std::function<void(const TPanelTexts& texts)>& show, const std::function<void()>& deriveY2);
 
 // The field named key ("light-alfa"), or nullptr.
 const TPanelField* FindPanelField(std::string_view key);

@@ -1,10 +1,10 @@
 #include "platform/application.h"
 
 #include "platform/fault_report.h"
-#include "platform/qt_widgets.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QWidget>
 
 namespace {
 TApplication theApplication;
@@ -61,8 +61,10 @@ void TApplication::FinishCreation(std::unique_ptr<TForm> form)
     TForm* created = form.get();
     forms_.push_back(std::move(form));
     InvokeHandler(created->OnCreate, created);
-    if (!mainForm_)
+    if (!mainForm_) {
         mainForm_ = created;
+        created->SetMainWindowRule([this] { Terminate(); }, [this](bool minimized) { MinimizeOthers(minimized); });
+    }
     if (created->DesignVisible)
         created->Show();
 }
@@ -92,7 +94,7 @@ void TApplication::Shutdown()
 void TApplication::DestroyForms()
 {
     // Destroying a focused edit moves the focus: no OnExit may run on half-gone forms.
-    terminated_ = true;
+    StopHandlers();
     mainForm_ = nullptr;
     minimizedWithMain_.clear();
     while (!forms_.empty())
@@ -101,7 +103,7 @@ void TApplication::DestroyForms()
 
 void TApplication::Terminate()
 {
-    terminated_ = true;
+    StopHandlers();
     QCoreApplication::exit(0);
 }
 

@@ -42,23 +42,24 @@ public:
     }
     // Runs the message loop until Terminate or the main window closes.
     void Run();
-    // Ends the message loop: no further event is handled.
+    // Ends the message loop and stops every handler (StopHandlers): no further
+    // event is handled.
     void Terminate();
     // Destroys every form, then the windowing system if Initialize made it; the
     // message loop's end does this for the program.
     void Shutdown();
 
-    // Whether Terminate was called: no handler runs any more.
-    bool Terminated() const { return terminated_; }
     TForm* MainForm() const { return mainForm_; }
     const std::vector<std::unique_ptr<TForm>>& Forms() const { return forms_; }
-    void MinimizeOthers(bool minimized);
 
 private:
     // Destroys every form (they are Qt widgets and must go before the windowing
     // system does).
     void DestroyForms();
     void FinishCreation(std::unique_ptr<TForm> form);
+    // The main window's minimising: every other visible form follows it down, and
+    // those come back with it.
+    void MinimizeOthers(bool minimized);
 
     void ApplyIdentity();
 
@@ -67,7 +68,6 @@ private:
     std::vector<std::unique_ptr<TForm>> forms_;
     std::vector<TForm*> minimizedWithMain_;
     TForm* mainForm_ = nullptr;
-    bool terminated_ = false;
 };
 
 extern TApplication* Application;

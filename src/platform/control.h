@@ -38,10 +38,12 @@ public:
     int Width() const;
     int Height() const;
     void SetBounds(int left, int top, int width, int height);
-    void SetLeft(int left);
-    void SetTop(int top);
-    void SetWidth(int width);
-    void SetHeight(int height);
+    // Move and size the control within its parent; a window overrides them to
+    // place its frame.
+    virtual void SetLeft(int left);
+    virtual void SetTop(int top);
+    virtual void SetWidth(int width);
+    virtual void SetHeight(int height);
 
     bool Visible() const;
     void SetVisible(bool visible);
@@ -51,9 +53,12 @@ public:
     void SetEnabled(bool enabled);
     void SetAlign(TAlign align);
     void SetFont(const TFontSpec& font);
-    // The tooltip that tells what the control is for.
+    // The tooltip that tells what the control is for; it is the control's
+    // accessible description too.
     std::string Hint() const;
     void SetHint(const std::string& hint);
+    // The name a screen reader gives the control.
+    void SetAccessibleName(const std::string& name);
 
     // The Qt widget behind the control, for the layer itself and for widget tests.
     QWidget* Handle() const { return widget_; }
@@ -78,6 +83,8 @@ protected:
     using TControl::TControl;
     // Makes client (a child of the control's widget) the client area.
     void SetClientHandle(QWidget* client) { client_ = client; }
+    // Controls aligned to the client area keep inset pixels from its edges.
+    void SetClientInset(int inset);
 
 private:
     friend class TControl;

@@ -2,18 +2,16 @@
 
 #include "numbers/float_fault.h"
 #include "panel/fault_guard.h"
-#include "platform/application.h"
+#include "platform/seams.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include <utility>
-
 namespace {
-TFaultReporter& Reporter()
+bool& HandlersStopped()
 {
-    static TFaultReporter reporter;
-    return reporter;
+    static bool stopped = false;
+    return stopped;
 }
 
 // The application's title: the program sets none, so it is the executable's name.
@@ -23,8 +21,8 @@ std::string ApplicationTitle() { return QCoreApplication::applicationName().toSt
 void ShowFaultMessage(const std::string& text)
 {
     const std::string shown = WithFullStop(text);
-    if (Reporter()) {
-        Reporter()(ApplicationTitle(), shown);
+    if (const auto& seam = InstalledSeams().ShowFault) {
+        seam(ApplicationTitle(), shown);
         return;
     }
     FaultFlagsKeeper keeper;
@@ -32,13 +30,13 @@ void ShowFaultMessage(const std::string& text)
                           QString::fromStdString(shown));
 }
 
-void SetFaultReporter(TFaultReporter reporter) { Reporter() = std::move(reporter); }
-
 void InvokeHandler(const TNotifyEvent& handler, TObject* sender)
 {
-    if (!handler || (Application && Application->Terminated()))
+    if (!handler || HandlersStopped())
         return;
     const std::string message = RunInFaultGuard([&] { handler(sender); });
     if (!message.empty())
         ShowFaultMessage(message);
 }
+
+void StopHandlers() { HandlersStopped() = true; }

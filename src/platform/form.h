@@ -5,6 +5,7 @@
 #include "platform/control.h"
 #include "platform/menu.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,9 +24,18 @@ public:
     void SetClientWidth(int width);
     void SetClientHeight(int height);
     void SetColorWhite();
-    // Asks the window to close, as its frame's close command does: the main
-    // window ends the program, any other window is only hidden.
+    // Asks the window to close, as its frame's close command does: the window
+    // hides, and the main window's rule runs if it has one.
     void Close();
+    // The frame's left, top, outer width and outer height.
+    void SetLeft(int left) override;
+    void SetTop(int top) override;
+    void SetWidth(int width) override;
+    void SetHeight(int height) override;
+
+    // Makes this the main window: onClose runs after its frame's close command hides
+    // it, onMinimize(minimized) when it is minimised or restored.
+    void SetMainWindowRule(std::function<void()> onClose, std::function<void(bool minimized)> onMinimize);
 
     // Adds a drop-down menu to the form's menu bar, which appears above the client
     // area with the first one; the client area keeps its size. Its items' shortcuts

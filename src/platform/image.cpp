@@ -1,10 +1,24 @@
 #include "platform/image.h"
 
 #include "numbers/float_fault.h"
-#include "platform/qt_widgets.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
+
+namespace {
+
+// The widget behind TImage: it paints the bitmap as it stands.
+class ImageView : public QWidget {
+public:
+    ImageView(TBitmap* bitmap, QWidget* parent) : QWidget(parent), bitmap_(bitmap) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TBitmap* bitmap_;
+};
 
 void ImageView::paintEvent(QPaintEvent*)
 {
@@ -16,6 +30,8 @@ void ImageView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.drawImage(0, 0, picture);
 }
+
+}  // namespace
 
 TImage::TImage(TWinControl* parent) : TImage(parent, std::make_unique<TBitmap>()) {}
 

@@ -2,10 +2,6 @@
 // Suspends the user-interface thread; no event runs meanwhile.
 
 #include <cstdint>
-#include <functional>
 
+// Waits milliseconds (or hands them to the installed Sleep seam).
 void Sleep(std::uint32_t milliseconds);
-
-// Tests replace the wait (to record it instead of waiting); an empty function
-// restores the real one.
-void SetSleepFunction(std::function<void(std::uint32_t milliseconds)> sleeper);

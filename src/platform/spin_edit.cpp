@@ -2,13 +2,12 @@
 
 #include "panel/spin_value.h"
 #include "platform/fault_report.h"
-#include "platform/qt_widgets.h"
+#include "platform/focus_change.h"
 
 #include <QAbstractSpinBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-
 
 namespace {
 

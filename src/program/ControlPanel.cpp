@@ -1,6 +1,7 @@
 #include "program/ControlPanel.h"
 
 #include "panel/panel_reading.h"
+#include "panel/render_status.h"
 #include "panel/spin_value.h"
 #include "numbers/float_fault.h"
 #include "platform/application.h"
@@ -11,11 +12,14 @@
 #include "program/calcul_form.h"
 #include "program/help_texts.h"
 #include "program/panel_hints.h"
+#include "platform/picture_file.h"
 #include "program/picture_commands.h"
+#include "program/program_identity.h"
 #include "program/surface_commands.h"
 #include "panel/surface_file.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 TControl_Panel* Control_Panel = nullptr;
@@ -31,6 +35,32 @@ Control* Place(Control* control, int left, int top, int width, int height)
     control->SetBounds(left, top, width, height);
     return control;
 }
+
+// Where each of the panel's sixteen texts is shown: in an edit, or in a spin edit.
+struct TTextPlace {
+    std::string TPanelTexts::*Text;
+    TEdit* TControl_Panel::*Edit;
+    TSpinEdit* TControl_Panel::*Spin;
+};
+
+const TTextPlace kTextPlaces[] = {
+    {&TPanelTexts::X, &TControl_Panel::EditRovX, nullptr},
+    {&TPanelTexts::Y, &TControl_Panel::EditRovY, nullptr},
+    {&TPanelTexts::Z, &TControl_Panel::EditRovZ, nullptr},
+    {&TPanelTexts::X1, &TControl_Panel::EditX1, nullptr},
+    {&TPanelTexts::X2, &TControl_Panel::EditX2, nullptr},
+    {&TPanelTexts::Y1, &TControl_Panel::EditY1, nullptr},
+    {&TPanelTexts::Y2, &TControl_Panel::EditY2, nullptr},
+    {&TPanelTexts::R1, &TControl_Panel::EditR1, nullptr},
+    {&TPanelTexts::R2, &TControl_Panel::EditR2, nullptr},
+    {&TPanelTexts::S1, &TControl_Panel::EditS1, nullptr},
+    {&TPanelTexts::S2, &TControl_Panel::EditS2, nullptr},
+    {&TPanelTexts::Alfa, nullptr, &TControl_Panel::SpinEditAlfa},
+    {&TPanelTexts::Beta, nullptr, &TControl_Panel::SpinEditBeta},
+    {&TPanelTexts::LightAlfa, &TControl_Panel::EditAlfaLight, nullptr},
+    {&TPanelTexts::LightBeta, &TControl_Panel::EditBetaLight, nullptr},
+    {&TPanelTexts::Dist, &TControl_Panel::EditD, nullptr},
+};
 
 }  // namespace
 
@@ -53,6 +83,13 @@ TControl_Panel::TControl_Panel()
         box->SetText(text);
         return box;
     };
+    auto button = [this](int left, int top, int width, int height, const char* caption,
+                         void (TControl_Panel::*onClick)(TObject*)) {
+        auto* control = Place(new TButton(this), left, top, width, height);
+        control->SetCaption(caption);
+        control->OnClick = [this, onClick](TObject* sender) { (this->*onClick)(sender); };
+        return control;
+    };
     auto spin = [this](int left, int top, const std::string& text) {
         auto* box = Place(new TSpinEdit(this), left, top, 39, 22);
         box->Increment = kAngleIncrement;
@@ -63,9 +100,7 @@ TControl_Panel::TControl_Panel()
         return box;
     };
 
-    Start_Button = Place(new TButton(this), 135, 196, 39, 19);
-    Start_Button->SetCaption("Start");
-    Start_Button->OnClick = [this](TObject* sender) { Sroubuj(sender); };
+    Start_Button = button(135, 196, 39, 19, "Start", &TControl_Panel::Sroubuj);
     StaticText10 = label(61, 7, 76, 20, "Perspective");
     StaticText14 = label(58, 209, 39, 20, "Scale");
     StaticText15 = label(12, 235, 20, 20, "x =");
@@ -77,9 +112,7 @@ TControl_Panel::TControl_Panel()
     EditY2->SetEnabled(false);
     for (TEdit* windowEdit : {EditX1, EditX2, EditY1})
         windowEdit->OnExit = [this](TObject* sender) { SetY2(sender); };
-    Exit_Button = Place(new TButton(this), 135, 222, 40, 19);
-    Exit_Button->SetCaption("Exit");
-    Exit_Button->OnClick = [this](TObject* sender) { Exit(sender); };
+    Exit_Button = button(135, 222, 40, 19, "Exit", &TControl_Panel::Exit);
     StaticText1 = label(12, 287, 111, 20, "Parameters Limits");
     EditR1 = edit(32, 313, 39, 21, defaults.R1);
     EditR2 = edit(77, 313, 40, 21, defaults.R2);
@@ -122,52 +155,41 @@ TControl_Panel::TControl_Panel()
     AddMenus();
 }
 
-void TControl_Panel::ReadPanel(TSurfaceInputs& reading) { ::ReadPanel(PanelTexts(), *Draw3D, reading); }
-
 TPanelTexts TControl_Panel::PanelTexts() const
 {
     TPanelTexts texts;
-    texts.X = EditRovX->Text();
-    texts.Y = EditRovY->Text();
-    texts.Z = EditRovZ->Text();
-    texts.X1 = EditX1->Text();
-    texts.X2 = EditX2->Text();
-    texts.Y1 = EditY1->Text();
-    texts.Y2 = EditY2->Text();
-    texts.R1 = EditR1->Text();
-    texts.R2 = EditR2->Text();
-    texts.S1 = EditS1->Text();
-    texts.S2 = EditS2->Text();
-    texts.Alfa = SpinEditAlfa->Text();
-    texts.Beta = SpinEditBeta->Text();
-    texts.LightAlfa = EditAlfaLight->Text();
-    texts.LightBeta = EditBetaLight->Text();
-    texts.Dist = EditD->Text();
+    for (const TTextPlace& place : kTextPlaces)
+        texts.*place.Text = place.Edit ? (this->*place.Edit)->Text() : (this->*place.Spin)->Text();
     return texts;
 }
 
 void TControl_Panel::SetPanelTexts(const TPanelTexts& texts)
 {
-    EditRovX->SetText(texts.X);
-    EditRovY->SetText(texts.Y);
-    EditRovZ->SetText(texts.Z);
-    EditX1->SetText(texts.X1);
-    EditX2->SetText(texts.X2);
-    EditY1->SetText(texts.Y1);
-    EditY2->SetText(texts.Y2);
-    EditR1->SetText(texts.R1);
-    EditR2->SetText(texts.R2);
-    EditS1->SetText(texts.S1);
-    EditS2->SetText(texts.S2);
-    // Every change of a spin edit's text renders: the handler is away while we type.
-    for (auto [spin, text] : {std::pair{SpinEditAlfa, &texts.Alfa}, std::pair{SpinEditBeta, &texts.Beta}}) {
+    for (const TTextPlace& place : kTextPlaces) {
+        if (place.Edit) {
+            (this->*place.Edit)->SetText(texts.*place.Text);
+            continue;
+        }
+        // Every change of a spin edit's text renders: the handler is away while we type.
+        TSpinEdit* spin = this->*place.Spin;
         TNotifyEvent change = std::exchange(spin->OnChange, nullptr);
-        spin->SetText(*text);
+        spin->SetText(texts.*place.Text);
         spin->OnChange = std::move(change);
     }
-    EditAlfaLight->SetText(texts.LightAlfa);
-    EditBetaLight->SetText(texts.LightBeta);
-    EditD->SetText(texts.Dist);
+}
+
+void TControl_Panel::ApplyTexts(const TGivenTexts& given)
+{
+    ApplyGiven(
+        PanelTexts(), given, [this](const TPanelTexts& texts) { SetPanelTexts(texts); },
+        [this] { SetY2(EditY1); });
+}
+
+void TControl_Panel::OpenSurface(const TSurfaceFile& file)
+{
+    SurfaceName = file.Name;
+    ApplyTexts(file.Texts);
+    Plocha(this);
 }
 
 void TControl_Panel::SetDraw3D(TObject*)
@@ -243,18 +265,24 @@ void TControl_Panel::EditReturn(TObject* Sender)
 void TControl_Panel::AddMenus()
 {
     TMenu* file = AddMenu("&File");
-    file->Add("&Open Surface...", "Ctrl+O", [this](TObject*) { OpenSurface(*this); });
-    file->Add("Save Sur&face As...", "Ctrl+Shift+S", [this](TObject*) { SaveSurfaceAs(*this); });
+    file->Add("&Open Surface...", "Ctrl+O", [this](TObject*) {
+        if (const std::optional<TSurfaceFile> surface = AskSurfaceFile())
+            OpenSurface(*surface);
+    });
+    file->Add("Save Sur&face As...", "Ctrl+Shift+S", [this](TObject*) { SaveSurfaceAs(PanelTexts(), SurfaceName); });
     file->AddSeparator();
     file->Add("&Save Picture As...", "Ctrl+S", [](TObject*) { SavePictureAs(Draw3D->Frame()); });
-    file->Add("&Copy Picture", "", [](TObject*) { CopyPicture(Draw3D->Frame()); });
+    file->Add("&Copy Picture", "", [](TObject*) { CopyPictureToClipboard(Draw3D->Frame()); });
     file->AddSeparator();
     file->Add("&Quit", "Ctrl+Q", [this](TObject* sender) { Exit(sender); });
     const std::vector<TExampleFile> examples = FindExampleFiles(ExecutablePath());
     if (!examples.empty()) {
         TMenu* menu = AddMenu("&Examples");
         for (const TExampleFile& example : examples)
-            menu->Add(example.Name, "", [this, path = example.Path](TObject*) { OpenSurfaceFile(*this, path); });
+            menu->Add(example.Name, "", [this, path = example.Path](TObject*) {
+                if (const std::optional<TSurfaceFile> surface = ReadSurfaceFileOrWarn(path))
+                    OpenSurface(*surface);
+            });
     }
     TMenu* help = AddMenu("&Help");
     help->Add("&Formulas", "F1", [](TObject*) { ShowDocumentWindow("Formulas", FormulaHelpHtml()); });

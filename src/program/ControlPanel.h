@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include "panel/panel_render.h"
 #include "panel/panel_texts.h"
+#include "panel/surface_file.h"
 #include "platform/spin_edit.h"
 #include "render/surface_render.h"
 
@@ -13,16 +14,17 @@ class TControl_Panel : public TForm {
 public:
     TControl_Panel();
 
-    // Converts the panel's texts into the view state of Draw3D and into reading
-    // (formula texts, viewing angles), in the panel's order. A value too large for
-    // its destination throws FloatFault(Overflow); the destinations written before
-    // keep their new values.
-    void ReadPanel(TSurfaceInputs& reading);
-
     // The sixteen texts the panel shows, the spin edits' as typed.
     TPanelTexts PanelTexts() const;
     // Shows texts in the panel as a user would type them, but starts no render.
     void SetPanelTexts(const TPanelTexts& texts);
+    // Puts texts given from outside the panel in as typed (ApplyGiven): SetY2
+    // runs as leaving EditY1 does unless Y2 is given; starts no render. A fault of
+    // SetY2 propagates with the given texts shown.
+    void ApplyTexts(const TGivenTexts& given);
+    // Shows what a surface file gives (ApplyTexts), keeps its name for saving, and
+    // draws the full render.
+    void OpenSurface(const TSurfaceFile& file);
 
     // Handlers, bound to the panel's events; each ignores its sender.
     void SetDraw3D(TObject* Sender);  // OnCreate: creates and places the view window

@@ -1,5 +1,6 @@
 #include "program/Graph3d.h"
 
+#include "platform/picture_file.h"
 #include "program/picture_commands.h"
 
 TDraw3D* Draw3D = nullptr;
@@ -22,7 +23,7 @@ TDraw3D::TDraw3D()
 
     TMenu* picture = ContextMenu();
     picture->Add("&Save Picture As...", "Ctrl+S", [this](TObject*) { SavePictureAs(Frame()); });
-    picture->Add("&Copy Picture", "Ctrl+C", [this](TObject*) { CopyPicture(Frame()); });
+    picture->Add("&Copy Picture", "Ctrl+C", [this](TObject*) { CopyPictureToClipboard(Frame()); });
 }
 
 void TDraw3D::SetImageSize(std::int32_t Width, std::int32_t Height)
@@ -31,7 +32,6 @@ void TDraw3D::SetImageSize(std::int32_t Width, std::int32_t Height)
     Panel->SetWidth(Width);
     Panel->SetHeight(Height);
     Image->SetAlign(TAlign::alNone);
-    Image->Bitmap().SetPixelFormat(TPixelFormat::pf24bit);
     Image->Bitmap().SetWidth(Width);
     Image->Bitmap().SetHeight(Height);
     Image->SetWidth(Width);

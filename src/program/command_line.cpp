@@ -17,8 +17,11 @@ edit draws the surface, Start draws it band by band. The picture can be saved
 as PNG, JPEG, BMP or PPM, or copied, from the File menu or the picture's
 context menu. Help > Formulas lists the formula language and its messages.
 
-The program reads no files and keeps no settings. To draw pictures without a
-screen, use orvane-render.
+File > Open Surface reads a surface file (.orvane: one key = value a line, the
+keys as orvane-render's options) into the panel and draws it; File > Save
+Surface As writes the panel's texts as one; the Examples menu opens the bundled
+examples. The program keeps no settings. To draw pictures without a screen, use
+orvane-render.
 
 Options:
   -h, --help     print this help and exit

@@ -1,6 +1,7 @@
 #pragma once
 // The orvane executable's command line. The program itself takes no input from
-// it; --help and --version answer and end the program before any window opens.
+// it (surface files are opened from its menus); --help and --version answer and
+// end the program before any window opens.
 
 #include <optional>
 #include <ostream>

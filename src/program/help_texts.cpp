@@ -7,24 +7,6 @@
 
 namespace {
 
-struct ErrorHelp {
-    std::string_view Text;
-    const char* When;  // what in a formula gives it
-};
-
-// The engine's seven texts, then the two it adds for formulas it cannot read.
-constexpr ErrorHelp kErrors[] = {
-    {kDivisionByZeroError, "a divisor whose magnitude is at most 1e-12"},
-    {kLogarithmError, "ln of an argument at most 1e-10"},
-    {kTangentError, "tan where the cosine is exactly 0"},
-    {kSquareRootError, "sqrt of a negative argument"},
-    {kArcSineError, "arcsin of an argument beyond -1..1"},
-    {kArcCosineError, "arccos of an argument beyond -1..1"},
-    {kFactorialError, "f of an argument that is not a whole number of at least 1"},
-    {kMalformedError, "a formula that cannot be read: an operand or a parenthesis missing"},
-    {kTooLongError, "a formula longer than the engine's working space (about 250 characters)"},
-};
-
 std::string Escaped(std::string_view text)
 {
     std::string html;
@@ -64,7 +46,9 @@ parameters <b>r</b> and <b>s</b>. Upper and lower case are the same.</p>
 <tr><td><code>exp(a)</code>, <code>ln(a)</code></td><td>e to the power a, natural logarithm</td></tr>
 <tr><td><code>sqr(a)</code>, <code>sqrt(a)</code></td><td>square, square root</td></tr>
 <tr><td><code>abs(a)</code></td><td>absolute value</td></tr>
-<tr><td><code>f(a)</code></td><td>factorial of a whole number a &ge; 1</td></tr>
+<tr><td><code>fa(a)</code></td><td>factorial of a whole number a &ge; 1. The f skips the one character
+after it, whatever it is: <code>fa(5)</code> and <code>f!5</code> are 120, while <code>f(5)</code>
+cannot be read</td></tr>
 </table>
 <h3>Messages</h3>
 <p>Where a formula cannot be evaluated, the facet gets the coordinate 1e20 and the
@@ -75,9 +59,9 @@ the formula engine's own:</p>
 <table border="1" cellspacing="0" cellpadding="3">
 <tr><th>Text</th><th>Meaning</th><th>Given for</th></tr>
 )";
-    for (const ErrorHelp& error : kErrors) {
-        html += "<tr><td>" + Escaped(error.Text) + "</td><td>" + Escaped(ErrorMeaning(error.Text)) + "</td><td>" +
-                Escaped(error.When) + "</td></tr>\n";
+    for (const TEngineText& error : kEngineTexts) {
+        html += "<tr><td>" + Escaped(error.Text) + "</td><td>" + Escaped(error.Meaning) + "</td><td>" +
+                Escaped(error.GivenFor) + "</td></tr>\n";
     }
     html += R"(</table>
 <p>An overflow, a division by zero or an invalid operation outside the formulas

@@ -1,11 +1,11 @@
-// Start-up: the command line's answers, then the control panel (whose creation
-// makes the view window, the main window), the hidden formula form and the message loop.
+// Start-up: the command line's answers, then the program's forms (the control
+// panel, whose creation makes the view window, the main window; the hidden
+// formula form) and the message loop.
 
 #include "platform/application.h"
-#include "program/ControlPanel.h"
-#include "program/calcul_form.h"
 #include "program/command_line.h"
 #include "program/program_identity.h"
+#include "program/program_start.h"
 
 #include <iostream>
 
@@ -15,8 +15,7 @@ int main(int argc, char* argv[])
         return *status;
     Application->SetIdentity(OrvaneIdentity());
     Application->Initialize();
-    Application->CreateForm(Control_Panel);
-    Application->CreateForm(CalculForm);
+    CreateProgramForms();
     Application->Run();
     return 0;
 }

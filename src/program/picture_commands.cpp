@@ -14,5 +14,3 @@ void SavePictureAs(const TBitmap& frame)
     if (!SavePicture(frame, path, error))
         ShowWarning(error);
 }
-
-void CopyPicture(const TBitmap& frame) { CopyPictureToClipboard(frame); }

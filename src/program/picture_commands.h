@@ -1,6 +1,6 @@
 #pragma once
-// The picture commands of the menus: saving the frame buffer to a file the user
-// chooses, and copying it to the clipboard.
+// The picture command of the menus: saving the frame buffer to a file the user
+// chooses (copying it is CopyPictureToClipboard).
 
 #include "render/bitmap.h"
 
@@ -8,6 +8,3 @@
 // ending names (PNG when it names none). A write that fails leaves no file behind
 // and says why in a warning box.
 void SavePictureAs(const TBitmap& frame);
-
-// Puts the picture on the clipboard.
-void CopyPicture(const TBitmap& frame);

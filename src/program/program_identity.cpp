@@ -1,5 +1,7 @@
 #include "program/program_identity.h"
 
+#include <QCoreApplication>
+
 std::string ProgramVersion() { return ORVANE_VERSION; }
 
 TProgramIdentity OrvaneIdentity()
@@ -14,3 +16,5 @@ TProgramIdentity OrvaneIdentity()
         identity.IconFiles.push_back(std::string(":/icons/orvane-") + size + ".png");
     return identity;
 }
+
+std::string ExecutablePath() { return QCoreApplication::applicationFilePath().toStdString(); }

@@ -12,3 +12,6 @@ std::string ProgramVersion();
 // The identity the desktop sees: name "orvane", the organisation, the version, the
 // desktop entry org.orvane.Orvane and the window icon.
 TProgramIdentity OrvaneIdentity();
+
+// The running executable's path (UTF-8), where the bundled examples are looked for.
+std::string ExecutablePath();

@@ -4,11 +4,16 @@
 #include "program/ControlPanel.h"
 #include "program/calcul_form.h"
 
+void CreateProgramForms()
+{
+    Application->CreateForm(Control_Panel);
+    Application->CreateForm(CalculForm);
+}
+
 TProgramForms::TProgramForms()
 {
     Application->Initialize();
-    Application->CreateForm(Control_Panel);
-    Application->CreateForm(CalculForm);
+    CreateProgramForms();
 }
 
 TProgramForms::~TProgramForms() { Application->Shutdown(); }

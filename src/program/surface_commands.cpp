@@ -1,37 +1,35 @@
 #include "program/surface_commands.h"
 
-#include "panel/surface_file.h"
+#include "panel/surface_file_save.h"
 #include "platform/dialogs.h"
-#include "program/ControlPanel.h"
 
 #include <QString>
+
+#include <vector>
 
 namespace {
 const std::vector<std::string> kSurfaceFilters{"Orvane surface (*.orvane)", "All files (*)"};
 }  // namespace
 
-void OpenSurface(TControl_Panel& panel)
+std::optional<TSurfaceFile> AskSurfaceFile()
 {
     const std::string path = AskOpenFileName("Open Surface", kSurfaceFilters);
-    if (!path.empty())
-        OpenSurfaceFile(panel, path);
+    if (path.empty())
+        return std::nullopt;
+    return ReadSurfaceFileOrWarn(path);
 }
 
-void OpenSurfaceFile(TControl_Panel& panel, const std::string& path)
+std::optional<TSurfaceFile> ReadSurfaceFileOrWarn(const std::string& path)
 {
-    const TSurfaceFile file = ReadSurfaceFile(path);
+    TSurfaceFile file = ReadSurfaceFile(path);
     if (!file.Error.empty()) {
         ShowWarning(file.Error);
-        return;
+        return std::nullopt;
     }
-    panel.SurfaceName = file.Name;
-    panel.SetPanelTexts(WithGiven(panel.PanelTexts(), file.Texts));
-    if (!file.Texts.Y2)
-        panel.SetY2(panel.EditY1);
-    panel.Plocha(&panel);
+    return file;
 }
 
-void SaveSurfaceAs(TControl_Panel& panel)
+void SaveSurfaceAs(const TPanelTexts& texts, const std::string& name)
 {
     std::string path = AskSaveFileName("Save Surface As", "surface.orvane", kSurfaceFilters);
     if (path.empty())
@@ -39,6 +37,6 @@ void SaveSurfaceAs(TControl_Panel& panel)
     if (!QString::fromStdString(path).endsWith(".orvane", Qt::CaseInsensitive))
         path += ".orvane";
     std::string error;
-    if (!SaveTextFile(path, WriteSurfaceFile(panel.PanelTexts(), panel.SurfaceName), error))
+    if (!SaveSurfaceFile(path, texts, name, error))
         ShowWarning(error);
 }

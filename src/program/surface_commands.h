@@ -1,18 +1,21 @@
 #pragma once
-// The surface-file commands of the panel's menu: opening a surface file (or a
-// bundled example) into the panel and drawing it, and saving the panel's texts.
+// The surface-file commands of the panel's menu, on values: the dialogs that ask
+// for a surface file and the reading and writing of one. What the file gives goes
+// into the panel through TControl_Panel::OpenSurface.
 
+#include "panel/panel_texts.h"
+#include "panel/surface_file.h"
+
+#include <optional>
 #include <string>
 
-class TControl_Panel;
-
-// Asks for a surface file and opens it as OpenSurfaceFile does; nothing when cancelled.
-void OpenSurface(TControl_Panel& panel);
-// Sets the panel's texts from the file at path (the keys it does not give keep
-// their texts; y2 not given is derived as leaving an edit derives it) and draws
-// the full render. A bad file shows its error in a warning box and leaves the
-// panel as it was.
-void OpenSurfaceFile(TControl_Panel& panel, const std::string& path);
-// Asks for a file name and writes the panel's sixteen texts there, with the name
-// of the surface last opened, if it had one.
-void SaveSurfaceAs(TControl_Panel& panel);
+// Asks for a surface file and reads it as ReadSurfaceFileOrWarn does; nothing
+// when cancelled.
+std::optional<TSurfaceFile> AskSurfaceFile();
+// The surface file at path; nothing, with its error shown in a warning box, when
+// it is bad.
+std::optional<TSurfaceFile> ReadSurfaceFileOrWarn(const std::string& path);
+// Asks for a file name (".orvane" appended unless it ends so) and writes texts
+// there as a surface file named name ("" writes no name line); a write that fails
+// says why in a warning box and leaves no file behind.
+void SaveSurfaceAs(const TPanelTexts& texts, const std::string& name);

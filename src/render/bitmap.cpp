@@ -7,8 +7,6 @@ namespace {
 std::size_t AlignedRowBytes(int width) { return (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3}; }
 }
 
-void TBitmap::SetPixelFormat(TPixelFormat) {}
-
 void TBitmap::SetWidth(int width) { Resize(width, height_); }
 
 void TBitmap::SetHeight(int height) { Resize(width_, height); }

@@ -8,15 +8,12 @@
 #include <cstdint>
 #include <vector>
 
-enum class TPixelFormat { pf24bit };
-
 class TBitmap {
 public:
     int Width() const { return width_; }
     int Height() const { return height_; }
 
     // The bitmap keeps its pixels where they fit the new size; new ones are black.
-    void SetPixelFormat(TPixelFormat format);
     void SetWidth(int width);
     void SetHeight(int height);
 

@@ -4,17 +4,15 @@
 // corners, so one evaluation of the three formulas serves up to four facets.
 // Direct-mapped: a new corner takes its slot from an older one.
 
+#include "numbers/shared_table.h"
 #include "render/geometry_types.h"
-
-#include <cstdint>
 
 class TCornerMemo {
 public:
     // An empty memo. Memos share one table and tell their entries apart by a number of
-    // their own: a render's memo starts empty without clearing or allocating it (fresh
-    // pages for a table of its own cost more than the sampling they serve). Memos alive
-    // at once each see only their own corners. One thread.
-    TCornerMemo();
+    // their own: a render's memo starts empty without clearing or allocating it. Memos
+    // alive at once each see only their own corners. One thread.
+    TCornerMemo() = default;
 
     // The corner remembered for parameters with exactly these bits, or nullptr.
     const TVector3* Find(double r, double s) const;
@@ -25,5 +23,6 @@ public:
     void Remember(double r, double s, const TVector3& corner);
 
 private:
-    std::uint32_t number_;
+    // 4,096 slots: a default render has about 1,800 distinct corners.
+    TSharedMemo<2, TVector3, 12> corners_;
 };

@@ -1,7 +1,6 @@
 #include "render/facet_painter.h"
 
 #include "numbers/float_fault.h"
-#include "numbers/shared_table.h"
 #include "render/shading.h"
 #include "render/sort_facets.h"
 #include "render/span_fill.h"
@@ -39,27 +38,11 @@ bool SamePaint(const TPaintedFacet& a, const TPaintedFacet& b)
 TDepthKey sortKeys[kFacetCapacity];
 TPaintedFacet paintedFacets[kFacetCapacity];
 
-// Pixels of corners projected in this render, by the corners' bits. Neighbouring
-// facets share their corners (evaluated apart, to the same bits), so most corners
-// need no projection. Only corners of a facet whose flags stayed clear enter: the
-// same bits project to the same pixel and, again, raise no flag.
-struct TProjectedCorner {
-    TVector3 Corner;
-    TPixelPos Pixel;
-    std::uint32_t Render = 0;  // the painter that filled the entry; 0: empty
-};
-constexpr std::size_t kCornerMemoSize = 1 << 13;
-TProjectedCorner cornerMemo[kCornerMemoSize];
-std::uint32_t renderNumber = 0;
-
-TProjectedCorner& MemoEntry(const TVector3& corner)
+TBitPattern<3> KeyOf(const TVector3& corner)
 {
-    std::uint64_t bits[3];
-    std::memcpy(bits, &corner, sizeof bits);
-    std::uint64_t hash = bits[0] * 0x9E3779B97F4A7C15u;
-    hash = (hash ^ bits[1]) * 0xC2B2AE3D27D4EB4Fu;
-    hash = (hash ^ bits[2]) * 0x165667B19E3779F9u;
-    return cornerMemo[(hash >> 40) & (kCornerMemoSize - 1)];
+    TBitPattern<3> bits;
+    std::memcpy(bits.data(), &corner, sizeof bits);
+    return bits;
 }
 
 bool SameBits(const TVector3& a, const TVector3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -83,23 +66,13 @@ bool ProjectCorner(const TView3D& view, double numerator, TVector3 P, TPixelPos&
            RoundsToPixel(RowPosition(view.OffsetY, view.ScaleY, S.v), K.y);
 }
 
-// The fault flags up at this point. The barriers keep every computation that
-// reads or writes memory, a call of ShadeAndProject included, on its own side.
-int FaultFlagsHere()
-{
-    __asm__ volatile("" ::: "memory");
-    const int raised = RaisedFaultFlags();
-    __asm__ volatile("" ::: "memory");
-    return raised;
-}
-
 // PaintFacet's shading and DrawTriangle's projection of one facet without fault
 // tests; false when a pixel cannot be had. The normal's length serves both cosines,
 // and the view's terms are computed only while unknown: the checked path computes each
 // of them again, to the same bits and with the same flags. Not inlined, so that none
 // of its arithmetic is moved out of the call to another side of a flag test.
 [[gnu::noinline]] bool ShadeAndProject(const TView3D& view, const TFacet& facet, TFacetPainter::TViewTerms& terms,
-                                       TPaintedFacet& painted)
+                                       const TFacetPainter::TProjectedCorners& projected, TPaintedFacet& painted)
 {
     if (!terms.Known) {
         terms.LightLength = Length(view.LightDir);
@@ -115,9 +88,8 @@ int FaultFlagsHere()
     const double lightCos = CosAngleOfLengths(view.LightDir, terms.LightLength, N, normalLength);
     painted.Colour = FacetColour(viewCos, lightCos);
     for (int i = 0; i < 4; ++i) {
-        const TProjectedCorner& known = MemoEntry(facet.Vertex[i]);
-        if (known.Render == renderNumber && SameBits(known.Corner, facet.Vertex[i]))
-            painted.Corner[i] = known.Pixel;
+        if (const TPixelPos* known = projected.Find(KeyOf(facet.Vertex[i])))
+            painted.Corner[i] = *known;
         else if (!ProjectCorner(view, terms.ProjectionNumerator, facet.Vertex[i], painted.Corner[i]))
             return false;
     }
@@ -125,11 +97,11 @@ int FaultFlagsHere()
 }
 
 // Marks a facet whose flags stayed clear as painted by spans, its corners known.
-void Remember(const TFacet& facet, TPaintedFacet& painted)
+void Remember(const TFacet& facet, TFacetPainter::TProjectedCorners& projected, TPaintedFacet& painted)
 {
     painted.Way = TPaintWay::Spans;
     for (int i = 0; i < 4; ++i)
-        MemoEntry(facet.Vertex[i]) = {facet.Vertex[i], painted.Corner[i], renderNumber};
+        projected.Remember(KeyOf(facet.Vertex[i]), painted.Corner[i]);
 }
 
 void FillFacet(TBitmap& frame, const TPaintedFacet& painted)
@@ -139,12 +111,7 @@ void FillFacet(TBitmap& frame, const TPaintedFacet& painted)
 
 }  // namespace
 
-TFacetPainter::TFacetPainter(TView3D& view, TFacet* facets) : view_(view), facets_(facets)
-{
-    // A new number makes every remembered corner of earlier renders unknown; it is
-    // the last number given, which the memo's entries are compared with.
-    NewTableUser(renderNumber, cornerMemo, &TProjectedCorner::Render);
-}
+TFacetPainter::TFacetPainter(TView3D& view, TFacet* facets) : view_(view), facets_(facets) {}
 
 TFacetPainter::~TFacetPainter() { PutRecordsInOrder(); }
 
@@ -160,7 +127,7 @@ void TFacetPainter::SortAndPaint(int count)
     sortedCount_ = count;
     // A flag left up (by the sort's comparisons, say) ends the literal pass at its
     // first test; only that pass can say where.
-    if (FaultFlagsHere() != 0)
+    if (FaultFlagsAfterBarrier() != 0)
         PaintLiteralPass(count);
     else
         PaintPass(count);
@@ -189,13 +156,13 @@ void TFacetPainter::PaintPass(int count)
             // raised it, so it is cleared first. The flags are known clear at the
             // start of the pass and after every facet filled by spans.
             painted.Way = TPaintWay::Checked;
-            if (flagsClear || FaultFlagsHere() == 0) {
-                const bool projected = ShadeAndProject(view_, facets_[slot], viewTerms_, painted);
-                if (FaultFlagsHere() != 0) {
+            if (flagsClear || FaultFlagsAfterBarrier() == 0) {
+                const bool projected = ShadeAndProject(view_, facets_[slot], viewTerms_, projectedCorners_, painted);
+                if (FaultFlagsAfterBarrier() != 0) {
                     std::feclearexcept(kFaultFlags);
                 } else {
                     viewTerms_.Known = true;
-                    if (projected) Remember(facets_[slot], painted);
+                    if (projected) Remember(facets_[slot], projectedCorners_, painted);
                 }
             }
         }

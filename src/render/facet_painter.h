@@ -17,7 +17,9 @@
 // Precondition: the frame buffer holds no marker pixel (254, 254, 254) where the
 // passes paint; a render clears it first and never leaves one.
 
+#include "numbers/shared_table.h"
 #include "render/facets.h"
+#include "render/geometry_types.h"
 #include "render/view3d.h"
 
 class TFacetPainter {
@@ -45,6 +47,12 @@ public:
         bool Known = false;
     };
 
+    // Pixels of corners projected in this render, by the corners' bits. Neighbouring
+    // facets share their corners (evaluated apart, to the same bits), so most corners
+    // need no projection. Only corners of a facet whose flags stayed clear enter: the
+    // same bits project to the same pixel and, again, raise no flag.
+    using TProjectedCorners = TSharedMemo<3, TPixelPos, 13>;
+
 private:
     void PaintPass(int count);
     void PaintLiteralPass(int count);
@@ -55,4 +63,5 @@ private:
     TFacet* facets_;
     int sortedCount_ = 0;  // keys 0 .. sortedCount_ - 1 hold the order of the last sort
     TViewTerms viewTerms_;
+    TProjectedCorners projectedCorners_;  // a new memo: corners of earlier renders are unknown
 };

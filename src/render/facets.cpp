@@ -2,7 +2,6 @@
 
 #include "numbers/float_fault.h"
 
-#include <atomic>
 
 TFacet Facets[kFacetCapacity];
 
@@ -122,8 +121,8 @@ bool TSurfaceSampler::SampleFacetDeferred(TFacet& facet)
         deferredFinished_ = false;
     }
     deferred_ = false;
-    std::atomic_signal_fence(std::memory_order_seq_cst);  // every value stored before the test
-    if (!deferredFinished_ || RaisedFaultFlags() != 0)
+    // Every value stored before the test.
+    if (!deferredFinished_ || FaultFlagsAfterBarrier() != 0)
         return false;
     // The flags stayed clear from the facet's start, so each new corner was evaluated from
     // clear flags and left them clear: evaluating it again would give the same bits.

@@ -1,11 +1,9 @@
 #include "render/surface_render.h"
 
-#include "formula/formula_errors.h"
 #include "render/facet_painter.h"
 #include "render/shading.h"
 #include "render/sort_facets.h"
 
-#include <charconv>
 #include <optional>
 
 namespace {
@@ -55,14 +53,6 @@ void TakeSamplerResults(const TSurfaceSampler& sampler, TRenderReport& report)
     report.Bands = sampler.Bands();
     report.FirstFormulaFailure = sampler.FirstFailure();
     report.BufferFull = sampler.BufferFull();
-}
-
-// Shortest form with 6 significant digits, like %g but independent of the locale.
-std::string ShortNumber(double value)
-{
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
-    return std::string(text, result.ptr);
 }
 
 }  // namespace
@@ -132,34 +122,4 @@ TRenderReport AnimateSurface(TView3D& view, TFormulaVariables& variables, const 
         AdvanceParameter(bandEnd, view.RStep);
     } while (bandEnd <= view.R2);
     return report;
-}
-
-std::string RenderStatusText(const TRenderReport& report, TStatusStyle style)
-{
-    std::string text;
-    if (const auto& failure = report.FirstFormulaFailure) {
-        text += failure->Coordinate;
-        text += "(r,s): " + failure->Text;
-        const bool explained = style == TStatusStyle::Explained;
-        if (explained && !ErrorMeaning(failure->Text).empty())
-            text += " (" + std::string(ErrorMeaning(failure->Text)) + ")";
-        // A formula that cannot be read fails at every point alike: no point is worth naming.
-        const bool unreadable = failure->Text == kMalformedError || failure->Text == kTooLongError;
-        if (!explained || !unreadable)
-            text += " at r = " + ShortNumber(failure->R) + ", s = " + ShortNumber(failure->S);
-    }
-    if (report.BufferFull) {
-        if (!text.empty())
-            text += '\n';
-        static_assert(kFacetCapacity == 50001, "the text below names the capacity");
-        text += "The facet buffer filled up (50,001 facets) because the steps of r or s do not advance "
-                "(equal limits, r2 below r1 or steps too small); the picture shows the facets made so far.";
-    }
-    if (report.RStalled) {
-        if (!text.empty())
-            text += '\n';
-        text += "Start stopped after the first band: r does not advance from r1 towards r2 "
-                "(r2 below r1, equal limits or a step too small).";
-    }
-    return text;
 }

@@ -25,7 +25,7 @@ struct TSurfaceInputs {
     double Beta = 0;  // viewing elevation, degrees
 };
 
-// What a render did, for the status line and for tests.
+// What a render did, for the status line (panel/render_status.h) and for tests.
 struct TRenderReport {
     int FacetCount = 0;  // records made, rod included; the last index is FacetCount - 1
     int Bands = 0;       // bands sampled
@@ -60,12 +60,3 @@ TRenderReport RenderSurface(TView3D& view, TFormulaVariables& variables, const T
 // animation ends (or faults), not at every frame shown.
 TRenderReport AnimateSurface(TView3D& view, TFormulaVariables& variables, const TSurfaceInputs& inputs,
                              const TAnimationCallbacks& callbacks, TPaintPath path = TPaintPath::Fast);
-
-// How a status text tells a formula error: the engine's text alone (orvane-render's
-// messages), or explained for a reader of the panel: the text's English meaning in
-// parentheses after it, and no point for a formula that cannot be read at all.
-enum class TStatusStyle { EngineText, Explained };
-
-// The status line for a finished render: where a formula first failed and/or that
-// the facet buffer filled up; empty when all went well.
-std::string RenderStatusText(const TRenderReport& report, TStatusStyle style = TStatusStyle::EngineText);

@@ -15,6 +15,7 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ constexpr std::string_view ArcCosineError = "Nepřípustný argument arccos";
 constexpr std::string_view FactorialError = "Nepřípustný argument faktoriálu";
 constexpr std::string_view MalformedError = "Chybný zápis vzorce";
 constexpr std::string_view TooLongError = "Příliš dlouhý vzorec";
+constexpr std::array<std::string_view, 9> ErrorTexts = {DivisionError,  LogarithmError, TangentError,
+                                                        SquareRootError, ArcSineError,   ArcCosineError,
+                                                        FactorialError, MalformedError, TooLongError};
 
 constexpr double R = 0.5;
 constexpr double S = 2;
@@ -432,30 +436,33 @@ INSTANTIATE_TEST_SUITE_P(
                     TErrorCase{"F", MalformedError},
                     TErrorCase{"P", MalformedError}, TErrorCase{")(", MalformedError}));
 
-// The status line shows these meanings: every text the engine gives has one, and no
-// other text does.
+// The status line and Help > Formulas show these meanings: every text the engine
+// gives has one of its own, not empty, and no other text has one.
 TEST(ErrorMeaning, EnglishForEveryEngineTextOnly)
 {
-    const struct {
-        std::string_view Text;
-        std::string_view Meaning;
-    } cases[] = {
-        {DivisionError, "division by zero"},
-        {LogarithmError, "negative argument of the logarithm"},
-        {TangentError, "tangent undefined"},
-        {SquareRootError, "square root of a negative number"},
-        {ArcSineError, "arcsine argument outside -1..1"},
-        {ArcCosineError, "arccosine argument outside -1..1"},
-        {FactorialError, "factorial argument not a whole number of at least 1"},
-        {MalformedError, "malformed formula"},
-        {TooLongError, "formula too long"},
-        {"", ""},
-        {"Floating point overflow", ""},
-        {"Děleni nulou ", ""},  // a near miss: one trailing blank
+    std::set<std::string_view> meanings;
+    for (std::string_view text : ErrorTexts) {
+        SCOPED_TRACE(text);
+        EXPECT_NE(ErrorMeaning(text), "");
+        EXPECT_TRUE(meanings.insert(ErrorMeaning(text)).second) << "a meaning shared with another text";
+    }
+    // The table holds each of the engine's texts once, and nothing else.
+    ASSERT_EQ(std::size(kEngineTexts), ErrorTexts.size());
+    for (const TEngineText& entry : kEngineTexts) {
+        SCOPED_TRACE(entry.Text);
+        EXPECT_EQ(std::count(ErrorTexts.begin(), ErrorTexts.end(), entry.Text), 1);
+        EXPECT_NE(entry.GivenFor, "");
+    }
+    const std::string_view others[] = {
+        "",
+        "Floating point overflow",
+        "Děleni nulou ",  // a near miss: one trailing blank
+        "Dělení nulou",   // a near miss: the usual spelling, not the engine's
+        "děleni nulou",   // a near miss: the case of one letter
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Text);
-        EXPECT_EQ(ErrorMeaning(c.Text), c.Meaning);
+    for (std::string_view other : others) {
+        SCOPED_TRACE(other);
+        EXPECT_EQ(ErrorMeaning(other), "");
     }
 }
 
@@ -501,9 +508,7 @@ TEST(Evaluate, FaultsTravelToTheCaller)
 // that ends normally leaves no fault flag behind for the caller's next test.
 TEST(Evaluate, SurvivesRandomFormulas)
 {
-    const std::array<std::string_view, 9> errorTexts = {DivisionError,  LogarithmError, TangentError,
-                                                        SquareRootError, ArcSineError,   ArcCosineError,
-                                                        FactorialError, MalformedError, TooLongError};
+    const std::array<std::string_view, 9>& errorTexts = ErrorTexts;
     std::mt19937 random(20240607);
     int values = 0, errors = 0, faults = 0;
     for (int round = 0; round < 4000; ++round) {

@@ -85,4 +85,48 @@ TEST(FloatFault, RaisedFlagsAgreeWithTheLibrary)
     EXPECT_EQ(RaisedFaultFlags(), 0);
 }
 
+// What a caller stored before the barrier is computed before the flags are read,
+// though nothing but memory ties the two: the tests run at -O2 on operands the
+// compiler cannot see, where an unfenced reading may move above the arithmetic.
+// A value kept in registers is not ordered by it (CheckFault's KeepComputed is), nor
+// a store the compiler can prove nobody reads: the result goes where the program's
+// go, to memory others can see.
+}  // namespace
+extern double storedBeforeReading;
+double storedBeforeReading = 0;
+namespace {
+volatile double runtimeFirst = 0;
+volatile double runtimeSecond = 0;
+
+TEST(FloatFault, FlagsAfterBarrierSeeEveryStoreBeforeIt)
+{
+    const struct {
+        const char* Name;
+        double First;
+        double Second;
+        bool Multiply;  // else divide
+        int Flags;
+    } cases[] = {
+        {"1 / 0", 1, 0, false, FE_DIVBYZERO},
+        {"0 / 0", 0, 0, false, FE_INVALID},
+        {"1e308 * 10", 1e308, 10, true, FE_OVERFLOW},
+        {"1 / 4", 1, 4, false, 0},
+        {"1e-300 * 1e-300: underflow is no fault", 1e-300, 1e-300, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        runtimeFirst = c.First;
+        runtimeSecond = c.Second;
+        // Read after the clearing, as a handler's values are computed after its start.
+        ClearFaultFlags();
+        const double first = runtimeFirst;
+        const double second = runtimeSecond;
+        storedBeforeReading = c.Multiply ? first * second : first / second;
+        const int raised = FaultFlagsAfterBarrier();
+        EXPECT_EQ(raised, c.Flags);
+        EXPECT_EQ(raised, std::fetestexcept(kFaultFlags));
+    }
+    ClearFaultFlags();
+}
+
 }  // namespace

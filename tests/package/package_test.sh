@@ -31,5 +31,6 @@ done
 desktop-file-validate "$usr/share/applications/org.orvane.Orvane.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$usr/share/metainfo/org.orvane.Orvane.metainfo.xml" >/dev/null || fail "metainfo"
 zcat "$usr/share/man/man1/orvane-render.1.gz" | grep -q 'light\\-alfa' || fail "orvane-render.1 lacks its options"
+zcat "$usr/share/man/man1/orvane.1.gz" | grep -q "SURFACE FILES" || fail "orvane.1 lacks its surface files"
 dpkg-deb -f "$deb" Depends | grep -q fonts-liberation || fail "the package does not depend on fonts-liberation"
 echo "package: all checks passed ($deb)"

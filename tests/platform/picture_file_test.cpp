@@ -4,6 +4,7 @@
 #include "platform/picture_file.h"
 
 #include "render/view3d.h"
+#include "support/modal_watchdog.h"
 #include "support/render_test_support.h"
 
 #include <QDir>
@@ -14,11 +15,13 @@ class PictureFileTest : public QObject {
     Q_OBJECT
 
 private:
+    ModalWatchdog watchdog_;
     TBitmap frame_;
 
 private slots:
     void initTestCase()
     {
+        watchdog_.Start();
         frame_.SetWidth(7);  // rows padded to 4-byte boundaries
         frame_.SetHeight(5);
         for (int y = 0; y < frame_.Height(); ++y)

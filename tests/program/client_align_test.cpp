@@ -3,13 +3,19 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "support/modal_watchdog.h"
 
 #include <QtTest>
 
 class ClientAlignTest : public QObject {
     Q_OBJECT
 
+private:
+    ModalWatchdog watchdog_;
+
 private slots:
+    void initTestCase() { watchdog_.Start(); }
+
     void alignedControlsFollowTheirParentsSize_data()
     {
         QTest::addColumn<int>("controlsBefore");

@@ -1,10 +1,12 @@
 // The control panel through real widget events: its controls, the spin edits,
 // SetY2 and ReadPanel.
 
+#include "panel/panel_reading.h"
 #include "support/default_scene.h"
 #include "support/program_fixture.h"
 #include "support/widget_input.h"
 
+#include <QAccessible>
 #include <QtTest>
 
 #include <bit>
@@ -39,7 +41,7 @@ private:
         y2SeenByRender_.clear();
         SpinEditAlfa()->OnChange = [this](TObject*) {
             TSurfaceInputs reading;
-            Control_Panel->ReadPanel(reading);
+            ReadPanel(Control_Panel->PanelTexts(), *Draw3D, reading);
             alfaRead_.push_back(reading.Alfa);
             y2SeenByRender_.push_back(Control_Panel->EditY2->Text());
         };
@@ -109,6 +111,39 @@ private slots:
         if (auto* button = dynamic_cast<TButton*>(control)) shown = QString::fromStdString(button->Caption());
         if (auto* spin = dynamic_cast<TSpinEdit*>(control)) shown = QString::fromStdString(spin->Text());
         QCOMPARE(shown, text);
+    }
+
+    // A screen reader names every input from the label beside it and describes it
+    // with its tooltip; the buttons by their captions.
+    void everyControlHasAnAccessibleNameAndDescription_data()
+    {
+        QTest::addColumn<TControl*>("control");
+        QTest::addColumn<QString>("name");
+        TControl_Panel* p = Control_Panel;
+        const std::pair<TControl*, const char*> rows[] = {
+            {p->SpinEditAlfa, "Horizont. angle"},  {p->SpinEditBeta, "Vertical angle"},
+            {p->EditAlfaLight, "Light (horizontal)"}, {p->EditBetaLight, "Light (vertical)"},
+            {p->EditD, "Center Dist"},              {p->EditRovX, "x(r,s)="},
+            {p->EditRovY, "y(r,s)="},               {p->EditRovZ, "z(r,s)="},
+            {p->EditX1, "x = (left)"},              {p->EditX2, "x = (right)"},
+            {p->EditY1, "y = (bottom)"},            {p->EditY2, "y = (top)"},
+            {p->EditR1, "r= (lower limit)"},        {p->EditR2, "r= (upper limit)"},
+            {p->EditS1, "s= (lower limit)"},        {p->EditS2, "s= (upper limit)"},
+            {p->Start_Button, "Start"},             {p->Exit_Button, "Exit"},
+        };
+        for (const auto& [control, name] : rows)
+            QTest::newRow(name) << control << QString(name);
+    }
+
+    void everyControlHasAnAccessibleNameAndDescription()
+    {
+        QFETCH(TControl*, control);
+        QFETCH(QString, name);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control->Handle());
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), name);
+        QVERIFY(!control->Hint().empty());
+        QCOMPARE(accessible->text(QAccessible::Description), QString::fromStdString(control->Hint()));
     }
 
     void tabVisitsTheInputsInPanelOrder()
@@ -232,7 +267,7 @@ private slots:
     void readPanelConvertsEveryField()
     {
         TSurfaceInputs reading;
-        Control_Panel->ReadPanel(reading);
+        ReadPanel(Control_Panel->PanelTexts(), *Draw3D, reading);
         QCOMPARE(Draw3D->X1, -10.0);
         QCOMPARE(Draw3D->Y2, 10.0);
         QCOMPARE(Draw3D->R1, -3.139999999999418);
@@ -252,7 +287,7 @@ private slots:
     void defaultSceneIsWhatThePanelReads()
     {
         TSurfaceInputs reading;
-        Control_Panel->ReadPanel(reading);
+        ReadPanel(Control_Panel->PanelTexts(), *Draw3D, reading);
         TBitmap frame;
         TView3D scene(frame);
         SetDefaultView(scene);
@@ -293,7 +328,7 @@ private slots:
         edit->SetText(text.toStdString());
         Draw3D->R1 = Draw3D->S1 = Draw3D->CenterDist = -1;
         TSurfaceInputs reading;
-        InvokeHandler([&](TObject*) { Control_Panel->ReadPanel(reading); }, nullptr);
+        InvokeHandler([&](TObject*) { ReadPanel(Control_Panel->PanelTexts(), *Draw3D, reading); }, nullptr);
         edit->SetText(saved);
         QCOMPARE(program_.faultMessages.size(), size_t{faults ? 1u : 0u});
         if (faults)

@@ -69,6 +69,8 @@ private:
     int dialogsAsked_ = 0;
     std::vector<std::string> warnings_;
     int repaints_ = 0;
+    // The dialogs and the warning box as this test answers them.
+    std::optional<TSeamsScope> dialogs_;
 
     void Activate(TForm* form)
     {
@@ -82,25 +84,24 @@ private slots:
         program_.Start();
         QVERIFY(QTest::qWaitForWindowExposed(Control_Panel->Handle()));
         QVERIFY(folder_.isValid());
-        SetSaveFileNameAsker([this](const std::string&, const std::string&, const std::vector<std::string>&) {
-            ++dialogsAsked_;
-            return savePath_;
-        });
-        SetWarningReporter([this](const std::string& text) { warnings_.push_back(text); });
-        SetOpenFileNameAsker([this](const std::string&) {
-            ++dialogsAsked_;
-            return savePath_;
+        dialogs_.emplace(TSeams{
+            .ShowWarning = [this](const std::string& text) { warnings_.push_back(text); },
+            .AskSaveFileName =
+                [this](const std::string&, const std::string&, const std::vector<std::string>&) {
+                    ++dialogsAsked_;
+                    return savePath_;
+                },
+            .AskOpenFileName =
+                [this](const std::string&, const std::vector<std::string>&) {
+                    ++dialogsAsked_;
+                    return savePath_;
+                },
         });
         Draw3D->Image->OnRepainted = [this] { ++repaints_; };
         Control_Panel->Plocha(nullptr);  // a picture worth saving
     }
 
-    void cleanupTestCase()
-    {
-        SetSaveFileNameAsker({});
-        SetOpenFileNameAsker({});
-        SetWarningReporter({});
-    }
+    void cleanupTestCase() { dialogs_.reset(); }
 
     void init()
     {
@@ -310,11 +311,10 @@ private slots:
         QWidget* window = TopLevelTitled("Formulas");
         QVERIFY(window);
         const QString text = window->findChild<QTextBrowser*>()->toPlainText();
-        for (std::string_view error : {kDivisionByZeroError, kLogarithmError, kTangentError, kSquareRootError,
-                                       kArcSineError, kArcCosineError, kFactorialError, kMalformedError, kTooLongError}) {
+        for (const TEngineText& error : kEngineTexts) {
             // The meaning stands in the cell beside the text.
-            const QString shown = QString::fromUtf8(error.data(), qsizetype(error.size()));
-            const QString meaning = QString::fromUtf8(ErrorMeaning(error).data(), qsizetype(ErrorMeaning(error).size()));
+            const QString shown = QString::fromUtf8(error.Text.data(), qsizetype(error.Text.size()));
+            const QString meaning = QString::fromUtf8(error.Meaning.data(), qsizetype(error.Meaning.size()));
             const qsizetype at = text.indexOf(shown);
             QVERIFY2(at >= 0 && !meaning.isEmpty(), qPrintable(shown));
             QVERIFY2(text.indexOf(meaning, at) - (at + shown.size()) <= 2, qPrintable(shown + " / " + meaning));

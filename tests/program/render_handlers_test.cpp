@@ -109,10 +109,10 @@ private slots:
     void startShowsEveryFrameAndPausesOnceAfterTheFirst()
     {
         std::vector<int> repaintsAtPause;
-        SetSleepFunction([&](std::uint32_t milliseconds) {
+        const TSeamsScope pauses(TSeams{.Sleep = [&](std::uint32_t milliseconds) {
             program_.pauses.push_back(milliseconds);
             repaintsAtPause.push_back(repaints_);
-        });
+        }});
         QTest::mouseClick(Control_Panel->Start_Button->Handle(), Qt::LeftButton);
         QCOMPARE(repaints_, 81);
         QCOMPARE(program_.pauses, std::vector<std::uint32_t>{3000});
@@ -124,7 +124,6 @@ private slots:
         QTest::mouseClick(Control_Panel->Start_Button->Handle(), Qt::LeftButton);
         QCOMPARE(repaints_, 162);
         QVERIFY(PixelsOf(Draw3D->Frame()) == firstRun);
-        SetSleepFunction([this](std::uint32_t milliseconds) { program_.pauses.push_back(milliseconds); });
     }
 
     // Limits that cannot move r up give the first band at once and say why.

@@ -4,7 +4,9 @@
 
 #include "numbers/float_fault.h"
 #include "panel/fault_guard.h"
+#include "platform/dialogs.h"
 
+#include <QMessageBox>
 #include <QTimer>
 #include <QtTest>
 
@@ -105,6 +107,27 @@ private slots:
     {
         QCOMPARE(WithFullStop("Done."), std::string("Done."));
         QCOMPARE(WithFullStop("Floating point overflow"), std::string("Floating point overflow."));
+    }
+
+    // A modal box that no test expects fails the test instead of blocking it: the
+    // seams answer at once ("cancel"), and a real modal window is closed.
+    void unexpectedModalBoxesAreCaughtNotWaitedFor()
+    {
+        std::vector<std::string> caught;
+        program_.onUnexpectedBox = [&](const std::string& what) { caught.push_back(what); };
+        ShowWarning("a warning");
+        const std::string saveAnswer = AskSaveFileName("Save Picture As", "surface.png", {});
+        const std::string openAnswer = AskOpenFileName("Open Surface", {});
+        QMessageBox box(QMessageBox::Warning, "A real box", "text", QMessageBox::Ok, Control_Panel->Handle());
+        QTimer::singleShot(5000, &box, [&box] { box.done(QMessageBox::Ok); });  // should the watchdog fail
+        const int answer = box.exec();
+        program_.onUnexpectedBox = ModalWatchdog::FailRunningTest;
+        program_.unexpectedBoxes.clear();
+        QCOMPARE(saveAnswer, std::string());
+        QCOMPARE(openAnswer, std::string());
+        QVERIFY(answer != QMessageBox::Ok);  // closed by the watchdog, not by the safety timer
+        QCOMPARE(caught, (std::vector<std::string>{"warning box: a warning", "save dialog: Save Picture As",
+                                                   "open dialog: Open Surface", "window: A real box"}));
     }
 
     // Last: closing the panel only hides it; closing the view window ends the loop.

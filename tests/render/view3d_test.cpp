@@ -34,7 +34,6 @@ using PixelSet = std::set<Pixel>;
 TBitmap BlankFrame(int width, int height)
 {
     TBitmap frame;
-    frame.SetPixelFormat(TPixelFormat::pf24bit);
     frame.SetWidth(width);
     frame.SetHeight(height);
     return frame;

@@ -34,7 +34,6 @@ inline TSurfaceInputs DefaultSurfaceInputs()
 struct TDefaultScene {
     TDefaultScene()
     {
-        frame.SetPixelFormat(TPixelFormat::pf24bit);
         frame.SetWidth(kDefaultFrameSize);
         frame.SetHeight(kDefaultFrameSize);
         inputs = SetDefaultView(view);

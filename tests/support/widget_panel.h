@@ -11,7 +11,7 @@
 #include "panel/headless_panel.h"
 #include "panel/panel_texts.h"
 #include "platform/fault_report.h"
-#include "platform/sleep.h"
+#include "platform/seams.h"
 #include "program/ControlPanel.h"
 #include "program/Graph3d.h"
 
@@ -20,17 +20,16 @@
 #include <utility>
 
 // Keeps the text of the first fault the guard reports instead of showing the box,
-// for as long as it lives; then the box is back.
+// for as long as it lives; then the seams before it are back.
 class FaultCapture {
 public:
     FaultCapture()
+        : scope_(TSeams{.ShowFault = [this](const std::string&, const std::string& text) {
+              if (message_.empty())
+                  message_ = text;
+          }})
     {
-        SetFaultReporter([this](const std::string&, const std::string& text) {
-            if (message_.empty())
-                message_ = text;
-        });
     }
-    ~FaultCapture() { SetFaultReporter({}); }
     FaultCapture(const FaultCapture&) = delete;
     FaultCapture& operator=(const FaultCapture&) = delete;
 
@@ -38,25 +37,24 @@ public:
 
 private:
     std::string message_;
+    TSeamsScope scope_;
 };
 
 // Puts every given text in the widget panel without a render, then, unless Y2 is
-// given, runs SetY2 as leaving EditY1 does. Returns the fault message that ended
-// SetY2 ("" if none); the message box stays closed meanwhile.
+// given, runs SetY2 as leaving EditY1 does (TControl_Panel::ApplyTexts). Returns
+// the fault message that ended SetY2 ("" if none); the message box stays closed
+// meanwhile.
 inline std::string ApplyPanelTexts(const TGivenTexts& given)
 {
-    Control_Panel->SetPanelTexts(WithGiven(Control_Panel->PanelTexts(), given));
-    if (given.Y2)
-        return "";
     FaultCapture fault;
-    InvokeHandler([](TObject* sender) { Control_Panel->SetY2(sender); }, Control_Panel->EditY1);
+    InvokeHandler([&](TObject*) { Control_Panel->ApplyTexts(given); }, Control_Panel->EditY1);
     return fault.Message();
 }
 
 // Runs Plocha (animate false) or Sroubuj (animate true) as the spin edit's change
 // or the Start button's click does, without the pause. onFrameShown (may be
-// empty) receives the frame buffer at every repaint. Afterwards the message box,
-// the real pause and the image's OnRepainted are back as they were.
+// empty) receives the frame buffer at every repaint. Afterwards the seams and the
+// image's OnRepainted are back as they were.
 inline TPanelRunResult RunPanel(bool animate, const std::function<void(const TBitmap& frame)>& onFrameShown)
 {
     TPanelRunResult result;
@@ -70,9 +68,8 @@ inline TPanelRunResult RunPanel(bool animate, const std::function<void(const TBi
             }
         });
         if (animate) {
-            SetSleepFunction([](std::uint32_t) {});
+            const TSeamsScope noPause(TSeams{.Sleep = [](std::uint32_t) {}});
             InvokeHandler([](TObject* sender) { Control_Panel->Sroubuj(sender); }, Control_Panel->Start_Button);
-            SetSleepFunction({});
         } else {
             InvokeHandler([](TObject* sender) { Control_Panel->Plocha(sender); }, Control_Panel->SpinEditAlfa);
         }

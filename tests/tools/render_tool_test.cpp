@@ -52,11 +52,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(Draw3D->Handle()));
     }
 
-    // RunPanel puts the box and the real pause back: the fixture's go in again.
     void init()
     {
-        SetFaultReporter([this](const std::string&, const std::string& text) { program_.faultMessages.push_back(text); });
-        SetSleepFunction([this](std::uint32_t milliseconds) { program_.pauses.push_back(milliseconds); });
         QCOMPARE(ApplyPanelTexts(DefaultTexts()), std::string());
         program_.faultMessages.clear();
         program_.pauses.clear();

@@ -2,10 +2,10 @@
 
 #include "formula/Calcul.h"
 #include "numbers/float_fault.h"
-#include "numbers/text_to_real.h"
 #include "orvane-render/exit_status.h"
 #include "panel/edit_text.h"
 #include "panel/fault_guard.h"
+#include "panel/panel_reading.h"
 
 #include <charconv>
 #include <iostream>
@@ -14,15 +14,9 @@
 
 namespace {
 
-// A parameter as the panel reads a light angle: TextToReal, stored as a double; a
-// value beyond the double's range (an infinite one included) is an overflow.
-double ReadParameter(const std::optional<std::string>& text)
-{
-    if (!text)
-        return 0;
-    // The formula engine reads 8-bit text, as the panel's edits deliver it.
-    return TextToDouble(Utf8ToLatin1(*text));
-}
+// A parameter as the panel reads a light angle (ReadDoubleText); a value beyond the
+// double's range (an infinite one included) is an overflow.
+double ReadParameter(const std::optional<std::string>& text) { return text ? ReadDoubleText(*text) : 0; }
 
 // The shortest text of at most 17 significant digits, as %.17g in the C locale.
 std::string SeventeenDigits(double value)

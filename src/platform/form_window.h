@@ -1,21 +1,15 @@
 #pragma once
-// Qt widget classes behind our controls; only the windowing layer includes this.
+// The Qt window behind a form; only the form includes this.
 
-#include "platform/control.h"
-
-#include <QFrame>
-#include <QLineEdit>
 #include <QMargins>
+#include <QPoint>
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QMenuBar;
-
-class TForm;
-class TEdit;
-class TBitmap;
 
 // A form's window. Its left, top, width and height are the frame's; the frame's
 // margins are known only once the window manager has framed the window, so the
@@ -24,7 +18,12 @@ class TBitmap;
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit FormWindow(TForm* form);
+    FormWindow();
+
+    // What the frame's close command and minimising do beyond hiding and
+    // minimising this window: nothing until someone sets them.
+    std::function<void()> OnClose;
+    std::function<void(bool minimized)> OnMinimizedChange;
 
     QWidget* Client() const { return client_; }
     void SetMenuBar(QMenuBar* menuBar);
@@ -55,7 +54,6 @@ private:
     // Places the window again if the frame's margins changed since it last did.
     void FollowFrameMargins();
 
-    TForm* form_;
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
     std::optional<QPoint> framePosition_;
@@ -69,31 +67,3 @@ private:
     QTimer frameWatch_;
     int frameWatchTicks_ = 0;
 };
-
-class EditBox : public QLineEdit {
-    Q_OBJECT
-public:
-    EditBox(TEdit* edit, QWidget* parent) : QLineEdit(parent), edit_(edit) {}
-
-protected:
-    void focusOutEvent(QFocusEvent* event) override;
-
-private:
-    TEdit* edit_;
-};
-
-class ImageView : public QWidget {
-    Q_OBJECT
-public:
-    ImageView(TBitmap* bitmap, QWidget* parent) : QWidget(parent), bitmap_(bitmap) {}
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    TBitmap* bitmap_;
-};
-
-// Whether a focus change moves the focus between controls of one window (as
-// opposed to the window losing activation), which is when OnExit runs.
-bool MovesFocusWithinWindow(Qt::FocusReason reason);

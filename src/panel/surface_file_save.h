@@ -1,0 +1,12 @@
+#pragma once
+// Writing a surface file to disk, beside ReadSurfaceFile's reading of one.
+
+#include "panel/panel_texts.h"
+
+#include <string>
+#include <string_view>
+
+// Writes WriteSurfaceFile(texts, name) to path whole or not at all: under a
+// temporary name in the same folder, then renamed into place. Returns false with
+// error set to "cannot write PATH: reason" when any step fails; nothing is left then.
+bool SaveSurfaceFile(const std::string& path, const TPanelTexts& texts, std::string_view name, std::string& error);
