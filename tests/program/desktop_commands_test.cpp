@@ -225,8 +225,9 @@ private slots:
         QApplication::sendEvent(image, &rightClick);
         QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        QCOMPARE(menu->actions().size(), 2);
         QCOMPARE(menu->actions()[0]->text(), QString("&Save Picture As..."));
+        QCOMPARE(menu->actions()[1]->text(), QString("&Copy Picture"));
+        QCOMPARE(menu->actions().back()->text(), QString("Show Control &Panel"));
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions()[1]).center());
         QVERIFY(PixelsOf(QGuiApplication::clipboard()->image()) == PixelsOf(Draw3D->Frame()));
     }
