@@ -220,6 +220,7 @@ void TControl_Panel::SetDraw3D(TObject*)
     Draw3D->SetLeft(280);
     Draw3D->SetCaption("Orvane");
     Navigation->Attach(*Draw3D->Image);
+    Draw3D->Image->SetHint(PictureHint());
     TMenu* picture = Draw3D->ContextMenu();
     picture->AddSeparator();
     AddViewCommands(picture);
@@ -312,6 +313,7 @@ void TControl_Panel::AddMenus()
     view->Add("Show Control &Panel", "", [this](TObject*) { Show(); });
     TMenu* help = AddMenu("&Help");
     help->Add("&Formulas", "F1", [](TObject*) { ShowDocumentWindow("Formulas", FormulaHelpHtml()); });
+    help->Add("&Mouse and Keys", "", [](TObject*) { ShowDocumentWindow("Mouse and Keys", ViewHelpHtml()); });
     help->Add("&About Orvane", "", [](TObject*) { ShowDocumentWindow("About Orvane", AboutHtml()); });
 }
 

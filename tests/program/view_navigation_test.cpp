@@ -161,6 +161,8 @@ private slots:
         QCOMPARE(Control_Panel->EditX1->Text(), std::string("-9.09"));
         QTest::keyClick(Picture(), Qt::Key_Home);
         QCOMPARE(Control_Panel->PanelTexts(), TPanelTexts{});
+        // The tooltip tells the keys.
+        QVERIFY(Draw3D->Image->Hint().find("Home") != std::string::npos);
     }
 
     void viewMenuGoesToStandardViews()
