@@ -146,6 +146,8 @@ TControl_Panel::TControl_Panel()
     // Ends inside the client area that a framed window with its menu bar leaves.
     StatusLine = Place(new TStaticText(this), 12, 368, 255, 72);
     StatusLine->SetWordWrap(true);
+    // Until the first render: how to draw. The first render clears it.
+    StatusLine->SetCaption("Nothing is drawn yet: press Enter in an edit, change an angle, or click Start.");
 
     for (TEdit* input : {EditX1, EditX2, EditY1, EditR1, EditR2, EditS1, EditS2, EditRovX, EditRovY, EditRovZ, EditD,
                          EditAlfaLight, EditBetaLight})
@@ -178,8 +180,10 @@ void TControl_Panel::SetPanelTexts(const TPanelTexts& texts)
     for (const TTextPlace& place : kTextPlaces) {
         if (place.Edit) {
             TEdit* edit = this->*place.Edit;
-            if (edit->Text() != texts.*place.Text)
+            if (edit->Text() != texts.*place.Text) {
                 edit->SetText(texts.*place.Text);
+                edit->ShowStart();  // a long formula from a file reads from its start
+            }
             continue;
         }
         // Every change of a spin edit's text renders: the handler is away while we type.

@@ -9,6 +9,7 @@
 #include "support/menu_input.h"
 #include "support/program_fixture.h"
 
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <QtTest>
@@ -69,6 +70,8 @@ private slots:
     void initTestCase()
     {
         program_.Start();
+        // The first start tells how to draw until something is drawn.
+        QVERIFY(Control_Panel->StatusLine->Caption().find("click Start") != std::string::npos);
         Draw3D->Image->OnRepainted = [this] { ++repaints_; };
         QVERIFY(QTest::qWaitForWindowExposed(Draw3D->Handle()));
     }
@@ -228,6 +231,15 @@ private slots:
         renderer.Apply(file.Texts);
         renderer.Run(false, nullptr);
         QVERIFY(PixelsOf(renderer.Frame()) == PixelsOf(Draw3D->Frame()));
+    }
+
+    // A long formula set from outside shows its start in the narrow edit.
+    void longFormulaShowsItsStart()
+    {
+        TPanelTexts texts;
+        texts.X = "(1.2+0.8*cos(s))*cos(r)*sqr(cos(s/2))+(1.2+0.8*cos(s))*sin(r)";
+        Control_Panel->SetPanelTexts(texts);
+        QCOMPARE(static_cast<QLineEdit*>(Control_Panel->EditRovX->Handle())->cursorPosition(), 0);
     }
 };
 
