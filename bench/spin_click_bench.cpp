@@ -4,6 +4,7 @@
 // alone on the same forms and the render with its repaint, so that the share of
 // the windowing shows in the same run.
 
+#include "drag_step_bench.h"
 #include "panel/panel_reading.h"
 #include "support/program_fixture.h"
 #include "support/widget_input.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv)
     program = &fixture;
     fixture.Start();
     if (!QTest::qWaitForWindowExposed(Draw3D->Handle())) return 1;
+    RegisterDragStepBenchmarks(fixture);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

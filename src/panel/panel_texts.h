@@ -25,6 +25,8 @@ struct TPanelTexts {
     std::string LightAlfa = "60";  // light angles, degrees
     std::string LightBeta = "30";
     std::string Dist = "40";  // eye distance from the origin
+
+    bool operator==(const TPanelTexts&) const = default;
 };
 
 // Texts a user gives from outside the panel (command-line options, a surface

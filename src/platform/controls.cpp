@@ -86,6 +86,7 @@ TEdit::TEdit(TWinControl* parent) : TControl(new EditBox(this, parent->ClientHan
 
 std::string TEdit::Text() const { return static_cast<QLineEdit*>(Handle())->text().toStdString(); }
 void TEdit::SetText(const std::string& text) { static_cast<QLineEdit*>(Handle())->setText(QString::fromStdString(text)); }
+void TEdit::ShowStart() { static_cast<QLineEdit*>(Handle())->setCursorPosition(0); }
 std::string TEdit::AnsiText() const { return static_cast<QLineEdit*>(Handle())->text().toLatin1().toStdString(); }
 
 TPanel::TPanel(TWinControl* parent) : TWinControl(new QFrame(parent->ClientHandle()), parent)

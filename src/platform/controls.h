@@ -34,6 +34,9 @@ public:
     // The text in UTF-8.
     std::string Text() const;
     void SetText(const std::string& text);
+    // Scrolls the text to its start (the cursor before its first character), as
+    // a long text set from outside is best read.
+    void ShowStart();
     // The text as 8-bit Latin-1, each character outside Latin-1 replaced by "?".
     std::string AnsiText() const;
     // Runs when the focus moves from this edit to another control of its window,

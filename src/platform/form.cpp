@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include "platform/fault_report.h"
 #include "platform/form_window.h"
 
 #include <QMenu>
@@ -12,6 +13,7 @@ TForm::TForm() : TWinControl(new FormWindow(), nullptr)
 {
     Handle()->setAttribute(Qt::WA_DeleteOnClose, false);
     SetClientHandle(Window()->Client());
+    Window()->OnClientResized = [this] { InvokeHandler(OnResize, this); };
 }
 
 TForm::~TForm() = default;

@@ -47,6 +47,8 @@ public:
 
     // Runs at the end of the form's creation, after its controls exist.
     TNotifyEvent OnCreate;
+    // Runs after the client area's size changed (the user resized the window).
+    TNotifyEvent OnResize;
     // Whether the form shows itself when its creation completes.
     bool DesignVisible = true;
 

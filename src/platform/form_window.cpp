@@ -49,7 +49,10 @@ void FormWindow::resizeEvent(QResizeEvent*)
     const int menuHeight = MenuHeight();
     if (menuBar_)
         menuBar_->setGeometry(0, 0, width(), menuHeight);
+    const QSize before = client_->size();
     client_->setGeometry(0, menuHeight, width(), std::max(height() - menuHeight, 0));
+    if (client_->size() != before && OnClientResized)
+        OnClientResized();
 }
 
 QMargins FormWindow::FrameMargins() const

@@ -24,6 +24,8 @@ public:
     // minimising this window: nothing until someone sets them.
     std::function<void()> OnClose;
     std::function<void(bool minimized)> OnMinimizedChange;
+    // After the client area's size changed.
+    std::function<void()> OnClientResized;
 
     QWidget* Client() const { return client_; }
     void SetMenuBar(QMenuBar* menuBar);

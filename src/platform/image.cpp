@@ -1,34 +1,203 @@
 #include "platform/image.h"
 
 #include "numbers/float_fault.h"
+#include "panel/picture_fit.h"
+#include "platform/fault_report.h"
 
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QWidget>
+
+#include <cmath>
+#include <optional>
 
 namespace {
 
-// The widget behind TImage: it paints the bitmap as it stands.
+// The keys the picture answers while it has the focus.
+std::optional<TViewKey> ViewKeyOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Left: return TViewKey::TurnLeft;
+    case Qt::Key_Right: return TViewKey::TurnRight;
+    case Qt::Key_Up: return TViewKey::TurnUp;
+    case Qt::Key_Down: return TViewKey::TurnDown;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal: return TViewKey::ZoomIn;
+    case Qt::Key_Minus: return TViewKey::ZoomOut;
+    case Qt::Key_0:
+    case Qt::Key_Home: return TViewKey::OwnView;
+    default: return std::nullopt;
+    }
+}
+
+std::optional<TPointerButton> ButtonOf(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton: return TPointerButton::Left;
+    case Qt::MiddleButton: return TPointerButton::Middle;
+    default: return std::nullopt;
+    }
+}
+
+// The widget behind TImage: it paints the bitmap as it stands, scaled to fit,
+// and hands on the mouse and the keys.
 class ImageView : public QWidget {
 public:
-    ImageView(TBitmap* bitmap, QWidget* parent) : QWidget(parent), bitmap_(bitmap) {}
+    ImageView(TImage* image, TBitmap* bitmap, QWidget* parent) : QWidget(parent), image_(image), bitmap_(bitmap)
+    {
+        // Focus by a click only: the view window takes none from the panel when shown.
+        setFocusPolicy(Qt::ClickFocus);
+        setCursor(Qt::OpenHandCursor);
+    }
+
+    void EndDrag()
+    {
+        held_.reset();
+        pending_.reset();
+        setCursor(Qt::OpenHandCursor);
+    }
+    bool Dragging() const { return held_.has_value(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool HasPicture() const { return bitmap_->Width() > 0 && bitmap_->Height() > 0; }
+    TPicturePoint PictureAt(QPointF position) const;
+    TPictureMouse MouseOf(const QSinglePointEvent* event, TPointerButton button) const;
+    // Hands a pending move over, if there is one.
+    void HandOverPending();
+    template <class Handler, class... Arguments>
+    void Deliver(const Handler& handler, const Arguments&... arguments)
+    {
+        if (handler)
+            InvokeHandler([&](TObject*) { handler(arguments...); }, image_);
+    }
+
+    TImage* image_;
     TBitmap* bitmap_;
+    std::optional<TPointerButton> held_;   // the button of the drag under way
+    std::optional<TPictureMouse> pending_;  // the latest move not yet handed over
+    bool handOverPosted_ = false;
 };
 
 void ImageView::paintEvent(QPaintEvent*)
 {
-    if (bitmap_->Width() <= 0 || bitmap_->Height() <= 0)
+    if (!HasPicture())
         return;
     // The bitmap's rows are B, G, R bytes on 4-byte boundaries: Qt shows them in place.
     const QImage picture(bitmap_->Bits(), bitmap_->Width(), bitmap_->Height(),
                          static_cast<qsizetype>(bitmap_->BytesPerLine()), QImage::Format_BGR888);
     QPainter painter(this);
-    painter.drawImage(0, 0, picture);
+    const TPictureFit fit = FitPicture(width(), height(), bitmap_->Width(), bitmap_->Height());
+    if (fit.Scale == 1) {
+        painter.drawImage(fit.Left, fit.Top, picture);
+        return;
+    }
+    // Whole multiples repeat each pixel; other scales blend them.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, fit.Scale != std::floor(fit.Scale));
+    painter.drawImage(QRect(fit.Left, fit.Top, fit.Width, fit.Height), picture);
+}
+
+TPicturePoint ImageView::PictureAt(QPointF position) const
+{
+    const TPictureFit fit = FitPicture(width(), height(), bitmap_->Width(), bitmap_->Height());
+    return ::PictureAt(fit, static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y())));
+}
+
+TPictureMouse ImageView::MouseOf(const QSinglePointEvent* event, TPointerButton button) const
+{
+    TPictureMouse mouse;
+    mouse.Button = button;
+    mouse.Shift = event->modifiers().testFlag(Qt::ShiftModifier);
+    mouse.Ctrl = event->modifiers().testFlag(Qt::ControlModifier);
+    mouse.At = PictureAt(event->position());
+    return mouse;
+}
+
+void ImageView::mousePressEvent(QMouseEvent* event)
+{
+    const std::optional<TPointerButton> button = ButtonOf(event->button());
+    if (!button || held_ || !HasPicture()) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    held_ = button;
+    setCursor(Qt::ClosedHandCursor);
+    Deliver(image_->OnMouseDown, MouseOf(event, *button));
+}
+
+void ImageView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!held_)
+        return;
+    pending_ = MouseOf(event, *held_);
+    if (handOverPosted_)
+        return;
+    // After the events waiting now: a burst of moves ends in one handing over.
+    handOverPosted_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            handOverPosted_ = false;
+            HandOverPending();
+        },
+        Qt::QueuedConnection);
+}
+
+void ImageView::HandOverPending()
+{
+    if (!pending_ || !held_)
+        return;
+    const TPictureMouse move = *pending_;
+    pending_.reset();
+    Deliver(image_->OnMouseMove, move);
+}
+
+void ImageView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const std::optional<TPointerButton> button = ButtonOf(event->button());
+    if (!held_ || button != held_) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    // The final position is drawn before the drag ends.
+    pending_ = MouseOf(event, *held_);
+    HandOverPending();
+    if (!held_)
+        return;  // the move ended the drag
+    EndDrag();
+    Deliver(image_->OnMouseUp, MouseOf(event, *button));
+}
+
+void ImageView::wheelEvent(QWheelEvent* event)
+{
+    if (!HasPicture() || held_) {
+        event->ignore();
+        return;
+    }
+    const double notches = NotchesOf(event->angleDelta().y());
+    const bool ctrl = event->modifiers().testFlag(Qt::ControlModifier);
+    Deliver(image_->OnWheel, notches, ctrl, PictureAt(event->position()));
+}
+
+void ImageView::keyPressEvent(QKeyEvent* event)
+{
+    const std::optional<TViewKey> key = ViewKeyOf(event->key());
+    const bool plain = (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+    if (!key || !plain || held_) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    Deliver(image_->OnViewKey, *key);
 }
 
 }  // namespace
@@ -36,7 +205,7 @@ void ImageView::paintEvent(QPaintEvent*)
 TImage::TImage(TWinControl* parent) : TImage(parent, std::make_unique<TBitmap>()) {}
 
 TImage::TImage(TWinControl* parent, std::unique_ptr<TBitmap> bitmap)
-    : TControl(new ImageView(bitmap.get(), parent->ClientHandle()), parent), bitmap_(std::move(bitmap))
+    : TControl(new ImageView(this, bitmap.get(), parent->ClientHandle()), parent), bitmap_(std::move(bitmap))
 {
 }
 
@@ -53,3 +222,7 @@ void TImage::Repaint()
     if (OnRepainted)
         OnRepainted();
 }
+
+void TImage::EndDrag() { static_cast<ImageView*>(Handle())->EndDrag(); }
+
+bool TImage::Dragging() const { return static_cast<const ImageView*>(Handle())->Dragging(); }

@@ -1,11 +1,23 @@
 #pragma once
-// The image control that shows the frame buffer.
+// The image control that shows the frame buffer, scaled to fit the control,
+// and hands the mouse, the wheel and the keys on it to the program in the
+// picture's own pixels.
 
+#include "panel/picture_point.h"
+#include "panel/view_input.h"
 #include "platform/control.h"
 #include "render/bitmap.h"
 
 #include <functional>
 #include <memory>
+
+// A mouse event on the picture.
+struct TPictureMouse {
+    TPointerButton Button = TPointerButton::Left;  // pressed or released; for a move, the one held
+    bool Shift = false;
+    bool Ctrl = false;
+    TPicturePoint At;  // in the bitmap's pixels, however the picture is scaled
+};
 
 class TImage : public TControl {
 public:
@@ -16,9 +28,29 @@ public:
     TBitmap& Bitmap() { return *bitmap_; }
 
     // Draws the bitmap on the screen now: the picture is shown when this returns.
+    // It stands at the control's top-left corner as large as fits the control,
+    // keeping its proportions (centred in the room left), sharp at whole multiples.
     void Repaint();
     // Called after every Repaint (tests count frames with it).
     std::function<void()> OnRepainted;
+
+    // The mouse on the picture, each handler run in the fault guard. A drag is a
+    // press of the left or middle button, the moves while it is held and its
+    // release. Moves never queue up behind a slow handler: those the window
+    // system delivers meanwhile leave only the latest, handed over once the
+    // events before it are handled; a release hands over a move still pending
+    // first. The right button is the context menu's.
+    std::function<void(const TPictureMouse&)> OnMouseDown;
+    std::function<void(const TPictureMouse&)> OnMouseMove;
+    std::function<void(const TPictureMouse&)> OnMouseUp;
+    // The wheel over the picture: notches away from the user, Ctrl held, where.
+    std::function<void(double notches, bool ctrl, TPicturePoint at)> OnWheel;
+    // A view key while the picture has the focus (arrows, + = -, 0, Home).
+    std::function<void(TViewKey key)> OnViewKey;
+    // Ends the drag under way: its pending move and its release are not handed over.
+    void EndDrag();
+    // Whether a drag is under way.
+    bool Dragging() const;
 
 private:
     TImage(TWinControl* parent, std::unique_ptr<TBitmap> bitmap);

@@ -17,6 +17,7 @@
 #include "program/program_identity.h"
 #include "program/surface_commands.h"
 #include "panel/surface_file.h"
+#include "panel/view_presets.h"
 
 #include <algorithm>
 #include <optional>
@@ -145,6 +146,8 @@ TControl_Panel::TControl_Panel()
     // Ends inside the client area that a framed window with its menu bar leaves.
     StatusLine = Place(new TStaticText(this), 12, 368, 255, 72);
     StatusLine->SetWordWrap(true);
+    // Until the first render: how to draw. The first render clears it.
+    StatusLine->SetCaption("Nothing is drawn yet: press Enter in an edit, change an angle, or click Start.");
 
     for (TEdit* input : {EditX1, EditX2, EditY1, EditR1, EditR2, EditS1, EditS2, EditRovX, EditRovY, EditRovZ, EditD,
                          EditAlfaLight, EditBetaLight})
@@ -152,6 +155,15 @@ TControl_Panel::TControl_Panel()
     for (TSpinEdit* angle : {SpinEditAlfa, SpinEditBeta})
         angle->OnReturn = [this](TObject* sender) { EditReturn(sender); };
     SetPanelHints(*this);
+    TViewPanel viewPanel;
+    viewPanel.Texts = [this] { return PanelTexts(); };
+    viewPanel.Draw = [this](const TPanelTexts& texts) {
+        SetPanelTexts(texts);
+        Plocha(this);
+    };
+    viewPanel.ClientWidth = [] { return Draw3D->ClientWidth(); };
+    viewPanel.ClientHeight = [] { return Draw3D->ClientHeight(); };
+    Navigation = std::make_unique<TViewNavigation>(std::move(viewPanel));
     AddMenus();
 }
 
@@ -167,11 +179,17 @@ void TControl_Panel::SetPanelTexts(const TPanelTexts& texts)
 {
     for (const TTextPlace& place : kTextPlaces) {
         if (place.Edit) {
-            (this->*place.Edit)->SetText(texts.*place.Text);
+            TEdit* edit = this->*place.Edit;
+            if (edit->Text() != texts.*place.Text) {
+                edit->SetText(texts.*place.Text);
+                edit->ShowStart();  // a long formula from a file reads from its start
+            }
             continue;
         }
         // Every change of a spin edit's text renders: the handler is away while we type.
         TSpinEdit* spin = this->*place.Spin;
+        if (spin->Text() == texts.*place.Text)
+            continue;
         TNotifyEvent change = std::exchange(spin->OnChange, nullptr);
         spin->SetText(texts.*place.Text);
         spin->OnChange = std::move(change);
@@ -189,6 +207,7 @@ void TControl_Panel::OpenSurface(const TSurfaceFile& file)
 {
     SurfaceName = file.Name;
     ApplyTexts(file.Texts);
+    Navigation->SetOwnView(PanelTexts());
     Plocha(this);
 }
 
@@ -204,6 +223,13 @@ void TControl_Panel::SetDraw3D(TObject*)
     Draw3D->SetTop(0);
     Draw3D->SetLeft(280);
     Draw3D->SetCaption("Orvane");
+    Navigation->Attach(*Draw3D->Image);
+    Draw3D->Image->SetHint(PictureHint());
+    TMenu* picture = Draw3D->ContextMenu();
+    picture->AddSeparator();
+    AddViewCommands(picture);
+    picture->AddSeparator();
+    picture->Add("Show Control &Panel", "F2", [this](TObject*) { Show(); });
     Draw3D->Show();
 }
 
@@ -230,6 +256,7 @@ void TControl_Panel::RenderFromPanel(bool animate)
         const TRenderReport report = RenderPanelReport(PanelTexts(), animate, *Draw3D, *CalculForm, ViewScreen());
         RenderStatus = RenderStatusText(report);
         StatusLine->SetCaption(RenderStatusText(report, TStatusStyle::Explained));
+        Navigation->Drawn(PanelTexts());
     } catch (const FloatFault& fault) {
         StatusLine->SetCaption(std::string(fault.Message()) +
                                (animate ? " ended Start: the picture shown is the last frame before it."
@@ -284,7 +311,23 @@ void TControl_Panel::AddMenus()
                     OpenSurface(*surface);
             });
     }
+    TMenu* view = AddMenu("&View");
+    AddViewCommands(view);
+    view->AddSeparator();
+    view->Add("Show Control &Panel", "", [this](TObject*) { Show(); });
     TMenu* help = AddMenu("&Help");
     help->Add("&Formulas", "F1", [](TObject*) { ShowDocumentWindow("Formulas", FormulaHelpHtml()); });
+    help->Add("&Mouse and Keys", "", [](TObject*) { ShowDocumentWindow("Mouse and Keys", ViewHelpHtml()); });
     help->Add("&About Orvane", "", [](TObject*) { ShowDocumentWindow("About Orvane", AboutHtml()); });
+}
+
+void TControl_Panel::AddViewCommands(TMenu* menu)
+{
+    for (const TStandardView& standard : kStandardViews)
+        menu->Add(std::string(standard.Name), "",
+                  [this, angles = standard.Angles](TObject*) { Navigation->StandardView(angles); });
+    menu->Add("&Reset View", "", [this](TObject*) { Navigation->ResetView(); });
+    menu->AddSeparator();
+    menu->Add("&Back", "Alt+Left", [this](TObject*) { Navigation->Back(); });
+    menu->Add("&Forward", "Alt+Right", [this](TObject*) { Navigation->Forward(); });
 }

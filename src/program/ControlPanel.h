@@ -8,7 +8,10 @@
 #include "panel/panel_texts.h"
 #include "panel/surface_file.h"
 #include "platform/spin_edit.h"
+#include "program/view_navigation.h"
 #include "render/surface_render.h"
+
+#include <memory>
 
 class TControl_Panel : public TForm {
 public:
@@ -16,7 +19,8 @@ public:
 
     // The sixteen texts the panel shows, the spin edits' as typed.
     TPanelTexts PanelTexts() const;
-    // Shows texts in the panel as a user would type them, but starts no render.
+    // Shows texts in the panel as a user would type them, but starts no render;
+    // an edit whose text stays the same is left alone (its undo too).
     void SetPanelTexts(const TPanelTexts& texts);
     // Puts texts given from outside the panel in as typed (ApplyGiven): SetY2
     // runs as leaving EditY1 does unless Y2 is given; starts no render. A fault of
@@ -80,6 +84,8 @@ public:
     std::string RenderStatus;
     // The name line of the surface file last opened ("" if it had none).
     std::string SurfaceName;
+    // The view by hand on the picture, the View menu and its history.
+    std::unique_ptr<TViewNavigation> Navigation;
 
 private:
     // Where a render started from the panel shows itself: the view window.
@@ -88,8 +94,10 @@ private:
     // cursor, its status explained; after a fault, which one and that the picture
     // shown is from before it.
     void RenderFromPanel(bool animate);
-    // The menu bar: File (picture commands, Quit) and Help.
+    // The menu bar: File (picture commands, Quit), Examples, View and Help.
     void AddMenus();
+    // The View menu's standard views, Reset View, Back and Forward.
+    void AddViewCommands(TMenu* menu);
 };
 
 extern TControl_Panel* Control_Panel;

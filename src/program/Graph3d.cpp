@@ -21,6 +21,8 @@ TDraw3D::TDraw3D()
     Image->SetAlign(TAlign::alClient);
     AttachFrame(Image->Bitmap());
 
+    OnResize = [this](TObject*) { FollowClientSize(); };
+
     TMenu* picture = ContextMenu();
     picture->Add("&Save Picture As...", "Ctrl+S", [this](TObject*) { SavePictureAs(Frame()); });
     picture->Add("&Copy Picture", "Ctrl+C", [this](TObject*) { CopyPictureToClipboard(Frame()); });
@@ -37,4 +39,14 @@ void TDraw3D::SetImageSize(std::int32_t Width, std::int32_t Height)
     Image->SetWidth(Width);
     Image->SetHeight(Height);
     Image->Show();
+}
+
+void TDraw3D::FollowClientSize()
+{
+    if (Image->Bitmap().Width() == 0)
+        return;  // before SetImageSize: the panel's alignment still places them
+    Panel->SetWidth(ClientWidth());
+    Panel->SetHeight(ClientHeight());
+    Image->SetWidth(ClientWidth());
+    Image->SetHeight(ClientHeight());
 }

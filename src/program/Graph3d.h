@@ -17,8 +17,13 @@ public:
     TImage* Image;
 
     // Makes the panel, the image control and its 24-bit bitmap W by H pixels and
-    // takes them out of alignment, so that resizing the window leaves them alone.
+    // takes them out of alignment; from then on the panel and the image control
+    // follow the window's client area, the picture scaled to fit.
     void SetImageSize(std::int32_t Width, std::int32_t Height);
+
+private:
+    // The panel and the image control (at 1,1 on it) as large as the client area.
+    void FollowClientSize();
 };
 
 extern TDraw3D* Draw3D;

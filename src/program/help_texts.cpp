@@ -71,6 +71,40 @@ box; the status line then says that the picture shown is from before.</p>
     return html;
 }
 
+std::string ViewHelpHtml()
+{
+    return R"(<h2>Mouse and Keys</h2>
+<p>Every view reached by hand is written into the panel as you would type it (the
+angles, the world window, the eye distance) and drawn at once: Save Surface As
+keeps it, and orvane-render draws the same picture from the file.</p>
+<table border="1" cellspacing="0" cellpadding="3">
+<tr><th>On the picture</th><th>Does</th></tr>
+<tr><td>drag with the left button</td><td>turns the surface: across the whole picture about half a
+turn; the horizontal angle goes round 0 to 359, the vertical one from -90 (from below) to 90
+(from above). With Shift both snap to steps of 5. An angle the camera cannot show (half a turn
+at some heights) is stepped over.</td></tr>
+<tr><td>Ctrl+drag, or drag with the middle button</td><td>moves the world window with the pointer</td></tr>
+<tr><td>wheel</td><td>zooms the world window about the point under the pointer, 10 % a notch</td></tr>
+<tr><td>Ctrl+wheel</td><td>moves the eye nearer or farther, 10 % a notch</td></tr>
+<tr><td>arrow keys (click the picture first)</td><td>turn by 5 degrees</td></tr>
+<tr><td><code>+</code> and <code>-</code></td><td>zoom in and out about the centre</td></tr>
+<tr><td><code>0</code> or Home</td><td>the view the surface came with (its file's, or the defaults)</td></tr>
+<tr><td>F2 (and the context menu)</td><td>shows the control panel again</td></tr>
+</table>
+<p><b>View</b> menu (and the picture's context menu): Default (30/25), Front, Side, Top and
+Bottom set the angles; Reset View goes back to the surface's own view; Back (Alt+Left) and
+Forward (Alt+Right) go through the views drawn, a whole drag being one step. The top edge of
+the world window follows from the others as leaving the y edit does; zooming stops where its
+two decimals could no longer keep the picture's proportions.</p>
+)";
+}
+
+std::string PictureHint()
+{
+    return "Drag: turn (Shift: steps of 5)  ·  Ctrl+drag or middle drag: pan  ·  wheel: zoom  ·  "
+           "Ctrl+wheel: eye distance\nAfter a click: arrows turn, + and - zoom, 0 or Home: the surface's own view";
+}
+
 std::string AboutHtml()
 {
     return "<h2>Orvane " + ProgramVersion() + R"(</h2>

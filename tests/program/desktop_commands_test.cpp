@@ -1,6 +1,7 @@
 // The panel's menu, the picture window's context menu and shortcuts, Enter in the
 // panel's edits, the tooltips and the busy cursor, through real clicks and keys.
 
+#include "support/menu_input.h"
 #include "support/program_fixture.h"
 #include "support/render_test_support.h"
 #include "support/widget_input.h"
@@ -18,29 +19,6 @@
 #include <QtTest>
 
 namespace {
-
-QMenuBar* PanelMenuBar() { return Control_Panel->Handle()->findChild<QMenuBar*>(); }
-
-// Opens a menu of the panel's menu bar with the mouse and clicks one of its items.
-void ClickMenuItem(const QString& menuCaption, const QString& itemCaption)
-{
-    QMenuBar* bar = PanelMenuBar();
-    QAction* menuAction = nullptr;
-    for (QAction* action : bar->actions())
-        if (action->text() == menuCaption)
-            menuAction = action;
-    QVERIFY(menuAction);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menuAction).center());
-    QMenu* menu = menuAction->menu();
-    QTRY_VERIFY(menu->isVisible());
-    for (QAction* action : menu->actions()) {
-        if (action->text() == itemCaption) {
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-            return;
-        }
-    }
-    QFAIL(qPrintable("no item " + itemCaption));
-}
 
 QWidget* TopLevelTitled(const QString& title)
 {
@@ -225,8 +203,9 @@ private slots:
         QApplication::sendEvent(image, &rightClick);
         QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
-        QCOMPARE(menu->actions().size(), 2);
         QCOMPARE(menu->actions()[0]->text(), QString("&Save Picture As..."));
+        QCOMPARE(menu->actions()[1]->text(), QString("&Copy Picture"));
+        QCOMPARE(menu->actions().back()->text(), QString("Show Control &Panel"));
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions()[1]).center());
         QVERIFY(PixelsOf(QGuiApplication::clipboard()->image()) == PixelsOf(Draw3D->Frame()));
     }

@@ -67,12 +67,14 @@ private slots:
         }
     }
 
+    // The picture follows the window, scaled; the frame buffer stays as it is.
     void resizingTheWindowLeavesTheFrameBuffer()
     {
         Draw3D->SetClientWidth(400);
-        QCOMPARE(Draw3D->Image->Width(), 600);
+        QCOMPARE(Draw3D->Image->Width(), 400);
         QCOMPARE(Draw3D->Frame().Width(), 600);
         Draw3D->SetClientWidth(600);
+        QCOMPARE(Draw3D->Image->Width(), 600);
     }
 
     // A handler that faults half-way keeps what it did, the box shows the message

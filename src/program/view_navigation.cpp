@@ -1,0 +1,89 @@
+#include "program/view_navigation.h"
+
+#include "panel/panel_render.h"
+#include "panel/view_input.h"
+#include "panel/view_presets.h"
+#include "panel/world_window.h"
+
+void TViewNavigation::Attach(TImage& picture)
+{
+    picture_ = &picture;
+    picture.OnMouseDown = [this](const TPictureMouse& mouse) { MouseDown(mouse); };
+    picture.OnMouseMove = [this](const TPictureMouse& mouse) { MouseMove(mouse); };
+    picture.OnMouseUp = [this](const TPictureMouse& mouse) { MouseUp(mouse); };
+    picture.OnWheel = [this](double notches, bool ctrl, TPicturePoint at) { Wheel(notches, ctrl, at); };
+    picture.OnViewKey = [this](TViewKey key) { ViewKey(key); };
+}
+
+void TViewNavigation::Draw(const TPanelTexts& texts)
+{
+    try {
+        panel_.Draw(texts);
+    } catch (...) {
+        // One report of the fault, and the drag is over.
+        drag_.reset();
+        if (picture_)
+            picture_->EndDrag();
+        throw;
+    }
+}
+
+void TViewNavigation::MouseDown(const TPictureMouse& mouse)
+{
+    drag_.emplace(DragKindOf(mouse.Button, mouse.Ctrl), mouse.At, panel_.Texts(), panel_.ClientWidth(),
+                  panel_.ClientHeight());
+}
+
+void TViewNavigation::MouseMove(const TPictureMouse& mouse)
+{
+    if (!drag_)
+        return;
+    if (const std::optional<TPanelTexts> texts = drag_->MoveTo(mouse.At, mouse.Shift))
+        Draw(*texts);
+}
+
+void TViewNavigation::MouseUp(const TPictureMouse& mouse)
+{
+    MouseMove(mouse);
+    drag_.reset();
+    history_.Record(panel_.Texts());
+}
+
+void TViewNavigation::Wheel(double notches, bool ctrl, TPicturePoint at)
+{
+    const std::optional<TPanelTexts> texts =
+        WheelKindOf(ctrl) == TWheelKind::Eye
+            ? MovedEye(panel_.Texts(), notches)
+            : ZoomedWindow(panel_.Texts(), notches, at, panel_.ClientWidth(), panel_.ClientHeight());
+    if (texts)
+        Draw(*texts);
+}
+
+void TViewNavigation::ViewKey(TViewKey key)
+{
+    if (const std::optional<TPanelTexts> texts =
+            ViewAfterKey(panel_.Texts(), key, own_, panel_.ClientWidth(), panel_.ClientHeight()))
+        Draw(*texts);
+}
+
+void TViewNavigation::StandardView(TViewAngles angles) { Draw(WithAngles(panel_.Texts(), angles)); }
+
+void TViewNavigation::ResetView() { Draw(WithViewOf(panel_.Texts(), own_)); }
+
+void TViewNavigation::Back()
+{
+    if (const std::optional<TPanelTexts> texts = history_.Back())
+        Draw(*texts);
+}
+
+void TViewNavigation::Forward()
+{
+    if (const std::optional<TPanelTexts> texts = history_.Forward())
+        Draw(*texts);
+}
+
+void TViewNavigation::Drawn(const TPanelTexts& texts)
+{
+    if (!drag_)
+        history_.Record(texts);
+}
