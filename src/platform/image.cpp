@@ -12,6 +12,8 @@
 #include <QWidget>
 
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -60,6 +62,10 @@ public:
         setCursor(Qt::OpenHandCursor);
     }
     bool Dragging() const { return held_.has_value(); }
+    // Paints a copy of the bitmap as it stands now (hold), or the bitmap itself.
+    void Hold(bool hold);
+    // Writes the held copy back into the bitmap.
+    void PutBack();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -82,21 +88,46 @@ private:
             InvokeHandler([&](TObject*) { handler(arguments...); }, image_);
     }
 
+    // The bitmap's rows as Qt reads them, in place.
+    QImage InPlace() const;
+
     TImage* image_;
     TBitmap* bitmap_;
     std::optional<TPointerButton> held_;   // the button of the drag under way
     std::optional<TPictureMouse> pending_;  // the latest move not yet handed over
     bool handOverPosted_ = false;
+    std::optional<QImage> heldPicture_;  // shown instead of the bitmap while a render writes it
 };
+
+QImage ImageView::InPlace() const
+{
+    // The bitmap's rows are B, G, R bytes on 4-byte boundaries: Qt shows them in place.
+    return QImage(bitmap_->Bits(), bitmap_->Width(), bitmap_->Height(),
+                  static_cast<qsizetype>(bitmap_->BytesPerLine()), QImage::Format_BGR888);
+}
+
+void ImageView::Hold(bool hold)
+{
+    heldPicture_.reset();
+    if (hold && HasPicture())
+        heldPicture_ = InPlace().copy();
+}
+
+void ImageView::PutBack()
+{
+    if (!heldPicture_)
+        return;
+    const auto rowBytes = static_cast<std::size_t>(3 * bitmap_->Width());
+    for (int y = 0; y < bitmap_->Height(); ++y)
+        std::memcpy(bitmap_->ScanLine(y), heldPicture_->constScanLine(y), rowBytes);
+}
 
 void ImageView::paintEvent(QPaintEvent*)
 {
     if (!HasPicture())
         return;
-    // The bitmap's rows are B, G, R bytes on 4-byte boundaries: Qt shows them in place.
-    const QImage picture(bitmap_->Bits(), bitmap_->Width(), bitmap_->Height(),
-                         static_cast<qsizetype>(bitmap_->BytesPerLine()), QImage::Format_BGR888);
     QPainter painter(this);
+    const QImage picture = heldPicture_ ? *heldPicture_ : InPlace();
     const TPictureFit fit = FitPicture(width(), height(), bitmap_->Width(), bitmap_->Height());
     if (fit.Scale == 1) {
         painter.drawImage(fit.Left, fit.Top, picture);
@@ -211,13 +242,29 @@ TImage::TImage(TWinControl* parent, std::unique_ptr<TBitmap> bitmap)
 
 TImage::~TImage() = default;
 
+void TImage::HoldShownPicture(bool hold)
+{
+    FaultFlagsKeeper keeper;
+    held_ = hold;
+    static_cast<ImageView*>(Handle())->Hold(hold);
+}
+
+void TImage::PutShownPictureBack()
+{
+    if (held_)
+        static_cast<ImageView*>(Handle())->PutBack();
+}
+
 void TImage::Repaint()
 {
     {
         // Qt's painting must not leave flags that the render's next check would
         // take for a fault of its own.
         FaultFlagsKeeper keeper;
-        Handle()->repaint();
+        auto* view = static_cast<ImageView*>(Handle());
+        if (held_)
+            view->Hold(true);
+        view->repaint();
     }
     if (OnRepainted)
         OnRepainted();

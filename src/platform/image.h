@@ -31,6 +31,14 @@ public:
     // It stands at the control's top-left corner as large as fits the control,
     // keeping its proportions (centred in the room left), sharp at whole multiples.
     void Repaint();
+    // While held, the screen shows a copy of the bitmap taken now and at every
+    // Repaint, not the bitmap itself: another thread may then write the bitmap
+    // between repaints (a render beside the user-interface thread). Repaint runs
+    // only while that writer waits.
+    void HoldShownPicture(bool hold);
+    // Writes the held copy back into the bitmap (nothing if none is held): the
+    // picture on the screen is the bitmap again.
+    void PutShownPictureBack();
     // Called after every Repaint (tests count frames with it).
     std::function<void()> OnRepainted;
 
@@ -56,4 +64,5 @@ private:
     TImage(TWinControl* parent, std::unique_ptr<TBitmap> bitmap);
 
     std::unique_ptr<TBitmap> bitmap_;
+    bool held_ = false;
 };

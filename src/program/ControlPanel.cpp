@@ -4,10 +4,10 @@
 #include "panel/render_status.h"
 #include "panel/spin_value.h"
 #include "numbers/float_fault.h"
+#include "numbers/stop_request.h"
 #include "platform/application.h"
 #include "platform/busy_cursor.h"
 #include "platform/dialogs.h"
-#include "platform/sleep.h"
 #include "program/Graph3d.h"
 #include "program/calcul_form.h"
 #include "program/help_texts.h"
@@ -15,6 +15,7 @@
 #include "platform/picture_file.h"
 #include "program/picture_commands.h"
 #include "program/program_identity.h"
+#include "program/render_runner.h"
 #include "program/surface_commands.h"
 #include "panel/surface_file.h"
 #include "panel/view_presets.h"
@@ -29,6 +30,12 @@ namespace {
 
 const TFontSpec kPanelFont{"MS Sans Serif", -10};
 const TFontSpec kLabelFont{"MS Sans Serif", -15};
+
+// What the status line adds when a fault or a stop ended a render: which picture is shown.
+std::string PictureBefore(bool animate)
+{
+    return animate ? ": the picture shown is the last frame before it." : ": the picture shown is from before it.";
+}
 
 template <class Control>
 Control* Place(Control* control, int left, int top, int width, int height)
@@ -238,30 +245,22 @@ void TControl_Panel::SetY2(TObject*)
     EditY2->SetText(::SetY2(PanelTexts(), Draw3D->ClientHeight(), Draw3D->ClientWidth(), *Draw3D));
 }
 
-TPanelScreen TControl_Panel::ViewScreen() const
-{
-    TPanelScreen screen;
-    screen.ShowView = [] { Draw3D->Show(); };
-    screen.ShowFrame = [](const TBitmap&) { Draw3D->Image->Repaint(); };
-    screen.Pause = [](int milliseconds) { Sleep(static_cast<std::uint32_t>(milliseconds)); };
-    return screen;
-}
-
 void TControl_Panel::RenderFromPanel(bool animate)
 {
     TBusyCursor busy;
     StatusLine->SetCaption("");
     RenderStatus.clear();
     try {
-        const TRenderReport report = RenderPanelReport(PanelTexts(), animate, *Draw3D, *CalculForm, ViewScreen());
+        const TRenderReport report = RunPanelRender(PanelTexts(), animate, *StatusLine, Start_Button);
         RenderStatus = RenderStatusText(report);
         StatusLine->SetCaption(RenderStatusText(report, TStatusStyle::Explained));
         Navigation->Drawn(PanelTexts());
     } catch (const FloatFault& fault) {
-        StatusLine->SetCaption(std::string(fault.Message()) +
-                               (animate ? " ended Start: the picture shown is the last frame before it."
-                                        : " ended the render: the picture shown is from before it."));
+        StatusLine->SetCaption(fault.Message() + std::string(animate ? " ended Start" : " ended the render") +
+                               PictureBefore(animate));
         throw;
+    } catch (const RenderStopped&) {
+        StatusLine->SetCaption("Render stopped" + PictureBefore(animate));
     }
 }
 

@@ -88,11 +88,9 @@ public:
     std::unique_ptr<TViewNavigation> Navigation;
 
 private:
-    // Where a render started from the panel shows itself: the view window.
-    TPanelScreen ViewScreen() const;
     // Plocha and Sroubuj: the status line cleared, the render under the busy
-    // cursor, its status explained; after a fault, which one and that the picture
-    // shown is from before it.
+    // cursor (render_runner.h: a long one can be stopped), its status explained;
+    // after a fault or a stop, which and that the picture shown is from before it.
     void RenderFromPanel(bool animate);
     // The menu bar: File (picture commands, Quit), Examples, View and Help.
     void AddMenus();

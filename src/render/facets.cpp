@@ -1,6 +1,7 @@
 #include "render/facets.h"
 
 #include "numbers/float_fault.h"
+#include "numbers/render_progress.h"
 #include "numbers/stop_request.h"
 
 
@@ -81,8 +82,10 @@ bool TSurfaceSampler::SampleBand()
         CheckStopRequest();
         SampleFacetAndStep(facets_[count_]);
     } while (variables_.ParamS <= view_.S2);
-    if (count_ > bandFirst)
+    if (count_ > bandFirst) {
         ++bands_;
+        NoteBandSampled();
+    }
     return !bufferFull_;
 }
 

@@ -1,0 +1,278 @@
+#include "platform/beside_ui.h"
+
+#include "numbers/float_fault.h"
+#include "numbers/stop_request.h"
+#include "platform/control.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimerEvent>
+
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+// How often the shown wait looks at events, and how many looks between updates.
+constexpr auto kTick = std::chrono::milliseconds(10);
+constexpr int kTicksPerUpdate = 10;
+
+// Where the worker and the user-interface thread meet: the worker's calls onto
+// the user-interface thread, and its end.
+class TMeeting {
+public:
+    // Worker: runs fn on the user-interface thread and waits for it.
+    void RunOnUi(const std::function<void()>& fn)
+    {
+        std::unique_lock lock(mutex_);
+        call_ = &fn;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return call_ == nullptr; });
+        if (callError_)
+            std::rethrow_exception(std::exchange(callError_, nullptr));
+    }
+
+    // Worker: the work has ended, with error or without (null).
+    void Finish(std::exception_ptr error)
+    {
+        const std::lock_guard lock(mutex_);
+        done_ = true;
+        error_ = std::move(error);
+        changed_.notify_all();
+    }
+
+    // User-interface thread: runs the worker's calls until the work has ended (true)
+    // or until is reached (false).
+    bool ServeUntil(TClock::time_point until)
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            if (!changed_.wait_until(lock, until, [this] { return call_ != nullptr || done_; }))
+                return false;
+            if (!call_)
+                return true;
+            const std::function<void()>* fn = call_;
+            lock.unlock();
+            std::exception_ptr error;
+            try {
+                (*fn)();
+            } catch (...) {
+                error = std::current_exception();
+            }
+            lock.lock();
+            callError_ = std::move(error);
+            call_ = nullptr;
+            changed_.notify_all();
+        }
+    }
+
+    // What ended the work (null if it ended normally); read after the worker joined.
+    std::exception_ptr Error() const { return error_; }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    const std::function<void()>* call_ = nullptr;
+    std::exception_ptr callError_;
+    bool done_ = false;
+    std::exception_ptr error_;
+};
+
+bool IsInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonRelease:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::NonClientAreaMouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::Close:
+    case QEvent::Timer:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// While the shown wait lasts: Esc and clicks on Stop ask the work to stop; other
+// input, and the timers of widgets (a spin button held down steps by one), wait.
+class TInputHold : public QObject {
+public:
+    explicit TInputHold(QWidget* stop) : stop_(stop) { qApp->installEventFilter(this); }
+
+    // Delivers what waited, in its order.
+    ~TInputHold() override
+    {
+        qApp->removeEventFilter(this);
+        for (auto& [receiver, event] : held_) {
+            if (receiver)
+                QCoreApplication::postEvent(receiver, event.release());
+        }
+    }
+
+    TInputHold(const TInputHold&) = delete;
+    TInputHold& operator=(const TInputHold&) = delete;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (!IsInput(type))
+            return false;
+        if (type == QEvent::Timer)
+            return receiver->isWidgetType() && Hold(receiver, event);
+        if (IsEscape(event)) {
+            if (type == QEvent::KeyPress)
+                RequestStop();
+            event->accept();
+            return true;
+        }
+        if (ForStop(receiver, event))
+            return false;
+        if (type == QEvent::ShortcutOverride) {
+            // Taken by the focused control: no shortcut fires now; the key press waits.
+            event->accept();
+            return true;
+        }
+        return Hold(receiver, event);
+    }
+
+private:
+    static bool IsEscape(const QEvent* event)
+    {
+        const QEvent::Type type = event->type();
+        return (type == QEvent::KeyPress || type == QEvent::KeyRelease || type == QEvent::ShortcutOverride) &&
+               static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    }
+
+    bool ForStop(QObject* receiver, const QEvent* event) const
+    {
+        if (!stop_)
+            return false;
+        if (receiver == stop_)
+            return true;
+        // A window's own mouse event, before it reaches the widget under the mouse.
+        if (receiver->isWindowType() && event->isPointerEvent()) {
+            const auto* pointer = static_cast<const QSinglePointEvent*>(event);
+            return QApplication::widgetAt(pointer->globalPosition().toPoint()) == stop_;
+        }
+        return false;
+    }
+
+    bool Hold(QObject* receiver, QEvent* event)
+    {
+        if (event->type() == QEvent::Timer) {
+            // A timer that fires again while it waits is one wait.
+            const int id = static_cast<QTimerEvent*>(event)->timerId();
+            for (const auto& [heldReceiver, held] : held_) {
+                if (heldReceiver == receiver && held->type() == QEvent::Timer &&
+                    static_cast<QTimerEvent*>(held.get())->timerId() == id)
+                    return true;
+            }
+        }
+        held_.emplace_back(receiver, std::unique_ptr<QEvent>(event->clone()));
+        return true;
+    }
+
+    QPointer<QWidget> stop_;
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held_;
+};
+
+// The Stop button over control while the shown wait lasts.
+std::unique_ptr<QPushButton> StopButtonOver(TControl* control)
+{
+    if (!control)
+        return nullptr;
+    QWidget* covered = control->Handle();
+    auto button = std::make_unique<QPushButton>(QStringLiteral("Stop"), covered->parentWidget());
+    button->setGeometry(covered->geometry());
+    button->setFont(covered->font());
+    QObject::connect(button.get(), &QPushButton::clicked, [] { RequestStop(); });
+    button->raise();
+    button->show();
+    return button;
+}
+
+// The shown part of the wait: until the work has ended, events as RunBesideUi says.
+void WaitShown(TMeeting& meeting, const TLongWorkDisplay& display)
+{
+    if (display.Show)
+        display.Show();
+    {
+        const std::unique_ptr<QPushButton> stop = StopButtonOver(display.StopOver);
+        const TInputHold hold(stop.get());
+        for (int tick = 1; !meeting.ServeUntil(TClock::now() + kTick); ++tick) {
+            {
+                // Qt's painting leaves flags of its own; the handler's are its business.
+                FaultFlagsKeeper keeper;
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+            }
+            if (tick % kTicksPerUpdate == 0 && display.Update)
+                display.Update();
+        }
+    }
+    if (display.Hide)
+        display.Hide();
+}
+
+}  // namespace
+
+void RunBesideUi(const std::function<void(const TOnUiThread& onUi)>& work, const TLongWorkDisplay& display)
+{
+    TMeeting meeting;
+    std::fenv_t environment;
+    std::fegetenv(&environment);
+    std::thread worker([&] {
+        std::fesetenv(&environment);
+        ClearFaultFlags();
+        std::exception_ptr error;
+        try {
+            work([&](const std::function<void()>& fn) { meeting.RunOnUi(fn); });
+        } catch (...) {
+            error = std::current_exception();
+        }
+        meeting.Finish(std::move(error));
+    });
+    try {
+        if (!meeting.ServeUntil(TClock::now() + std::chrono::milliseconds(display.GraceMs)))
+            WaitShown(meeting, display);
+    } catch (...) {
+        // A hook failed: the work must not outlive this call.
+        RequestStop();
+        while (!meeting.ServeUntil(TClock::now() + kTick)) {
+        }
+        worker.join();
+        throw;
+    }
+    worker.join();
+    if (const std::exception_ptr error = meeting.Error())
+        std::rethrow_exception(error);
+}

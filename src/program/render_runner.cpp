@@ -1,0 +1,96 @@
+#include "program/render_runner.h"
+
+#include "numbers/render_progress.h"
+#include "numbers/stop_request.h"
+#include "panel/panel_render.h"
+#include "platform/beside_ui.h"
+#include "platform/controls.h"
+#include "platform/seams.h"
+#include "platform/sleep.h"
+#include "program/Graph3d.h"
+#include "program/calcul_form.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+// About how many bands each render samples at ordinary limits: 81 along r, and the
+// animation's 81 frames of two bands, the first of one.
+constexpr int kRenderBands = 81;
+constexpr int kAnimationBands = 161;
+
+std::string ProgressText(bool animate)
+{
+    const int total = animate ? kAnimationBands : kRenderBands;
+    const int done = BandsSampled();
+    const int percent = std::min(99, done * 100 / total);
+    return std::string(animate ? "Start" : "Rendering") + ": " + std::to_string(done) + " of about " +
+           std::to_string(total) + " bands sampled (" + std::to_string(percent) + "%). Esc or Stop ends it.";
+}
+
+// The panel's screen hooks for a render on the worker: each reaches the windows on
+// the user-interface thread. The pause stays on the worker, so that a stop ends it,
+// unless a Sleep seam stands in for it.
+TPanelScreen WorkerScreen(const TOnUiThread& onUi)
+{
+    TPanelScreen screen;
+    screen.ShowView = [onUi] { onUi([] { Draw3D->Show(); }); };
+    screen.ShowFrame = [onUi](const TBitmap&) { onUi([] { Draw3D->Image->Repaint(); }); };
+    screen.Pause = [onUi](int milliseconds) {
+        const auto wait = static_cast<std::uint32_t>(milliseconds);
+        bool seamed = false;
+        onUi([&] {
+            seamed = static_cast<bool>(InstalledSeams().Sleep);
+            if (seamed)
+                Sleep(wait);
+        });
+        if (!seamed)
+            SleepUnlessStopped(wait);
+    };
+    return screen;
+}
+
+// Withdraws the stop request when the render has ended, however it ended.
+struct TStopRequestWithdrawn {
+    TStopRequestWithdrawn() { ClearStopRequest(); }
+    ~TStopRequestWithdrawn() { ClearStopRequest(); }
+    TStopRequestWithdrawn(const TStopRequestWithdrawn&) = delete;
+    TStopRequestWithdrawn& operator=(const TStopRequestWithdrawn&) = delete;
+};
+
+// Draw3D's picture is shown from a copy while the worker may write it.
+struct TPictureHeld {
+    TPictureHeld() { Draw3D->Image->HoldShownPicture(true); }
+    ~TPictureHeld() { Draw3D->Image->HoldShownPicture(false); }
+    TPictureHeld(const TPictureHeld&) = delete;
+    TPictureHeld& operator=(const TPictureHeld&) = delete;
+};
+
+}  // namespace
+
+TRenderReport RunPanelRender(const TPanelTexts& texts, bool animate, TStaticText& status, TControl* stopOver)
+{
+    const TStopRequestWithdrawn withdrawn;
+    const TPictureHeld held;
+    ResetBandsSampled();
+    TRenderReport report;
+    TLongWorkDisplay display;
+    display.Show = [&] { status.SetCaption(ProgressText(animate)); };
+    display.Update = display.Show;
+    display.Hide = [&] { status.SetCaption(""); };
+    display.StopOver = stopOver;
+    try {
+        RunBesideUi(
+            [&](const TOnUiThread& onUi) {
+                report = RenderPanelReport(texts, animate, *Draw3D, *CalculForm, WorkerScreen(onUi));
+            },
+            display);
+    } catch (const RenderStopped&) {
+        // A stopped render leaves the picture from before it, on the screen and in the frame buffer.
+        Draw3D->Image->PutShownPictureBack();
+        throw;
+    }
+    return report;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The panel's renders as the program runs them: beside the user-interface thread,
+// so that a long one shows its progress and can be stopped.
+
+#include "panel/panel_texts.h"
+#include "render/surface_render.h"
+
+class TControl;
+class TStaticText;
+
+// RenderPanelReport of texts into Draw3D and CalculForm, the view shown and every
+// frame repainted on the user-interface thread. A render that ends within half a
+// second is seen exactly as one run inside the handler. A longer one tells in
+// status how many bands it has sampled, with a Stop button over stopOver; Esc or
+// Stop end it by throwing RenderStopped (the stop request withdrawn again), the
+// frame buffer holding the picture from before it. A FloatFault propagates as
+// from the render itself.
+TRenderReport RunPanelRender(const TPanelTexts& texts, bool animate, TStaticText& status, TControl* stopOver);
