@@ -74,10 +74,12 @@ std::string Obj(const TSurfaceMesh& mesh, std::string_view name, std::string_vie
     for (const TTriangle& t : mesh.Triangles) {
         TLine line("f");
         for (const std::uint32_t v : t) {  // OBJ counts from 1; vertex and normal alike
+            char digits[24];
+            const std::string_view index(digits, std::to_chars(digits, digits + sizeof digits, std::uint64_t{v} + 1).ptr);
             line.Put(" ");
-            line.Put(std::uint64_t{v} + 1);
+            line.Put(index);
             line.Put("//");
-            line.Put(std::uint64_t{v} + 1);
+            line.Put(index);
         }
         line.AppendTo(out);
     }
