@@ -62,8 +62,8 @@ std::string OneLine(std::string_view text)
 
 std::string Obj(const TSurfaceMesh& mesh, std::string_view name, std::string_view units)
 {
-    std::string out;
-    out.reserve(64 * mesh.Vertices.size() + 40 * mesh.Triangles.size() + 256);
+    std::string out;  // sized once: a "v" and a "vn" line of up to 64 bytes each per vertex
+    out.reserve(128 * mesh.Vertices.size() + 40 * mesh.Triangles.size() + 256);
     out += "# Orvane surface mesh: " + std::to_string(mesh.Vertices.size()) + " vertices, " +
            std::to_string(mesh.Triangles.size()) + " triangles, coordinates in " + std::string(units) + "\n";
     out += "o " + OneLine(name) + "\n";
@@ -74,10 +74,12 @@ std::string Obj(const TSurfaceMesh& mesh, std::string_view name, std::string_vie
     for (const TTriangle& t : mesh.Triangles) {
         TLine line("f");
         for (const std::uint32_t v : t) {  // OBJ counts from 1; vertex and normal alike
+            char digits[24];
+            const std::string_view index(digits, std::to_chars(digits, digits + sizeof digits, std::uint64_t{v} + 1).ptr);
             line.Put(" ");
-            line.Put(std::uint64_t{v} + 1);
+            line.Put(index);
             line.Put("//");
-            line.Put(std::uint64_t{v} + 1);
+            line.Put(index);
         }
         line.AppendTo(out);
     }

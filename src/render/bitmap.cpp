@@ -16,7 +16,7 @@ void TBitmap::Resize(int width, int height)
     width = std::max(width, 0);
     height = std::max(height, 0);
     const std::size_t rowBytes = AlignedRowBytes(width);
-    std::vector<std::uint8_t> pixels(rowBytes * static_cast<std::size_t>(height), 0);
+    decltype(pixels_) pixels(rowBytes * static_cast<std::size_t>(height));  // zero from calloc
     const std::size_t keptBytes = std::min(rowBytes, bytesPerLine_);
     for (int y = 0; y < std::min(height, height_); ++y)
         std::memcpy(pixels.data() + y * rowBytes, pixels_.data() + y * bytesPerLine_, keptBytes);

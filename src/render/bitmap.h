@@ -4,6 +4,8 @@
 // the top row. Rows start on 4-byte boundaries so that the screen can show the
 // memory as it is, without a copy.
 
+#include "render/zeroed_allocator.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -29,5 +31,5 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::size_t bytesPerLine_ = 0;
-    std::vector<std::uint8_t> pixels_;
+    std::vector<std::uint8_t, TZeroedAllocator<std::uint8_t>> pixels_;  // only ever grown by a fresh one
 };
