@@ -13,6 +13,7 @@
 #include "program/help_texts.h"
 #include "program/panel_hints.h"
 #include "platform/picture_file.h"
+#include "program/export_commands.h"
 #include "program/picture_commands.h"
 #include "program/program_identity.h"
 #include "program/surface_commands.h"
@@ -192,6 +193,14 @@ void TControl_Panel::OpenSurface(const TSurfaceFile& file)
     Plocha(this);
 }
 
+void TControl_Panel::SaveFrameAs(const TBitmap& frame) { SayIfAny(SavePictureAs(frame, PanelTexts())); }
+
+void TControl_Panel::SayIfAny(const std::string& text)
+{
+    if (!text.empty())
+        StatusLine->SetCaption(text);
+}
+
 void TControl_Panel::SetDraw3D(TObject*)
 {
     Application->CreateForm(Draw3D);
@@ -204,6 +213,7 @@ void TControl_Panel::SetDraw3D(TObject*)
     Draw3D->SetTop(0);
     Draw3D->SetLeft(280);
     Draw3D->SetCaption("Orvane");
+    Draw3D->OnSavePicture = [this](TObject*) { SaveFrameAs(Draw3D->Frame()); };
     Draw3D->Show();
 }
 
@@ -271,8 +281,9 @@ void TControl_Panel::AddMenus()
     });
     file->Add("Save Sur&face As...", "Ctrl+Shift+S", [this](TObject*) { SaveSurfaceAs(PanelTexts(), SurfaceName); });
     file->AddSeparator();
-    file->Add("&Save Picture As...", "Ctrl+S", [](TObject*) { SavePictureAs(Draw3D->Frame()); });
+    file->Add("&Save Picture As...", "Ctrl+S", [this](TObject*) { SaveFrameAs(Draw3D->Frame()); });
     file->Add("&Copy Picture", "", [](TObject*) { CopyPictureToClipboard(Draw3D->Frame()); });
+    file->Add("Export &Mesh...", "", [this](TObject*) { SayIfAny(ExportMesh(PanelTexts())); });
     file->AddSeparator();
     file->Add("&Quit", "Ctrl+Q", [this](TObject* sender) { Exit(sender); });
     const std::vector<TExampleFile> examples = FindExampleFiles(ExecutablePath());
