@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 // A grid of Bands facets along r by Facets along s.
 struct TMeshGrid {
@@ -20,6 +21,10 @@ inline constexpr long long kMostGridFacets = 4'000'000;
 
 // Whether grid has at least one facet each way and at most kMostGridFacets.
 bool IsSampleableGrid(TMeshGrid grid);
+
+// The grid text says, "RxS" (or "RXS"): two whole numbers in the C locale and
+// nothing else; nothing unless it is a grid that IsSampleableGrid.
+std::optional<TMeshGrid> MeshGridOfText(std::string_view text);
 
 struct TSampledMesh {
     TSurfaceMesh Mesh;

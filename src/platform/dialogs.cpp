@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -48,6 +50,19 @@ std::string AskOpenFileName(const std::string& title, const std::vector<std::str
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(title), QString(),
                                         FilterText(filters))
         .toStdString();
+}
+
+std::optional<std::string> AskText(const std::string& title, const std::string& label)
+{
+    if (const auto& seam = InstalledSeams().AskText)
+        return seam(title, label);
+    FaultFlagsKeeper keeper;
+    bool accepted = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), QString::fromStdString(title),
+                                               QString::fromStdString(label), QLineEdit::Normal, QString(), &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return text.toStdString();
 }
 
 void ShowWarning(const std::string& text)

@@ -4,6 +4,7 @@
 // modal ones go to the installed seams when there are (platform/seams.h), so no
 // test can block on them.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ std::string AskSaveFileName(const std::string& title, const std::string& suggest
 
 // Asks with the platform's file dialog for an existing file to open; "" when cancelled.
 std::string AskOpenFileName(const std::string& title, const std::vector<std::string>& filters);
+
+// Asks for one line of text in a modal box titled title, label above its edit,
+// which starts empty. Returns the text typed (UTF-8), nothing when cancelled.
+std::optional<std::string> AskText(const std::string& title, const std::string& label);
 
 // Shows text in a modal box with a warning icon, titled with the application's name, as the fault box.
 void ShowWarning(const std::string& text);

@@ -25,6 +25,7 @@ TSeamsScope::TSeamsScope(const TSeams& seams) : previous_(Installed())
     Override(installed.AskSaveFileName, seams.AskSaveFileName);
     Override(installed.AskOpenFileName, seams.AskOpenFileName);
     Override(installed.Sleep, seams.Sleep);
+    Override(installed.AskText, seams.AskText);
 }
 
 TSeamsScope::~TSeamsScope() { Installed() = previous_; }

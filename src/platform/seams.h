@@ -1,10 +1,11 @@
 #pragma once
 // Where the program waits on a person or on the clock: the fault and warning
-// boxes, the file dialogs and the animation's pause. Tests replace them as one
+// boxes, the file dialogs, the text box and the animation's pause. Tests replace them as one
 // set for as long as a TSeamsScope lives, so that no test can block on them.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct TSeams {
         AskSaveFileName{};
     std::function<std::string(const std::string& title, const std::vector<std::string>& filters)> AskOpenFileName{};
     std::function<void(std::uint32_t milliseconds)> Sleep{};
+    // Returns the text typed, nothing for cancel.
+    std::function<std::optional<std::string>(const std::string& title, const std::string& label)> AskText{};
 };
 
 // Installs the non-empty seams of its set while it lives, over those of the

@@ -13,6 +13,7 @@
 #include "program/help_texts.h"
 #include "program/panel_hints.h"
 #include "platform/picture_file.h"
+#include "program/export_commands.h"
 #include "program/picture_commands.h"
 #include "program/program_identity.h"
 #include "program/render_runner.h"
@@ -218,6 +219,14 @@ void TControl_Panel::OpenSurface(const TSurfaceFile& file)
     Plocha(this);
 }
 
+void TControl_Panel::SaveFrameAs(const TBitmap& frame) { SayIfAny(SavePictureAs(frame, PanelTexts())); }
+
+void TControl_Panel::SayIfAny(const std::string& text)
+{
+    if (!text.empty())
+        StatusLine->SetCaption(text);
+}
+
 void TControl_Panel::SetDraw3D(TObject*)
 {
     Application->CreateForm(Draw3D);
@@ -237,6 +246,7 @@ void TControl_Panel::SetDraw3D(TObject*)
     AddViewCommands(picture);
     picture->AddSeparator();
     picture->Add("Show Control &Panel", "F2", [this](TObject*) { Show(); });
+    Draw3D->OnSavePicture = [this](TObject*) { SaveFrameAs(Draw3D->Frame()); };
     Draw3D->Show();
 }
 
@@ -297,8 +307,9 @@ void TControl_Panel::AddMenus()
     });
     file->Add("Save Sur&face As...", "Ctrl+Shift+S", [this](TObject*) { SaveSurfaceAs(PanelTexts(), SurfaceName); });
     file->AddSeparator();
-    file->Add("&Save Picture As...", "Ctrl+S", [](TObject*) { SavePictureAs(Draw3D->Frame()); });
+    file->Add("&Save Picture As...", "Ctrl+S", [this](TObject*) { SaveFrameAs(Draw3D->Frame()); });
     file->Add("&Copy Picture", "", [](TObject*) { CopyPictureToClipboard(Draw3D->Frame()); });
+    file->Add("Export &Mesh...", "", [this](TObject*) { SayIfAny(ExportMesh(PanelTexts())); });
     file->AddSeparator();
     file->Add("&Quit", "Ctrl+Q", [this](TObject* sender) { Exit(sender); });
     const std::vector<TExampleFile> examples = FindExampleFiles(ExecutablePath());

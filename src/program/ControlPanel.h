@@ -29,6 +29,9 @@ public:
     // Shows what a surface file gives (ApplyTexts), keeps its name for saving, and
     // draws the full render.
     void OpenSurface(const TSurfaceFile& file);
+    // Save Picture As: frame, or the panel's texts as vector shapes; what it has
+    // to say goes to the status line.
+    void SaveFrameAs(const TBitmap& frame);
 
     // Handlers, bound to the panel's events; each ignores its sender.
     void SetDraw3D(TObject* Sender);  // OnCreate: creates and places the view window
@@ -92,6 +95,8 @@ private:
     // cursor (render_runner.h: a long one can be stopped), its status explained;
     // after a fault or a stop, which and that the picture shown is from before it.
     void RenderFromPanel(bool animate);
+    // Puts text in the status line unless it is "".
+    void SayIfAny(const std::string& text);
     // The menu bar: File (picture commands, Quit), Examples, View and Help.
     void AddMenus();
     // The View menu's standard views, Reset View, Back and Forward.

@@ -1,7 +1,6 @@
 #include "program/Graph3d.h"
 
 #include "platform/picture_file.h"
-#include "program/picture_commands.h"
 
 TDraw3D* Draw3D = nullptr;
 
@@ -24,7 +23,10 @@ TDraw3D::TDraw3D()
     OnResize = [this](TObject*) { FollowClientSize(); };
 
     TMenu* picture = ContextMenu();
-    picture->Add("&Save Picture As...", "Ctrl+S", [this](TObject*) { SavePictureAs(Frame()); });
+    picture->Add("&Save Picture As...", "Ctrl+S", [this](TObject* sender) {
+        if (OnSavePicture)
+            OnSavePicture(sender);
+    });
     picture->Add("&Copy Picture", "Ctrl+C", [this](TObject*) { CopyPictureToClipboard(Frame()); });
 }
 

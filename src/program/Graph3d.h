@@ -15,6 +15,9 @@ public:
 
     TPanel* Panel;
     TImage* Image;
+    // The context menu's Save Picture As: the panel's, which knows the texts that a
+    // vector picture is drawn from.
+    TNotifyEvent OnSavePicture;
 
     // Makes the panel, the image control and its 24-bit bitmap W by H pixels and
     // takes them out of alignment; from then on the panel and the image control

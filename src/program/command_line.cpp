@@ -8,20 +8,24 @@ namespace {
 
 constexpr int kUsageError = 1;
 
-constexpr char kHelp[] = R"(Usage: orvane [--help | --version]
+constexpr char kUsage[] = "Usage: orvane [--help | --version]\n       orvane [FILE.orvane]\n";
 
+constexpr char kHelp[] = R"(
 Draws parametric surfaces. Type the formulas x(r,s), y(r,s) and z(r,s), the
 ranges of r and s, the viewing and light angles, the eye distance and the world
 window into the control panel; changing a viewing angle or pressing Enter in an
 edit draws the surface, Start draws it band by band. The picture can be saved
-as PNG, JPEG, BMP or PPM, or copied, from the File menu or the picture's
-context menu. Help > Formulas lists the formula language and its messages.
+as PNG, JPEG, BMP, PPM, SVG or PDF, or copied, from the File menu or the
+picture's context menu; File > Export Mesh writes the surface as an OBJ, STL or
+PLY mesh. Help > Formulas lists the formula language and its messages.
 
 File > Open Surface reads a surface file (.orvane: one key = value a line, the
 keys as orvane-render's options) into the panel and draws it; File > Save
 Surface As writes the panel's texts as one; the Examples menu opens the bundled
-examples. The program keeps no settings. To draw pictures without a screen, use
-orvane-render.
+examples. Started with a surface file (orvane FILE.orvane, as a file manager
+starts it for one), the program opens that file and draws it; a file it cannot
+read is told in a warning box and the program starts as without one. The program
+keeps no settings. To draw pictures without a screen, use orvane-render.
 
 Options:
   -h, --help     print this help and exit
@@ -36,14 +40,19 @@ std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::ost
         return std::nullopt;
     const std::string_view option = argv[1];
     if (argc == 2 && (option == "--help" || option == "-h")) {
-        out << kHelp;
+        out << kUsage << kHelp;
         return 0;
     }
     if (argc == 2 && (option == "--version" || option == "-V")) {
         out << "orvane " << ProgramVersion() << '\n';
         return 0;
     }
+    if (argc == 2 && !option.starts_with('-'))
+        return std::nullopt;  // a surface file, opened once the windows are up
     const bool known = option == "--help" || option == "-h" || option == "--version" || option == "-V";
-    err << "orvane: unexpected argument '" << (known ? argv[2] : argv[1]) << "'\nUsage: orvane [--help | --version]\n";
+    const bool surfaceFile = !option.starts_with('-');
+    err << "orvane: unexpected argument '" << (known || surfaceFile ? argv[2] : argv[1]) << "'\n" << kUsage;
     return kUsageError;
 }
+
+std::string SurfaceFileArgument(int argc, const char* const* argv) { return argc == 2 ? argv[1] : ""; }

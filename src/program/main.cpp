@@ -1,6 +1,6 @@
 // Start-up: the command line's answers, then the program's forms (the control
 // panel, whose creation makes the view window, the main window; the hidden
-// formula form) and the message loop.
+// formula form), the surface file the command line names, and the message loop.
 
 #include "platform/application.h"
 #include "program/command_line.h"
@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
         return *status;
     Application->SetIdentity(OrvaneIdentity());
     Application->Initialize();
-    CreateProgramForms();
+    CreateProgramForms(SurfaceFileArgument(argc, argv));
     Application->Run();
     return 0;
 }

@@ -2,15 +2,22 @@
 
 #include "platform/dialogs.h"
 #include "platform/picture_file.h"
+#include "program/export_commands.h"
 
-void SavePictureAs(const TBitmap& frame)
+std::string SavePictureAs(const TBitmap& frame, const TPanelTexts& texts)
 {
-    std::string path = AskSaveFileName("Save Picture As", "surface.png", PictureFileFilters());
+    std::vector<std::string> filters = PictureFileFilters();
+    for (const std::string& filter : VectorPictureFilters())
+        filters.push_back(filter);
+    std::string path = AskSaveFileName("Save Picture As", "surface.png", filters);
     if (path.empty())
-        return;  // cancelled
+        return "";  // cancelled
+    if (IsVectorPictureName(path))
+        return SaveVectorPictureAs(texts, path);
     if (!IsSavablePictureName(path))
         path += ".png";
     std::string error;
     if (!SavePicture(frame, path, error))
         ShowWarning(error);
+    return "";
 }

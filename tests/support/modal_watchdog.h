@@ -46,6 +46,10 @@ public:
                 return std::string();
             },
             [this](std::uint32_t milliseconds) { pauses.push_back(milliseconds); },
+            [this](const std::string& title, const std::string&) {
+                Unexpected("text box: " + title);
+                return std::optional<std::string>();
+            },
         });
         timer_.emplace();
         timer_->setInterval(kIntervalMs);

@@ -11,12 +11,14 @@
 #include "support/modal_watchdog.h"
 
 #include <optional>
+#include <string>
 
 struct ProgramFixture : ModalWatchdog {
-    void Start()
+    // surfaceFile: what the command line names ("" none).
+    void Start(const std::string& surfaceFile = "")
     {
         ModalWatchdog::Start();
-        forms_.emplace();
+        forms_.emplace(surfaceFile);
     }
 
 private:

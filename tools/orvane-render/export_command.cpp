@@ -37,14 +37,10 @@ double PositiveOption(const std::optional<std::string>& text, const char* name, 
 
 TMeshGrid GridOf(const std::string& text)
 {
-    const std::size_t by = text.find_first_of("xX");
-    const auto bands = NumberOf<int>(std::string_view(text).substr(0, by));
-    const auto facets = by == std::string::npos ? std::nullopt : NumberOf<int>(std::string_view(text).substr(by + 1));
-    const TMeshGrid grid{bands.value_or(0), facets.value_or(0)};
-    if (!bands || !facets || !IsSampleableGrid(grid))
-        throw TUsageError{"--grid takes RxS, facets along r and along s, at least 1x1 and at most 4000000 "
-                          "facets, not \"" + text + "\""};
-    return grid;
+    if (const std::optional<TMeshGrid> grid = MeshGridOfText(text))
+        return *grid;
+    throw TUsageError{"--grid takes RxS, facets along r and along s, at least 1x1 and at most 4000000 "
+                      "facets, not \"" + text + "\""};
 }
 
 bool WriteBytes(const std::string& path, const std::string& bytes, std::string& error)

@@ -1,0 +1,28 @@
+#pragma once
+// The export commands of the panel's File menu, on values: the panel's texts
+// taken elsewhere through the export layer, as orvane-render takes them. Each
+// returns what the status line says afterwards ("" when cancelled or refused: a
+// refusal is told in a warning box).
+
+#include "panel/panel_texts.h"
+
+#include <string>
+
+#include <vector>
+
+// The file dialog's filters for the types SaveVectorPictureAs writes.
+std::vector<std::string> VectorPictureFilters();
+
+// Whether path names a picture that SaveVectorPictureAs writes (.svg, .pdf).
+bool IsVectorPictureName(const std::string& path);
+
+// Writes the full render of texts as a vector picture to path, the format by its
+// ending (IsVectorPictureName): one polygon a facet, in painting order. The
+// file appears whole or not at all.
+std::string SaveVectorPictureAs(const TPanelTexts& texts, const std::string& path);
+
+// Asks for a mesh file (OBJ, STL or PLY by its ending; ".obj" appended when it
+// names none) and for the grid ("R x S", empty for the render's own facets),
+// samples the surface of texts and writes the mesh named after the file. A
+// fault during the sampling writes nothing.
+std::string ExportMesh(const TPanelTexts& texts);
