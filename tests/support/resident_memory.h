@@ -4,11 +4,15 @@
 
 #include <cstdint>
 #include <fstream>
+#include <malloc.h>
 #include <unistd.h>
 
-// Resident memory of this process in bytes, from /proc/self/statm; 0 if unreadable.
+// Resident memory of this process in bytes, from /proc/self/statm, after the
+// allocator has given back its free pages (what is free but held back is the heap's
+// shape, not memory in use); 0 if unreadable.
 inline std::int64_t ResidentBytes()
 {
+    malloc_trim(0);
     std::ifstream statm("/proc/self/statm");
     std::int64_t totalPages = 0;
     std::int64_t residentPages = 0;
