@@ -44,6 +44,8 @@ unsigned long long gActions = 2000;
 // The longest an action's handlers may run; the sanitizers' checks make every
 // handler several times slower, so their build allows five times as long.
 constexpr auto kHandlerLimit = std::chrono::milliseconds(kFreedMemoryQuarantined ? 5000 : 1000);
+// What a long run allows an action on a loaded machine, beyond Qt Test's five minutes.
+constexpr qint64 kTimeoutPerActionMs = 250;
 // The log tells the resident memory every this many actions.
 constexpr long kReportEvery = 1000;
 // How many of the last actions a failure lists.
@@ -423,6 +425,9 @@ int main(int argc, char** argv)
             rest.push_back(argv[i]);
         }
     }
+    // Qt Test ends a test function after five minutes; a long run takes longer.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(300000 + qint64(gActions) * kTimeoutPerActionMs));
     int restCount = int(rest.size());
     QApplication application(restCount, rest.data());
     MonkeyTest test;
