@@ -7,7 +7,8 @@
 # (each run is ended after 20 s and then fails). The seconds each run took are
 # printed for the record.
 #
-# usage: untrusted_input_test.sh ORVANE_RENDER
+# usage: untrusted_input_test.sh ORVANE_RENDER [MAX_MEGABYTES]
+# (a sanitizer build holds shadow memory and a quarantine: its limit is larger)
 set -uo pipefail
 tool=$(realpath "$1")
 work=$(mktemp -d)
@@ -22,7 +23,7 @@ failures=0
 fail() { echo "FAIL: $row: $*" >&2; failures=$((failures + 1)); }
 seconds() { awk -v start="$1" -v end="$2" 'BEGIN { printf "%.2f", end - start }'; }
 
-readonly kMaxKilobytes=$((50 * 1024))
+readonly kMaxKilobytes=$((${2:-50} * 1024))
 readonly kHangSeconds=20
 
 # run STATUS FRAGMENT SHELL-COMMAND: runs the command (with $tool for the tool)
