@@ -58,7 +58,8 @@ void DragSteps(benchmark::State& state, const std::string& path, const ModalWatc
     int way = -4;
     for (auto _ : state) {
         x += way;
-        if (x < 60 || x > 540) way = -way;
+        if (x < 60 || x > 540)
+            way = -way;
         const Clock::time_point start = Clock::now();
         QTest::mouseMove(Picture(), {x, 300});
         QCoreApplication::processEvents();
@@ -68,8 +69,10 @@ void DragSteps(benchmark::State& state, const std::string& path, const ModalWatc
     Draw3D->Image->OnRepainted = nullptr;
     state.counters["median_ms"] = Percentile(steps, 0.5);
     state.counters["p99_ms"] = Percentile(steps, 0.99);
-    if (repaints < static_cast<int>(state.iterations())) state.SkipWithError("a step did not draw");
-    if (!program.faultMessages.empty()) state.SkipWithError("a render faulted");
+    if (repaints < static_cast<int>(state.iterations()))
+        state.SkipWithError("a step did not draw");
+    if (!program.faultMessages.empty())
+        state.SkipWithError("a render faulted");
 }
 
 // Two seconds of moves a millisecond apart, handed over as the loop turns, then
@@ -87,7 +90,8 @@ void HeldDrag(benchmark::State& state, const std::string& path)
         while (Clock::now() < end) {
             x = x <= 60 ? 540 : x - 1;
             QTest::mouseMove(Picture(), {x, 300 + moves % 7});
-            if (++moves % 4 == 0) QCoreApplication::processEvents();
+            if (++moves % 4 == 0)
+                QCoreApplication::processEvents();
         }
         const Clock::time_point release = Clock::now();
         QTest::mouseRelease(Picture(), Qt::LeftButton, {}, {x - 3, 300});
@@ -110,15 +114,15 @@ void RegisterDragStepBenchmarks(const ModalWatchdog& program)
     for (const QString& name : examples.entryList({"*.orvane"}, QDir::Files, QDir::Name))
         surfaces.emplace_back(QFileInfo(name).baseName().toStdString(), examples.filePath(name).toStdString());
     for (const auto& [name, path] : surfaces)
-        benchmark::RegisterBenchmark(("BM_DragStepToRepaint/" + name).c_str(),
-                                     [path = path, &program](benchmark::State& state) { DragSteps(state, path, program); })
+        benchmark::RegisterBenchmark(
+            ("BM_DragStepToRepaint/" + name).c_str(),
+            [path = path, &program](benchmark::State& state) { DragSteps(state, path, program); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(400);
     // The slowest example to draw, as the steps above measure it (its median step).
-    benchmark::RegisterBenchmark("BM_HeldDragThenRelease/klein",
-                                 [path = examples.filePath("klein.orvane").toStdString()](benchmark::State& state) {
-                                     HeldDrag(state, path);
-                                 })
+    benchmark::RegisterBenchmark(
+        "BM_HeldDragThenRelease/klein",
+        [path = examples.filePath("klein.orvane").toStdString()](benchmark::State& state) { HeldDrag(state, path); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
 }

@@ -96,7 +96,8 @@ void BM_RenderEvaluationsLiteral(benchmark::State& state)
         for (const TCorner& corner : corners) {
             variables.ParamR = corner.R;
             variables.ParamS = corner.S;
-            for (const std::string* formula : {&kDefaultInputs.FormulaX, &kDefaultInputs.FormulaY, &kDefaultInputs.FormulaZ}) {
+            for (const std::string* formula :
+                 {&kDefaultInputs.FormulaX, &kDefaultInputs.FormulaY, &kDefaultInputs.FormulaZ}) {
                 Evaluate(variables, *formula, value, errorText);
                 benchmark::DoNotOptimize(value);
             }
@@ -179,4 +180,3 @@ void BM_LongWholePower(benchmark::State& state)
 BENCHMARK(BM_LongWholePower)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-

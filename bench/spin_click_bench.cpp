@@ -33,8 +33,10 @@ void BM_SpinArrowClickToRepaint(benchmark::State& state)
         upNext = !upNext;
     }
     Draw3D->Image->OnRepainted = nullptr;
-    if (repaints != static_cast<int>(state.iterations())) state.SkipWithError("a click did not repaint once");
-    if (!program->faultMessages.empty()) state.SkipWithError("a render faulted");
+    if (repaints != static_cast<int>(state.iterations()))
+        state.SkipWithError("a click did not repaint once");
+    if (!program->faultMessages.empty())
+        state.SkipWithError("a render faulted");
 }
 BENCHMARK(BM_SpinArrowClickToRepaint)->Unit(benchmark::kMillisecond);
 
@@ -42,7 +44,8 @@ void BM_RenderAlone(benchmark::State& state)
 {
     TSurfaceInputs inputs;
     ReadPanel(Control_Panel->PanelTexts(), *Draw3D, inputs);
-    for (auto _ : state) benchmark::DoNotOptimize(RenderSurface(*Draw3D, *CalculForm, inputs));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RenderSurface(*Draw3D, *CalculForm, inputs));
 }
 BENCHMARK(BM_RenderAlone)->Unit(benchmark::kMillisecond);
 
@@ -66,7 +69,8 @@ int main(int argc, char** argv)
     ProgramFixture fixture;
     program = &fixture;
     fixture.Start();
-    if (!QTest::qWaitForWindowExposed(Draw3D->Handle())) return 1;
+    if (!QTest::qWaitForWindowExposed(Draw3D->Handle()))
+        return 1;
     RegisterDragStepBenchmarks(fixture);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -31,7 +31,8 @@ std::int64_t PaintedPixels(TBitmap& frame)
     for (int y = 0; y < frame.Height(); ++y) {
         const std::uint8_t* pixel = frame.ScanLine(y);
         for (int x = 0; x < frame.Width(); ++x, pixel += 3)
-            if (pixel[0] == 50 && pixel[1] == 100 && pixel[2] == 200) ++painted;
+            if (pixel[0] == 50 && pixel[1] == 100 && pixel[2] == 200)
+                ++painted;
     }
     return painted;
 }
@@ -108,4 +109,4 @@ BENCHMARK(BM_DrawTriangleLarge);
 BENCHMARK(BM_ClearPixelByPixel600);
 BENCHMARK(BM_ClearImage600);
 
-} // namespace
+}  // namespace

@@ -32,14 +32,16 @@ BENCHMARK(BM_DragStepPassingOver)->Unit(benchmark::kMicrosecond);
 void BM_WheelZoomTexts(benchmark::State& state)
 {
     const TPanelTexts texts;
-    for (auto _ : state) benchmark::DoNotOptimize(ZoomedWindow(texts, 1, {120, 480}, 600, 600));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ZoomedWindow(texts, 1, {120, 480}, 600, 600));
 }
 BENCHMARK(BM_WheelZoomTexts)->Unit(benchmark::kMicrosecond);
 
 void BM_PanTexts(benchmark::State& state)
 {
     const TPanelTexts texts;
-    for (auto _ : state) benchmark::DoNotOptimize(PannedWindow(texts, 37, -12, 600, 600));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PannedWindow(texts, 37, -12, 600, 600));
 }
 BENCHMARK(BM_PanTexts)->Unit(benchmark::kMicrosecond);
 
@@ -47,7 +49,8 @@ BENCHMARK(BM_PanTexts)->Unit(benchmark::kMicrosecond);
 void BM_FullRenderFromTexts(benchmark::State& state)
 {
     THeadlessPanel panel;
-    for (auto _ : state) benchmark::DoNotOptimize(panel.Run(false, nullptr));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(panel.Run(false, nullptr));
 }
 BENCHMARK(BM_FullRenderFromTexts)->Unit(benchmark::kMicrosecond);
 

@@ -38,10 +38,7 @@ public:
     }
 
     // Everything not taken yet.
-    std::string_view Rest() const
-    {
-        return {reinterpret_cast<const char*>(data_) + offset_, size_ - offset_};
-    }
+    std::string_view Rest() const { return {reinterpret_cast<const char*>(data_) + offset_, size_ - offset_}; }
 
 private:
     void TakeBytes(void* out, std::size_t count)

@@ -76,9 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     THeadlessPanel headless;
     const std::string headlessY2Fault = headless.Apply(texts);
     FUZZ_EXPECT(IsFaultMessage(headlessY2Fault));
-    const TPanelRunResult headlessRun = headless.Run(animate, [](const TBitmap& frame) {
-        FUZZ_EXPECT(frame.Width() == 600 && frame.Height() == 600);
-    });
+    const TPanelRunResult headlessRun =
+        headless.Run(animate, [](const TBitmap& frame) { FUZZ_EXPECT(frame.Width() == 600 && frame.Height() == 600); });
     FUZZ_EXPECT(IsFaultMessage(headlessRun.FaultMessage));
     FUZZ_EXPECT(headlessRun.FaultMessage.empty() || headlessRun.Status.empty());
 

@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TFuzzInput input(data, size);
     const TPaintScene scene = MakePaintScene([&input] {
         std::uint32_t word = 0;
-        for (int i = 0; i < 4; ++i) word = word << 8 | input.TakeByte();
+        for (int i = 0; i < 4; ++i)
+            word = word << 8 | input.TakeByte();
         return word;
     });
     FUZZ_EXPECT(RunPaintPasses(scene, TPaintPath::Fast) == RunPaintPasses(scene, TPaintPath::Literal));

@@ -36,10 +36,30 @@ constexpr std::uint8_t kBandsAsAnimated = 2;
 // both signs, the panel's default limits, steps lost in rounding, the double range's
 // edges, and values that fault or spread NaN.
 constexpr double kNotableNumbers[] = {
-    0.0,    -0.0, 1,    -1,     0.5,     2,      4,      3.14,    6.28,    -3.14,
-    1e-20,  1e20, 1e16, 1e154,  1e-300,  5e-324, 1e308,  1.7e308, -1.7e308, 40,
-    1 + std::numeric_limits<double>::epsilon(), std::numeric_limits<double>::infinity(),
-    -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(),
+    0.0,
+    -0.0,
+    1,
+    -1,
+    0.5,
+    2,
+    4,
+    3.14,
+    6.28,
+    -3.14,
+    1e-20,
+    1e20,
+    1e16,
+    1e154,
+    1e-300,
+    5e-324,
+    1e308,
+    1.7e308,
+    -1.7e308,
+    40,
+    1 + std::numeric_limits<double>::epsilon(),
+    std::numeric_limits<double>::infinity(),
+    -std::numeric_limits<double>::infinity(),
+    std::numeric_limits<double>::quiet_NaN(),
 };
 
 // A number by its tag byte: one of kNotableNumbers, a tenth or an eighth of a small
@@ -49,10 +69,14 @@ double TakeNumber(TFuzzInput& input)
     const std::uint8_t tag = input.TakeByte();
     constexpr std::size_t kNotableCount = sizeof kNotableNumbers / sizeof kNotableNumbers[0];
     switch (tag % 4) {
-    case 0: return kNotableNumbers[(tag / 4) % kNotableCount];
-    case 1: return static_cast<std::int8_t>(input.TakeByte()) / 10.0;
-    case 2: return static_cast<std::int8_t>(input.TakeByte()) / 8.0;
-    default: return input.TakeDouble();
+    case 0:
+        return kNotableNumbers[(tag / 4) % kNotableCount];
+    case 1:
+        return static_cast<std::int8_t>(input.TakeByte()) / 10.0;
+    case 2:
+        return static_cast<std::int8_t>(input.TakeByte()) / 8.0;
+    default:
+        return input.TakeDouble();
     }
 }
 

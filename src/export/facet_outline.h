@@ -7,8 +7,8 @@
 // Up to two closed outlines of three or four corners each, to be filled together
 // under the non-zero rule.
 struct TFacetOutline {
-    int Count = 0;           // outlines, 0 .. 2
-    int Corners[2] = {};     // corners of each, 3 or 4
+    int Count = 0;            // outlines, 0 .. 2
+    int Corners[2] = {};      // corners of each, 3 or 4
     TPixelPoint Point[2][4];  // on the page
 };
 

@@ -9,10 +9,10 @@
 
 struct TMeshOptions {
     std::optional<TMeshGrid> Grid;  // none: the facets the full render samples
-    double Weld = 0;       // > 0: weld vertices this close (world units) first; 0 with a
-                           // thickness: kThickenWeld of the mesh's size
-    double Scale = 1;      // millimetres per world unit
-    double Thickness = 0;  // > 0: thicken to this many millimetres
+    double Weld = 0;                // > 0: weld vertices this close (world units) first; 0 with a
+                                    // thickness: kThickenWeld of the mesh's size
+    double Scale = 1;               // millimetres per world unit
+    double Thickness = 0;           // > 0: thicken to this many millimetres
 };
 
 // A sheet to be thickened is welded first where the sampler's rounding left

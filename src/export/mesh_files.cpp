@@ -20,7 +20,10 @@ public:
         end_ += text.size();
     }
     // value with 17 significant digits, as %.17g in the C locale.
-    void Put(double value) { end_ = std::to_chars(end_, text_ + sizeof text_, value, std::chars_format::general, 17).ptr; }
+    void Put(double value)
+    {
+        end_ = std::to_chars(end_, text_ + sizeof text_, value, std::chars_format::general, 17).ptr;
+    }
     // value in the fewest digits that read back to it.
     void PutShortest(double value) { end_ = std::to_chars(end_, text_ + sizeof text_, value).ptr; }
     void Put(std::uint64_t value) { end_ = std::to_chars(end_, text_ + sizeof text_, value).ptr; }
@@ -56,7 +59,8 @@ void AppendTriple(std::string& out, std::string_view lead, const TVector3& v, TD
 std::string OneLine(std::string_view text)
 {
     std::string line(text);
-    std::replace_if(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; }, ' ');
     return line;
 }
 
@@ -75,7 +79,8 @@ std::string Obj(const TSurfaceMesh& mesh, std::string_view name, std::string_vie
         TLine line("f");
         for (const std::uint32_t v : t) {  // OBJ counts from 1; vertex and normal alike
             char digits[24];
-            const std::string_view index(digits, std::to_chars(digits, digits + sizeof digits, std::uint64_t{v} + 1).ptr);
+            const std::string_view index(digits,
+                                         std::to_chars(digits, digits + sizeof digits, std::uint64_t{v} + 1).ptr);
             line.Put(" ");
             line.Put(index);
             line.Put("//");
@@ -163,8 +168,7 @@ std::optional<TMeshFormat> MeshFormatOfName(std::string_view path)
     return std::nullopt;
 }
 
-std::string MeshFileBytes(const TSurfaceMesh& mesh, TMeshFormat format, std::string_view name,
-                          std::string_view units)
+std::string MeshFileBytes(const TSurfaceMesh& mesh, TMeshFormat format, std::string_view name, std::string_view units)
 {
     switch (format) {
     case TMeshFormat::Obj:

@@ -18,5 +18,4 @@ std::optional<TMeshFormat> MeshFormatOfName(std::string_view path);
 // The mesh as a file of the format. name: the object's name (OBJ's "o" line) and
 // the first words of the STL header and the PLY comment; units: what a coordinate
 // measures, said in the same places ("world units", "millimetres").
-std::string MeshFileBytes(const TSurfaceMesh& mesh, TMeshFormat format, std::string_view name,
-                          std::string_view units);
+std::string MeshFileBytes(const TSurfaceMesh& mesh, TMeshFormat format, std::string_view name, std::string_view units);

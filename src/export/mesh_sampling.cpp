@@ -127,8 +127,7 @@ std::string StatusOf(const std::optional<TFormulaFailure>& failure)
 
 bool IsSampleableGrid(TMeshGrid grid)
 {
-    return grid.Bands >= 1 && grid.Facets >= 1 &&
-           static_cast<long long>(grid.Bands) * grid.Facets <= kMostGridFacets;
+    return grid.Bands >= 1 && grid.Facets >= 1 && static_cast<long long>(grid.Bands) * grid.Facets <= kMostGridFacets;
 }
 
 std::optional<TMeshGrid> MeshGridOfText(std::string_view text)

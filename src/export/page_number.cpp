@@ -19,7 +19,8 @@ void AppendPageNumber(std::string& text, double value)
         return;
     }
     char digits[kLongestNumber];
-    const std::to_chars_result written = std::to_chars(digits, digits + kLongestNumber, value, std::chars_format::fixed);
+    const std::to_chars_result written =
+        std::to_chars(digits, digits + kLongestNumber, value, std::chars_format::fixed);
     if (written.ec != std::errc{})
         text += '0';  // cannot happen for a finite double within kLongestNumber
     else

@@ -15,8 +15,8 @@ struct TPaintedScene {
     int Height = 0;
     TRgb Background;                   // what the frame buffer is cleared to
     std::vector<TTracedFacet> Facets;  // in painting order, far to near, rod included
-    std::string Status;        // the render's status text ("" when all went well)
-    std::string FaultMessage;  // the fault that ended the render, as the box shows it; "" if none
+    std::string Status;                // the render's status text ("" when all went well)
+    std::string FaultMessage;          // the fault that ended the render, as the box shows it; "" if none
 };
 
 // ReadPanel, then the full render of texts on a 600 x 600 frame buffer with its

@@ -32,8 +32,7 @@ TSurfaceMesh MeshOfFacets(std::span<const TVector3> corners, std::span<const TFa
             ++mesh.LeftOut;
             continue;
         }
-        const std::uint32_t V0 = vertex(facet[0]), V1 = vertex(facet[1]), V2 = vertex(facet[2]),
-                            V3 = vertex(facet[3]);
+        const std::uint32_t V0 = vertex(facet[0]), V1 = vertex(facet[1]), V2 = vertex(facet[2]), V3 = vertex(facet[3]);
         mesh.Triangles.push_back({V0, V1, V2});
         mesh.Triangles.push_back({V2, V3, V0});
     }

@@ -46,10 +46,11 @@ void WriteSvgPicture(const TPaintedScene& scene, std::string& bytes)
     // the colour of the last facet over its centre, as the frame buffer does, and
     // no facet's edge is blended with what lies behind it. Zoomed or printed, the
     // edges stay exact shapes.
-    bytes += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
-             "shape-rendering=\"crispEdges\" width=\"" + width + "px\" height=\"" + height +
-             "px\" viewBox=\"0 0 " + width + " " + height + "\">\n<rect width=\"" + width + "\" height=\"" +
-             height + "\" fill=\"";
+    bytes +=
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+        "shape-rendering=\"crispEdges\" width=\"" +
+        width + "px\" height=\"" + height + "px\" viewBox=\"0 0 " + width + " " + height + "\">\n<rect width=\"" +
+        width + "\" height=\"" + height + "\" fill=\"";
     AppendColour(bytes, scene.Background);
     // Each facet is stroked in its own colour besides being filled: the half pixel
     // outside its edge hides the thin seam an anti-aliasing viewer leaves between

@@ -27,7 +27,7 @@ void UpperInPlace(char* text, std::size_t length)
 }
 
 struct TNameRule {
-    unsigned char Code = 0;  // 0: no rule applies
+    unsigned char Code = 0;   // 0: no rule applies
     std::size_t Deleted = 0;  // characters after the name's first letter removed unseen
 };
 
@@ -38,30 +38,43 @@ TNameRule MatchNameRule(unsigned char letter, bool opensGroup, const unsigned ch
     namespace F = FunctionCode;
     switch (letter) {
     case '-':
-        if (opensGroup) return {kUnaryMinusCode, 0};
+        if (opensGroup)
+            return {kUnaryMinusCode, 0};
         break;
     case 'S':
-        if (next[1] == 'N') return {F::kSine, 2};
-        if (next[1] == 'R' && next[2] == 'T') return {F::kSquareRoot, 3};
-        if (next[1] == 'R') return {F::kSquare, 2};
+        if (next[1] == 'N')
+            return {F::kSine, 2};
+        if (next[1] == 'R' && next[2] == 'T')
+            return {F::kSquareRoot, 3};
+        if (next[1] == 'R')
+            return {F::kSquare, 2};
         break;
     case 'C':
-        if (next[0] == 'O') return {F::kCosine, 2};
+        if (next[0] == 'O')
+            return {F::kCosine, 2};
         break;
     case 'E':
-        if (next[0] == 'X') return {F::kExponential, 2};
+        if (next[0] == 'X')
+            return {F::kExponential, 2};
         break;
-    case 'L': return {F::kLogarithm, 1};
+    case 'L':
+        return {F::kLogarithm, 1};
     case 'A':
-        if (next[2] == 'C') return {F::kArcCosine, 5};
-        if (next[2] == 'S') return {F::kArcSine, 5};
-        if (next[2] == 'T') return {F::kArcTangent, 5};
+        if (next[2] == 'C')
+            return {F::kArcCosine, 5};
+        if (next[2] == 'S')
+            return {F::kArcSine, 5};
+        if (next[2] == 'T')
+            return {F::kArcTangent, 5};
         return {F::kAbsolute, 2};
     case 'T':
-        if (next[0] == 'A') return {F::kTangent, 2};
+        if (next[0] == 'A')
+            return {F::kTangent, 2};
         break;
-    case 'F': return {F::kFactorialOf, 1};
-    default: break;
+    case 'F':
+        return {F::kFactorialOf, 1};
+    default:
+        break;
     }
     return {};
 }

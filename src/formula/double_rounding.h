@@ -65,7 +65,7 @@ inline bool RoundsTwiceDifferently(std::uint64_t left, std::uint64_t right)
 {
     __extension__ typedef unsigned __int128 ExactProduct;
     const ExactProduct product = static_cast<ExactProduct>(left) * right;  // 105 or 106 bits
-    const int dropped = 52 + static_cast<int>(product >> 105);  // bits below the double's last place
+    const int dropped = 52 + static_cast<int>(product >> 105);             // bits below the double's last place
     const std::uint64_t rest = static_cast<std::uint64_t>(product) & ((std::uint64_t{1} << dropped) - 1);
     const std::uint64_t half = std::uint64_t{1} << (dropped - 1);
     const std::uint64_t distance = rest > half ? rest - half : half - rest;

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr double kLogarithmThreshold = 1e-10;  // the largest argument ln refuses
-constexpr double kDivisorThreshold = 1e-12;   // the largest divisor magnitude refused
+constexpr double kDivisorThreshold = 1e-12;    // the largest divisor magnitude refused
 
 // From 171 on, n! lies beyond the double range and every further factor keeps it there,
 // so the product stops growing here and the store raises the overflow fault.
@@ -37,8 +37,8 @@ long double ArcSineInside(double x)
 template <bool kDivide>
 double ExtendedStep(double magnitude, double step)
 {
-    const long double extended = kDivide ? static_cast<long double>(magnitude) / step
-                                         : static_cast<long double>(magnitude) * step;
+    const long double extended =
+        kDivide ? static_cast<long double>(magnitude) / step : static_cast<long double>(magnitude) * step;
     return static_cast<double>(extended);
 }
 
@@ -110,14 +110,20 @@ std::int32_t TruncToInt32(double x)
 std::string_view ComputeOperator(unsigned char op, double left, double right, double& result)
 {
     switch (op) {
-    case '*': result = static_cast<long double>(left) * right; break;
+    case '*':
+        result = static_cast<long double>(left) * right;
+        break;
     case '/':
         if (std::fabs(right) <= kDivisorThreshold)
             return kDivisionByZeroError;
         result = static_cast<long double>(left) / right;
         break;
-    case '+': result = static_cast<long double>(left) + right; break;
-    default: result = static_cast<long double>(left) - right; break;  // '-'
+    case '+':
+        result = static_cast<long double>(left) + right;
+        break;
+    default:
+        result = static_cast<long double>(left) - right;
+        break;  // '-'
     }
     return {};
 }
@@ -173,15 +179,23 @@ TFunctionResult ApplyFunction(unsigned char code, double x)
     const long double xl = x;
     double value = x;  // each case stores its result here, rounding it to a double
     switch (code) {
-    case FunctionCode::kSine: value = sinl(xl); break;
-    case FunctionCode::kCosine: value = cosl(xl); break;
-    case FunctionCode::kExponential: value = expl(xl); break;
+    case FunctionCode::kSine:
+        value = sinl(xl);
+        break;
+    case FunctionCode::kCosine:
+        value = cosl(xl);
+        break;
+    case FunctionCode::kExponential:
+        value = expl(xl);
+        break;
     case FunctionCode::kLogarithm:
         if (x <= kLogarithmThreshold)
             return Refused(kLogarithmError);
         value = logl(xl);
         break;
-    case FunctionCode::kArcTangent: value = atanl(xl); break;
+    case FunctionCode::kArcTangent:
+        value = atanl(xl);
+        break;
     case FunctionCode::kTangent: {
         const long double cosine = cosl(xl);
         if (cosine == 0)
@@ -189,13 +203,17 @@ TFunctionResult ApplyFunction(unsigned char code, double x)
         value = sinl(xl) / cosine;
         break;
     }
-    case FunctionCode::kSquare: value = xl * xl; break;
+    case FunctionCode::kSquare:
+        value = xl * xl;
+        break;
     case FunctionCode::kSquareRoot:
         if (x < 0)
             return Refused(kSquareRootError);
         value = sqrtl(xl);
         break;
-    case FunctionCode::kAbsolute: value = std::fabs(x); break;
+    case FunctionCode::kAbsolute:
+        value = std::fabs(x);
+        break;
     case FunctionCode::kArcSine:
         if (std::fabs(x) > 1)
             return Refused(kArcSineError);
@@ -221,7 +239,8 @@ TFunctionResult ApplyFunction(unsigned char code, double x)
             return Refused(kFactorialError);
         value = Factorial(x);
         break;
-    default: break;
+    default:
+        break;
     }
     CheckFault(value);
     return {value, {}};

@@ -43,8 +43,18 @@ double Factorial(double x);
 // The function codes as they stand in the working text: 200 to 211, in this order.
 namespace FunctionCode {
 enum : unsigned char {
-    kSine = 200, kCosine, kExponential, kLogarithm, kArcTangent, kTangent,
-    kSquare, kSquareRoot, kAbsolute, kArcSine, kArcCosine, kFactorialOf,
+    kSine = 200,
+    kCosine,
+    kExponential,
+    kLogarithm,
+    kArcTangent,
+    kTangent,
+    kSquare,
+    kSquareRoot,
+    kAbsolute,
+    kArcSine,
+    kArcCosine,
+    kFactorialOf,
     kFirst = kSine,
     kLast = kFactorialOf,
 };

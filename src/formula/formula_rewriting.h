@@ -34,8 +34,17 @@ inline unsigned char Byte(char c) { return static_cast<unsigned char>(c); }
 inline bool IsNumberChar(unsigned char c)
 {
     switch (c) {
-    case '.': case 'C': case 'J': case 'N': case 'P': case 'R':
-    case 'S': case 'T': case 'X': case 'Y': case 'Z':
+    case '.':
+    case 'C':
+    case 'J':
+    case 'N':
+    case 'P':
+    case 'R':
+    case 'S':
+    case 'T':
+    case 'X':
+    case 'Y':
+    case 'Z':
         return true;
     default:
         return c >= '0' && c <= '9';

@@ -25,14 +25,23 @@ inline constexpr std::string_view kVariableLetters = "XYZTJRSCN";
 inline double VariableValue(const TFormulaVariables& variables, unsigned char letter)
 {
     switch (letter) {
-    case 'X': return variables.ParamX;
-    case 'Y': return variables.ParamY;
-    case 'Z': return variables.ParamZ;
-    case 'T': return variables.ParamT;
-    case 'J': return variables.ParamJ;
-    case 'R': return variables.ParamR;
-    case 'S': return variables.ParamS;
-    case 'C': return variables.ParamC;
-    default: return variables.ParamN;  // 'N'
+    case 'X':
+        return variables.ParamX;
+    case 'Y':
+        return variables.ParamY;
+    case 'Z':
+        return variables.ParamZ;
+    case 'T':
+        return variables.ParamT;
+    case 'J':
+        return variables.ParamJ;
+    case 'R':
+        return variables.ParamR;
+    case 'S':
+        return variables.ParamS;
+    case 'C':
+        return variables.ParamC;
+    default:
+        return variables.ParamN;  // 'N'
     }
 }

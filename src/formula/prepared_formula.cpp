@@ -20,10 +20,14 @@ constexpr std::uint16_t kFirstVariableSlot = 1;
 bool InDouble(unsigned char op, double left, double right, double& result)
 {
     switch (op) {
-    case '*': return ProductInDouble(left, right, result);
-    case '+': return SumInDouble(left, right, result);
-    case '-': return SumInDouble(left, -right, result);  // negation is exact
-    default: return false;
+    case '*':
+        return ProductInDouble(left, right, result);
+    case '+':
+        return SumInDouble(left, right, result);
+    case '-':
+        return SumInDouble(left, -right, result);  // negation is exact
+    default:
+        return false;
     }
 }
 
@@ -88,8 +92,7 @@ private:
     std::vector<TPreparedFormula::TVariableSlot>& variables_;
 };
 
-TPreparedFormula::TPreparedFormula(std::string_view formula)
-    : slots_(kFirstVariableSlot + kVariableLetters.size(), 0.0)
+TPreparedFormula::TPreparedFormula(std::string_view formula) : slots_(kFirstVariableSlot + kVariableLetters.size(), 0.0)
 {
     slots_[kBlankSlot] = kBlankNumber;
     // The literals are converted here, from clear flags, as an evaluation would convert

@@ -67,9 +67,9 @@ private:
     std::vector<double> slots_;
     std::vector<TStep> steps_;
     std::vector<TVariableSlot> variableSlots_;  // the variables the formula reads
-    std::optional<FaultKind> literalFault_;  // a literal past the double range
-    std::string_view extractionError_;       // the formula too long for the table
-    std::string_view reductionError_;        // a reduction that found no parenthesis
+    std::optional<FaultKind> literalFault_;     // a literal past the double range
+    std::string_view extractionError_;          // the formula too long for the table
+    std::string_view reductionError_;           // a reduction that found no parenthesis
     std::uint16_t resultSlot_ = 0;
     TResultMemo memo_;
 };

@@ -18,10 +18,7 @@ const double* TResultMemo::FindFunction(unsigned char code, double x) const
     return functions_.Find(FunctionKey(code, x));
 }
 
-const double* TResultMemo::FindPower(double base, double exponent) const
-{
-    return powers_.Find(KeyOf(base, exponent));
-}
+const double* TResultMemo::FindPower(double base, double exponent) const { return powers_.Find(KeyOf(base, exponent)); }
 
 void TResultMemo::RememberFunction(unsigned char code, double x, double result)
 {

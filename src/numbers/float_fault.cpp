@@ -3,9 +3,12 @@
 const char* FloatFault::Message() const
 {
     switch (kind_) {
-    case FaultKind::DivisionByZero: return "Floating point division by zero";
-    case FaultKind::InvalidOperation: return "Invalid floating point operation";
-    case FaultKind::Overflow: return "Floating point overflow";
+    case FaultKind::DivisionByZero:
+        return "Floating point division by zero";
+    case FaultKind::InvalidOperation:
+        return "Invalid floating point operation";
+    case FaultKind::Overflow:
+        return "Floating point overflow";
     }
     return "Invalid floating point operation";
 }
@@ -13,7 +16,9 @@ const char* FloatFault::Message() const
 void ThrowRaisedFault(int flags)
 {
     std::feclearexcept(kFaultFlags);
-    if (flags & FE_INVALID) throw FloatFault(FaultKind::InvalidOperation);
-    if (flags & FE_DIVBYZERO) throw FloatFault(FaultKind::DivisionByZero);
+    if (flags & FE_INVALID)
+        throw FloatFault(FaultKind::InvalidOperation);
+    if (flags & FE_DIVBYZERO)
+        throw FloatFault(FaultKind::DivisionByZero);
     throw FloatFault(FaultKind::Overflow);
 }

@@ -21,7 +21,8 @@ std::string ExponentForm(double value)
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 2);
     std::string text(buffer, result.ptr);
     for (char& c : text) {
-        if (c == 'e') c = 'E';
+        if (c == 'e')
+            c = 'E';
     }
     return text;
 }
@@ -41,11 +42,13 @@ std::string CentsForm(double value)
     const long double hundredfold = std::fabs(static_cast<long double>(value)) * 100.0L;
     const long double whole = std::floor(hundredfold);
     std::uint64_t cents = static_cast<std::uint64_t>(whole);  // below 2^59
-    if (hundredfold - whole >= 0.5L) ++cents;
+    if (hundredfold - whole >= 0.5L)
+        ++cents;
 
     char buffer[32];
     char* end = buffer;
-    if (value < 0 && cents != 0) *end++ = '-';  // no "-0.00"
+    if (value < 0 && cents != 0)
+        *end++ = '-';  // no "-0.00"
     end = std::to_chars(end, buffer + sizeof buffer, cents / 100).ptr;
     *end++ = '.';
     *end++ = static_cast<char>('0' + cents % 100 / 10);
@@ -55,16 +58,20 @@ std::string CentsForm(double value)
 
 std::string UnformattableForm(double value)
 {
-    if (std::isnan(value)) return "NAN";
+    if (std::isnan(value))
+        return "NAN";
     return value < 0 ? "-INF" : "INF";
 }
 
 std::string UnpaddedForm(double value)
 {
-    if (!std::isfinite(value)) return UnformattableForm(value);
+    if (!std::isfinite(value))
+        return UnformattableForm(value);
     const double magnitude = std::fabs(value);
-    if (magnitude >= kExponentFormFrom) return ExponentForm(value);
-    if (magnitude >= kWholeNumbersFrom) return WholeNumberForm(value);
+    if (magnitude >= kExponentFormFrom)
+        return ExponentForm(value);
+    if (magnitude >= kWholeNumbersFrom)
+        return WholeNumberForm(value);
     return CentsForm(value);
 }
 
@@ -73,6 +80,7 @@ std::string UnpaddedForm(double value)
 std::string FormatFixed2(double value)
 {
     std::string text = UnpaddedForm(value);
-    if (text.size() < kMinimumWidth) text.insert(0, kMinimumWidth - text.size(), ' ');
+    if (text.size() < kMinimumWidth)
+        text.insert(0, kMinimumWidth - text.size(), ' ');
     return text;
 }

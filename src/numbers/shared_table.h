@@ -52,7 +52,8 @@ template <class Entry, std::size_t kSize>
 std::uint32_t NewTableUser(std::uint32_t& last, Entry (&entries)[kSize], std::uint32_t Entry::*owner)
 {
     if (++last == 0) {
-        for (Entry& entry : entries) entry.*owner = 0;
+        for (Entry& entry : entries)
+            entry.*owner = 0;
         last = 1;
     }
     return last;

@@ -55,20 +55,24 @@ long double TextToReal(std::string_view text)
 {
     const std::size_t end = text.size();
     std::size_t pos = 0;
-    while (pos < end && text[pos] == ' ') ++pos;
+    while (pos < end && text[pos] == ' ')
+        ++pos;
     bool negative = false;
     if (pos < end && (text[pos] == '+' || text[pos] == '-')) {
         negative = text[pos] == '-';
         ++pos;
     }
-    if (pos == end) return 0.0L;  // nothing after the sign: malformed, no digits
+    if (pos == end)
+        return 0.0L;  // nothing after the sign: malformed, no digits
 
     DecimalDigits digits;
     std::int64_t fractionDigits = 0;
-    while (pos < end && IsDigit(text[pos])) digits.Append(text[pos++]);
+    while (pos < end && IsDigit(text[pos]))
+        digits.Append(text[pos++]);
     if (pos < end && text[pos] == '.') {
         ++pos;
-        for (; pos < end && IsDigit(text[pos]); ++pos, ++fractionDigits) digits.Append(text[pos]);
+        for (; pos < end && IsDigit(text[pos]); ++pos, ++fractionDigits)
+            digits.Append(text[pos]);
     }
 
     // A malformed text reads as its mantissa digits taken as one positive integer.
@@ -80,23 +84,28 @@ long double TextToReal(std::string_view text)
             negativeExponent = text[pos] == '-';
             ++pos;
         }
-        if (pos == end || !IsDigit(text[pos])) return digits.Scaled(0);
+        if (pos == end || !IsDigit(text[pos]))
+            return digits.Scaled(0);
         for (; pos < end && IsDigit(text[pos]); ++pos) {
             exponent = exponent * 10 + (text[pos] - '0');
-            if (exponent > kSaturatedExponent) exponent = kSaturatedExponent;
+            if (exponent > kSaturatedExponent)
+                exponent = kSaturatedExponent;
         }
-        if (negativeExponent) exponent = -exponent;
+        if (negativeExponent)
+            exponent = -exponent;
     }
-    if (pos != end) return digits.Scaled(0);
+    if (pos != end)
+        return digits.Scaled(0);
 
     const long double zero = negative ? -0.0L : 0.0L;
-    if (digits.IsZero()) return zero;  // '0e6000' is zero, not an infinity
+    if (digits.IsZero())
+        return zero;  // '0e6000' is zero, not an infinity
     const std::int64_t power = exponent - fractionDigits;
     if (power >= kInfinitePower) {
-        return negative ? -std::numeric_limits<long double>::infinity()
-                        : std::numeric_limits<long double>::infinity();
+        return negative ? -std::numeric_limits<long double>::infinity() : std::numeric_limits<long double>::infinity();
     }
-    if (power <= kZeroPower) return zero;
+    if (power <= kZeroPower)
+        return zero;
 
     const long double value = digits.Scaled(power);
     return negative ? -value : value;
@@ -118,10 +127,12 @@ bool IsWholeNumberText(std::string_view text)
         return false;
     auto skipDigits = [&] {
         const std::size_t first = pos;
-        while (pos < text.size() && IsDigit(text[pos])) ++pos;
+        while (pos < text.size() && IsDigit(text[pos]))
+            ++pos;
         return pos - first;
     };
-    if (text[pos] == '+' || text[pos] == '-') ++pos;
+    if (text[pos] == '+' || text[pos] == '-')
+        ++pos;
     std::size_t mantissaDigits = skipDigits();
     if (pos < text.size() && text[pos] == '.') {
         ++pos;
@@ -131,7 +142,8 @@ bool IsWholeNumberText(std::string_view text)
         return false;
     if (pos < text.size() && (text[pos] == 'E' || text[pos] == 'e')) {
         ++pos;
-        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+            ++pos;
         if (skipDigits() == 0)
             return false;
     }

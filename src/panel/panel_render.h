@@ -19,9 +19,9 @@ inline constexpr int kViewHeight = 600;
 
 // How a render reaches a screen; an empty hook does nothing.
 struct TPanelScreen {
-    std::function<void()> ShowView;                         // after ReadPanel: make the view visible
-    std::function<void(const TBitmap& frame)> ShowFrame;    // the frame buffer is a finished frame: show it now
-    std::function<void(int milliseconds)> Pause;            // the animation's pause after its first frame
+    std::function<void()> ShowView;                       // after ReadPanel: make the view visible
+    std::function<void(const TBitmap& frame)> ShowFrame;  // the frame buffer is a finished frame: show it now
+    std::function<void(int milliseconds)> Pause;          // the animation's pause after its first frame
 };
 
 // ReadPanel, then the full render (animate false) or the animation into view's

@@ -18,8 +18,8 @@ TGivenTexts WithGiven(TGivenTexts texts, const TGivenTexts& later)
     return texts;
 }
 
-void ApplyGiven(const TPanelTexts& shown, const TGivenTexts& given,
-                const std::function<void(const TPanelTexts&)>& show, const std::function<void()>& deriveY2)
+void ApplyGiven(const TPanelTexts& shown, const TGivenTexts& given, const std::function<void(const TPanelTexts&)>& show,
+                const std::function<void()>& deriveY2)
 {
     show(WithGiven(shown, given));
     if (!given.Y2)

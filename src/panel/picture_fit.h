@@ -9,7 +9,7 @@ struct TPictureFit {
     double Scale = 1;  // window pixels per picture pixel
     int Left = 0;      // the picture's top-left corner
     int Top = 0;
-    int Width = 0;     // the picture's size on the screen
+    int Width = 0;  // the picture's size on the screen
     int Height = 0;
 };
 

@@ -16,11 +16,16 @@ bool TurnsDirection(char32_t c)
 std::string Escaped(char32_t c, bool malformedByte)
 {
     switch (c) {
-    case '\t': return "\\t";
-    case '\n': return "\\n";
-    case '\r': return "\\r";
-    case 0x1B: return "\\e";
-    default: break;
+    case '\t':
+        return "\\t";
+    case '\n':
+        return "\\n";
+    case '\r':
+        return "\\r";
+    case 0x1B:
+        return "\\e";
+    default:
+        break;
     }
     char text[16];
     if (malformedByte || c < 0x80)

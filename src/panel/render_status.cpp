@@ -35,14 +35,16 @@ std::string RenderStatusText(const TRenderReport& report, TStatusStyle style)
         if (!text.empty())
             text += '\n';
         static_assert(kFacetCapacity == 50001, "the text below names the capacity");
-        text += "The facet buffer filled up (50,001 facets) because the steps of r or s do not advance "
-                "(equal limits, r2 below r1 or steps too small); the picture shows the facets made so far.";
+        text +=
+            "The facet buffer filled up (50,001 facets) because the steps of r or s do not advance "
+            "(equal limits, r2 below r1 or steps too small); the picture shows the facets made so far.";
     }
     if (report.RStalled) {
         if (!text.empty())
             text += '\n';
-        text += "Start stopped after the first band: r does not advance from r1 towards r2 "
-                "(r2 below r1, equal limits or a step too small).";
+        text +=
+            "Start stopped after the first band: r does not advance from r1 towards r2 "
+            "(r2 below r1, equal limits or a step too small).";
     }
     return text;
 }

@@ -64,9 +64,11 @@ std::vector<std::string> StrayLetterLines(const TStrayLetters& letters)
 {
     std::vector<std::string> lines;
     for (const char letter : letters.ZeroVariables)
-        lines.push_back("the letter \"" + std::string(1, letter) + "\" stands for no variable of the surface and reads as 0");
+        lines.push_back("the letter \"" + std::string(1, letter) +
+                        "\" stands for no variable of the surface and reads as 0");
     for (const char letter : letters.Unknown)
-        lines.push_back("the letter \"" + std::string(1, letter) + "\" names nothing the formulas know and reads as 1e-20");
+        lines.push_back("the letter \"" + std::string(1, letter) +
+                        "\" names nothing the formulas know and reads as 1e-20");
     return lines;
 }
 

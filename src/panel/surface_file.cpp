@@ -91,7 +91,8 @@ std::string ReadLine(std::string_view line, TSurfaceFile& surface, std::vector<s
 std::string FileValue(const std::string& text)
 {
     std::string value = text;
-    std::replace_if(value.begin(), value.end(), [](char c) { return c == '\n' || c == '\r' || c == '\0'; }, ' ');
+    std::replace_if(
+        value.begin(), value.end(), [](char c) { return c == '\n' || c == '\r' || c == '\0'; }, ' ');
     const bool plain = Trimmed(value) == value && value.find('"') == std::string::npos;
     return plain ? value : '"' + value + '"';
 }

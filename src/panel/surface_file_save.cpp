@@ -11,10 +11,7 @@
 namespace {
 
 // What the system said about the last failed step.
-std::string SystemReason()
-{
-    return errno != 0 ? std::strerror(errno) : "the file cannot be written";
-}
+std::string SystemReason() { return errno != 0 ? std::strerror(errno) : "the file cannot be written"; }
 
 // The temporary name beside path: a hidden file of the same folder, so that the
 // rename stays within one file system.

@@ -50,8 +50,8 @@ std::string DecimalText(long double value, int significantDigits)
         return "0";
     const int precision = std::clamp(significantDigits, 1, kMostDigits) - 1;
     char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                       std::chars_format::scientific, precision);
+    const auto written =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, precision);
     const std::string_view scientific(buffer, static_cast<std::size_t>(written.ptr - buffer));
     const std::size_t mark = scientific.find('e');
     std::string digits(scientific.substr(0, mark));

@@ -3,10 +3,14 @@
 #include "panel/panel_render.h"
 #include "panel/world_window.h"
 
-TViewDrag::TViewDrag(TDragKind kind, TPicturePoint press, const TPanelTexts& atPress, int clientWidth,
-                     int clientHeight)
-    : kind_(kind), press_(press), atPress_(atPress), shown_(atPress), clientWidth_(clientWidth),
-      clientHeight_(clientHeight), turn_(HeldAngles(atPress))
+TViewDrag::TViewDrag(TDragKind kind, TPicturePoint press, const TPanelTexts& atPress, int clientWidth, int clientHeight)
+    : kind_(kind),
+      press_(press),
+      atPress_(atPress),
+      shown_(atPress),
+      clientWidth_(clientWidth),
+      clientHeight_(clientHeight),
+      turn_(HeldAngles(atPress))
 {
 }
 

@@ -24,8 +24,8 @@ std::optional<TPanelTexts> Turned(const TPanelTexts& texts, std::int64_t dAlfa, 
 
 }  // namespace
 
-std::optional<TPanelTexts> ViewAfterKey(const TPanelTexts& texts, TViewKey key, const TPanelTexts& own,
-                                        int clientWidth, int clientHeight)
+std::optional<TPanelTexts> ViewAfterKey(const TPanelTexts& texts, TViewKey key, const TPanelTexts& own, int clientWidth,
+                                        int clientHeight)
 {
     switch (key) {
     case TViewKey::TurnLeft:

@@ -22,8 +22,8 @@ enum class TViewKey {
 // picture's centre (SetY2 reading a client area clientWidth x clientHeight), and
 // OwnView puts own's view (its angles, distance and world window) in place.
 // nullopt when the texts would stay as they are.
-std::optional<TPanelTexts> ViewAfterKey(const TPanelTexts& texts, TViewKey key, const TPanelTexts& own,
-                                        int clientWidth, int clientHeight);
+std::optional<TPanelTexts> ViewAfterKey(const TPanelTexts& texts, TViewKey key, const TPanelTexts& own, int clientWidth,
+                                        int clientHeight);
 
 // What a drag on the picture does, by the button pressed.
 enum class TDragKind {

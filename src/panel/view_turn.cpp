@@ -81,10 +81,10 @@ bool CameraShows(TViewAngles angles)
     TBitmap noFrame;
     TView3D camera(noFrame);
     const bool placed = UnlessFault([&] {
-        TVector3 eye;
-        camera.SetCamera(eye, alfa, beta, 1);
-        return true;
-    }).has_value();
+                            TVector3 eye;
+                            camera.SetCamera(eye, alfa, beta, 1);
+                            return true;
+                        }).has_value();
     return placed && AxesAreTheViews(camera.ProjMatrix, alfa, beta);
 }
 

@@ -68,7 +68,8 @@ std::optional<TPanelTexts> WithWindow(TPanelTexts texts, std::string x1, std::st
     texts.Y1 = std::move(y1);
     TBitmap noFrame;
     TView3D scratch(noFrame);
-    const std::optional<std::string> top = UnlessFault([&] { return SetY2(texts, clientHeight, clientWidth, scratch); });
+    const std::optional<std::string> top =
+        UnlessFault([&] { return SetY2(texts, clientHeight, clientWidth, scratch); });
     if (!top)
         return std::nullopt;
     texts.Y2 = *top;

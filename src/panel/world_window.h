@@ -18,8 +18,8 @@ inline constexpr long double kZoomPerNotch = 1.1L;
 // notches is 0, when the panel's window cannot be read, or when the new one
 // would fault when drawn or not be the one asked for (a top edge whose two
 // decimals are too coarse for it, limits a six-byte real cannot hold).
-std::optional<TPanelTexts> ZoomedWindow(const TPanelTexts& texts, double notches, TPicturePoint at,
-                                        int clientWidth, int clientHeight);
+std::optional<TPanelTexts> ZoomedWindow(const TPanelTexts& texts, double notches, TPicturePoint at, int clientWidth,
+                                        int clientHeight);
 
 // atPress (the texts when the drag began) with the world window moved so that
 // the world point under the press follows the pointer dx, dy pixels (right,

@@ -19,10 +19,7 @@ TApplication* Application = &theApplication;
 
 TApplication::TApplication() = default;
 
-TApplication::~TApplication()
-{
-    DestroyForms();
-}
+TApplication::~TApplication() { DestroyForms(); }
 
 void TApplication::Initialize()
 {

@@ -13,10 +13,10 @@ class QApplication;
 
 // Who the program is, as the desktop shows it.
 struct TProgramIdentity {
-    std::string Name;             // the application's name: the executable's, as the fault box's title
+    std::string Name;  // the application's name: the executable's, as the fault box's title
     std::string Organization;
     std::string Version;
-    std::string DesktopFileName;  // the desktop entry's name, without ".desktop"
+    std::string DesktopFileName;         // the desktop entry's name, without ".desktop"
     std::vector<std::string> IconFiles;  // the window icon in its sizes (Qt resource paths)
 };
 

@@ -15,11 +15,11 @@ using TOnUiThread = std::function<void(const std::function<void()>& fn)>;
 
 // How long work shows itself; empty hooks do nothing.
 struct TLongWorkDisplay {
-    int GraceMs = 500;            // how long the work runs unseen
-    std::function<void()> Show;   // the grace time is over: show that the work runs
-    std::function<void()> Update; // about ten times a second while shown
-    std::function<void()> Hide;   // when the work has ended, if Show ran
-    TControl* StopOver = nullptr; // while shown, a Stop button covers this control
+    int GraceMs = 500;             // how long the work runs unseen
+    std::function<void()> Show;    // the grace time is over: show that the work runs
+    std::function<void()> Update;  // about ten times a second while shown
+    std::function<void()> Hide;    // when the work has ended, if Show ran
+    TControl* StopOver = nullptr;  // while shown, a Stop button covers this control
 };
 
 // Runs work(onUi) on a worker thread that starts with the calling thread's

@@ -85,7 +85,10 @@ TEdit::TEdit(TWinControl* parent) : TControl(new EditBox(this, parent->ClientHan
 }
 
 std::string TEdit::Text() const { return static_cast<QLineEdit*>(Handle())->text().toStdString(); }
-void TEdit::SetText(const std::string& text) { static_cast<QLineEdit*>(Handle())->setText(QString::fromStdString(text)); }
+void TEdit::SetText(const std::string& text)
+{
+    static_cast<QLineEdit*>(Handle())->setText(QString::fromStdString(text));
+}
 void TEdit::ShowStart() { static_cast<QLineEdit*>(Handle())->setCursorPosition(0); }
 std::string TEdit::AnsiText() const { return static_cast<QLineEdit*>(Handle())->text().toLatin1().toStdString(); }
 

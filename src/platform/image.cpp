@@ -22,25 +22,36 @@ namespace {
 std::optional<TViewKey> ViewKeyOf(int key)
 {
     switch (key) {
-    case Qt::Key_Left: return TViewKey::TurnLeft;
-    case Qt::Key_Right: return TViewKey::TurnRight;
-    case Qt::Key_Up: return TViewKey::TurnUp;
-    case Qt::Key_Down: return TViewKey::TurnDown;
+    case Qt::Key_Left:
+        return TViewKey::TurnLeft;
+    case Qt::Key_Right:
+        return TViewKey::TurnRight;
+    case Qt::Key_Up:
+        return TViewKey::TurnUp;
+    case Qt::Key_Down:
+        return TViewKey::TurnDown;
     case Qt::Key_Plus:
-    case Qt::Key_Equal: return TViewKey::ZoomIn;
-    case Qt::Key_Minus: return TViewKey::ZoomOut;
+    case Qt::Key_Equal:
+        return TViewKey::ZoomIn;
+    case Qt::Key_Minus:
+        return TViewKey::ZoomOut;
     case Qt::Key_0:
-    case Qt::Key_Home: return TViewKey::OwnView;
-    default: return std::nullopt;
+    case Qt::Key_Home:
+        return TViewKey::OwnView;
+    default:
+        return std::nullopt;
     }
 }
 
 std::optional<TPointerButton> ButtonOf(Qt::MouseButton button)
 {
     switch (button) {
-    case Qt::LeftButton: return TPointerButton::Left;
-    case Qt::MiddleButton: return TPointerButton::Middle;
-    default: return std::nullopt;
+    case Qt::LeftButton:
+        return TPointerButton::Left;
+    case Qt::MiddleButton:
+        return TPointerButton::Middle;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -93,7 +104,7 @@ private:
 
     TImage* image_;
     TBitmap* bitmap_;
-    std::optional<TPointerButton> held_;   // the button of the drag under way
+    std::optional<TPointerButton> held_;    // the button of the drag under way
     std::optional<TPictureMouse> pending_;  // the latest move not yet handed over
     bool handOverPosted_ = false;
     std::optional<QImage> heldPicture_;  // shown instead of the bitmap while a render writes it
@@ -102,8 +113,8 @@ private:
 QImage ImageView::InPlace() const
 {
     // The bitmap's rows are B, G, R bytes on 4-byte boundaries: Qt shows them in place.
-    return QImage(bitmap_->Bits(), bitmap_->Width(), bitmap_->Height(),
-                  static_cast<qsizetype>(bitmap_->BytesPerLine()), QImage::Format_BGR888);
+    return QImage(bitmap_->Bits(), bitmap_->Width(), bitmap_->Height(), static_cast<qsizetype>(bitmap_->BytesPerLine()),
+                  QImage::Format_BGR888);
 }
 
 void ImageView::Hold(bool hold)

@@ -12,7 +12,10 @@ TMenuItem::TMenuItem(QAction* action) : action_(action)
 }
 
 std::string TMenuItem::Caption() const { return action_->text().toStdString(); }
-std::string TMenuItem::ShortCut() const { return action_->shortcut().toString(QKeySequence::PortableText).toStdString(); }
+std::string TMenuItem::ShortCut() const
+{
+    return action_->shortcut().toString(QKeySequence::PortableText).toStdString();
+}
 
 TMenu::TMenu(QMenu* menu, QWidget* extraShortcutWidget) : menu_(menu), shortcutWidget_(extraShortcutWidget) {}
 

@@ -47,8 +47,8 @@ bool SavePicture(const TBitmap& frame, const std::string& path, std::string& err
     }
     const QImage picture = ImageOf(frame);
     if (picture.isNull() || !picture.save(&file, type.constData())) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                : QStringLiteral("the picture cannot be encoded");
+        const QString reason =
+            file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("the picture cannot be encoded");
         error = "cannot write " + path + ": " + reason.toStdString();
         file.cancelWriting();
         return false;

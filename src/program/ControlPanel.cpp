@@ -207,8 +207,7 @@ void TControl_Panel::SetPanelTexts(const TPanelTexts& texts)
 void TControl_Panel::ApplyTexts(const TGivenTexts& given)
 {
     ApplyGiven(
-        PanelTexts(), given, [this](const TPanelTexts& texts) { SetPanelTexts(texts); },
-        [this] { SetY2(EditY1); });
+        PanelTexts(), given, [this](const TPanelTexts& texts) { SetPanelTexts(texts); }, [this] { SetY2(EditY1); });
 }
 
 void TControl_Panel::OpenSurface(const TSurfaceFile& file)

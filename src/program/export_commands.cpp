@@ -43,7 +43,8 @@ bool ReadGrid(const std::string& text, TMeshOptions& options)
         options.Grid = grid;
         return true;
     }
-    ShowWarning("The grid \"" + text + "\" is not R x S: whole numbers of facets along r and along s, "
+    ShowWarning("The grid \"" + text +
+                "\" is not R x S: whole numbers of facets along r and along s, "
                 "at least 1 x 1 and at most 4000000 facets.");
     return false;
 }

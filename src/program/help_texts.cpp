@@ -12,10 +12,17 @@ std::string Escaped(std::string_view text)
     std::string html;
     for (char c : text) {
         switch (c) {
-        case '<': html += "&lt;"; break;
-        case '>': html += "&gt;"; break;
-        case '&': html += "&amp;"; break;
-        default: html += c;
+        case '<':
+            html += "&lt;";
+            break;
+        case '>':
+            html += "&gt;";
+            break;
+        case '&':
+            html += "&amp;";
+            break;
+        default:
+            html += c;
         }
     }
     return html;

@@ -79,8 +79,7 @@ void SetPanelHints(TControl_Panel& panel)
         {panel.EditS1, "Lower limit of the parameter s (20 steps to the upper one). ", &TPanelTexts::S1, "",
          panel.StaticText3, "lower limit"},
         {panel.EditS2, "Upper limit of the parameter s. ", &TPanelTexts::S2, "", panel.StaticText3, "upper limit"},
-        {panel.Start_Button, "Draw the surface band by band along r; the first band stays three seconds.", nullptr,
-         ""},
+        {panel.Start_Button, "Draw the surface band by band along r; the first band stays three seconds.", nullptr, ""},
         {panel.Exit_Button, "End the program.", nullptr, ""},
     };
     for (const TPanelHint& hint : hints) {

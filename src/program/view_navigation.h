@@ -15,9 +15,9 @@
 
 // What the view by hand needs of the panel and the view window.
 struct TViewPanel {
-    std::function<TPanelTexts()> Texts;                // the texts the panel shows
-    std::function<void(const TPanelTexts&)> Draw;      // shows texts as typed, then Plocha
-    std::function<int()> ClientWidth;                  // the view window's client area, as SetY2 reads it
+    std::function<TPanelTexts()> Texts;            // the texts the panel shows
+    std::function<void(const TPanelTexts&)> Draw;  // shows texts as typed, then Plocha
+    std::function<int()> ClientWidth;              // the view window's client area, as SetY2 reads it
     std::function<int()> ClientHeight;
 };
 

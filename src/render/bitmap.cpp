@@ -5,7 +5,7 @@
 
 namespace {
 std::size_t AlignedRowBytes(int width) { return (static_cast<std::size_t>(width) * 3 + 3) & ~std::size_t{3}; }
-}
+}  // namespace
 
 void TBitmap::SetWidth(int width) { Resize(width, height_); }
 

@@ -29,7 +29,8 @@ struct TPaintedFacet {
 bool SamePaint(const TPaintedFacet& a, const TPaintedFacet& b)
 {
     for (int i = 0; i < 4; ++i)
-        if (a.Corner[i].x != b.Corner[i].x || a.Corner[i].y != b.Corner[i].y) return false;
+        if (a.Corner[i].x != b.Corner[i].x || a.Corner[i].y != b.Corner[i].y)
+            return false;
     return a.Colour == b.Colour;
 }
 
@@ -162,7 +163,8 @@ void TFacetPainter::PaintPass(int count)
                     std::feclearexcept(kFaultFlags);
                 } else {
                     viewTerms_.Known = true;
-                    if (projected) Remember(facets_[slot], projectedCorners_, painted);
+                    if (projected)
+                        Remember(facets_[slot], projectedCorners_, painted);
                 }
             }
         }
@@ -173,7 +175,8 @@ void TFacetPainter::PaintPass(int count)
             continue;
         }
         flagsClear = true;
-        if (previous == nullptr || !SamePaint(painted, *previous)) FillFacet(frame, painted);
+        if (previous == nullptr || !SamePaint(painted, *previous))
+            FillFacet(frame, painted);
         previous = &painted;
         previousSlot = slot;
         view_.ColorR = painted.Colour.Red;
@@ -199,7 +202,8 @@ void TFacetPainter::PutRecordsInOrder()
     // Record k becomes the record in sortKeys[k].Slot, cycle by cycle with one spare;
     // a key whose slot is its own index is in place.
     for (int start = 0; start < sortedCount_; ++start) {
-        if (sortKeys[start].Slot == start) continue;
+        if (sortKeys[start].Slot == start)
+            continue;
         const TFacet spare = facets_[start];
         int k = start;
         while (sortKeys[k].Slot != start) {

@@ -4,7 +4,6 @@
 #include "numbers/render_progress.h"
 #include "numbers/stop_request.h"
 
-
 TFacet Facets[kFacetCapacity];
 
 namespace {
@@ -64,7 +63,11 @@ void AdvanceParameter(double& value, double step)
 
 TSurfaceSampler::TSurfaceSampler(std::span<TFacet> facets, TView3D& view, TFormulaVariables& variables,
                                  const TSurfaceFormulas& formulas)
-    : facets_(facets), view_(view), variables_(variables), formulaX_(formulas.X), formulaY_(formulas.Y),
+    : facets_(facets),
+      view_(view),
+      variables_(variables),
+      formulaX_(formulas.X),
+      formulaY_(formulas.Y),
       formulaZ_(formulas.Z)
 {
 }

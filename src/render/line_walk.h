@@ -16,7 +16,8 @@
 template <class Visit>
 [[gnu::always_inline]] inline void WalkLine(TPixelPos P, TPixelPos Q, Visit visit)
 {
-    if (Q.x < P.x) std::swap(P, Q);
+    if (Q.x < P.x)
+        std::swap(P, Q);
     const std::int64_t dx = std::int64_t{Q.x} - P.x;  // 0 or more
     const std::int64_t dy = std::int64_t{Q.y} - P.y;
     const std::int64_t ady = std::abs(dy);
@@ -55,7 +56,8 @@ template <class Visit>
 template <class VisitRow>
 [[gnu::always_inline]] inline void WalkLineRows(TPixelPos P, TPixelPos Q, VisitRow visitRow)
 {
-    if (Q.x < P.x) std::swap(P, Q);
+    if (Q.x < P.x)
+        std::swap(P, Q);
     const std::int64_t dx = std::int64_t{Q.x} - P.x;
     const std::int64_t dy = std::int64_t{Q.y} - P.y;
     const std::int64_t ady = std::abs(dy);

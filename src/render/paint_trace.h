@@ -20,9 +20,9 @@ struct TPixelPoint {
 
 // One facet as the paint pass fills it.
 struct TTracedFacet {
-    TRgb Colour;               // ShadeFacet's colour, the frame buffer's bytes
-    TPixelPoint Corner[4];     // the corners V0 .. V3
-    bool Filled[2] = {};       // whether FillTriangle draws V0 V1 V2, and V2 V3 V0
+    TRgb Colour;            // ShadeFacet's colour, the frame buffer's bytes
+    TPixelPoint Corner[4];  // the corners V0 .. V3
+    bool Filled[2] = {};    // whether FillTriangle draws V0 V1 V2, and V2 V3 V0
 };
 
 // Runs the shading and projection of PaintFacets(view, facets, last) without

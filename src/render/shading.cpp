@@ -14,7 +14,8 @@ std::uint8_t ScaleComponent(long double magnitude, std::uint8_t component)
 {
     const long double scaled = magnitude * component;
     std::int32_t whole = static_cast<std::int32_t>(static_cast<double>(scaled));
-    if (whole > scaled) --whole;
+    if (whole > scaled)
+        --whole;
     return static_cast<std::uint8_t>(whole);
 }
 
@@ -41,9 +42,9 @@ TRgb ShadeFacet(TView3D& view, const TFacet& facet)
     TVector3 B;
     TVector3 N;
     TVector3 W;
-    view.VecSub(V1, V2, A);  // V2 - V1
-    view.VecSub(V1, V0, B);  // V0 - V1
-    view.Cross(A, B, N);     // (V2 - V1) x (V0 - V1): points to the front side
+    view.VecSub(V1, V2, A);        // V2 - V1
+    view.VecSub(V1, V0, B);        // V0 - V1
+    view.Cross(A, B, N);           // (V2 - V1) x (V0 - V1): points to the front side
     view.VecSub(V1, view.Eye, W);  // from corner 1 toward the eye
     const double viewCos = view.CosAngle(W, N);
     const double lightCos = view.CosAngle(view.LightDir, N);

@@ -22,8 +22,7 @@ struct TBox {
 
 TBox BoxOf(TPixelPos a, TPixelPos b, TPixelPos c)
 {
-    return {std::min({a.x, b.x, c.x}), std::max({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}),
-            std::max({a.y, b.y, c.y})};
+    return {std::min({a.x, b.x, c.x}), std::max({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}), std::max({a.y, b.y, c.y})};
 }
 
 TBox Union(const TBox& a, const TBox& b)
@@ -40,7 +39,8 @@ bool Inside(const TBitmap& frame, const TBox& box)
 TRowExtent* ExtentsFor(const TBox& box, std::size_t perRow)
 {
     const std::size_t count = perRow * (static_cast<std::size_t>(box.ymax - box.ymin) + 1);
-    if (rowExtents.size() < count) rowExtents.resize(count);
+    if (rowExtents.size() < count)
+        rowExtents.resize(count);
     std::fill_n(rowExtents.begin(), count, TRowExtent{box.xmax + 1, box.xmin - 1});
     return rowExtents.data();
 }
@@ -85,17 +85,19 @@ void FillSpan(std::uint8_t* row, std::int32_t first, std::int32_t last, const TS
         }
         return;
     }
-    for (std::uint8_t* pixel = begin; pixel < end - 12; pixel += 12) std::memcpy(pixel, colour.FourPixels, 12);
+    for (std::uint8_t* pixel = begin; pixel < end - 12; pixel += 12)
+        std::memcpy(pixel, colour.FourPixels, 12);
     std::memcpy(end - 12, colour.FourPixels, 12);
 }
 
 }  // namespace
 
-void FillTriangleSpans(TBitmap& frame, TPixelPos K1, TPixelPos K2, TPixelPos K3, std::uint8_t Red,
-                       std::uint8_t Green, std::uint8_t Blue)
+void FillTriangleSpans(TBitmap& frame, TPixelPos K1, TPixelPos K2, TPixelPos K3, std::uint8_t Red, std::uint8_t Green,
+                       std::uint8_t Blue)
 {
     const TBox box = BoxOf(K1, K2, K3);
-    if (!Inside(frame, box)) return;
+    if (!Inside(frame, box))
+        return;
     TRowExtent* const extents = ExtentsFor(box, 1);
     const auto widen = [extents, &box](std::int64_t y, std::int64_t first, std::int64_t last) {
         Widen(extents[y - box.ymin], first, last);
@@ -106,7 +108,8 @@ void FillTriangleSpans(TBitmap& frame, TPixelPos K1, TPixelPos K2, TPixelPos K3,
     const TSpanColour colour = SpanColour(Red, Green, Blue);
     for (std::int32_t y = box.ymin; y <= box.ymax; ++y) {
         const TRowExtent extent = extents[y - box.ymin];
-        if (extent.First <= extent.Last) FillSpan(frame.ScanLine(y), extent.First, extent.Last, colour);
+        if (extent.First <= extent.Last)
+            FillSpan(frame.ScanLine(y), extent.First, extent.Last, colour);
     }
 }
 
@@ -148,8 +151,10 @@ void FillFacetSpans(TBitmap& frame, const TPixelPos (&K)[4], std::uint8_t Red, s
         if (hasA && hasB && a.First <= b.Last + 1 && b.First <= a.Last + 1) {
             FillSpan(row, std::min(a.First, b.First), std::max(a.Last, b.Last), colour);
         } else {
-            if (hasA) FillSpan(row, a.First, a.Last, colour);
-            if (hasB) FillSpan(row, b.First, b.Last, colour);
+            if (hasA)
+                FillSpan(row, a.First, a.Last, colour);
+            if (hasB)
+                FillSpan(row, b.First, b.Last, colour);
         }
     }
 }

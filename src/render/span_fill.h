@@ -12,10 +12,9 @@
 // bounding box: in each row, from the leftmost to the rightmost pixel of the
 // three lines K1-K2, K2-K3, K1-K3 that DrawLine sets. A bounding box reaching
 // outside the frame buffer, even by one pixel, draws nothing.
-void FillTriangleSpans(TBitmap& frame, TPixelPos K1, TPixelPos K2, TPixelPos K3, std::uint8_t Red,
-                       std::uint8_t Green, std::uint8_t Blue);
+void FillTriangleSpans(TBitmap& frame, TPixelPos K1, TPixelPos K2, TPixelPos K3, std::uint8_t Red, std::uint8_t Green,
+                       std::uint8_t Blue);
 
 // The two triangles K0 K1 K2 and K2 K3 K0 in one colour: the pixels FillTriangle
 // gives them when called for each, in that order, on such a frame buffer.
-void FillFacetSpans(TBitmap& frame, const TPixelPos (&K)[4], std::uint8_t Red, std::uint8_t Green,
-                    std::uint8_t Blue);
+void FillFacetSpans(TBitmap& frame, const TPixelPos (&K)[4], std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue);

@@ -20,7 +20,10 @@ void PrepareView(TView3D& view, const TSurfaceInputs& inputs)
     SetSamplingSteps(view);
 }
 
-TSurfaceFormulas FormulasOf(const TSurfaceInputs& inputs) { return {inputs.FormulaX, inputs.FormulaY, inputs.FormulaZ}; }
+TSurfaceFormulas FormulasOf(const TSurfaceInputs& inputs)
+{
+    return {inputs.FormulaX, inputs.FormulaY, inputs.FormulaZ};
+}
 
 // The sort-and-paint passes of one render: each sorts every facet made so far
 // and paints them far to near over the frame buffer.
@@ -28,7 +31,8 @@ class TPasses {
 public:
     TPasses(TView3D& view, TPaintPath path) : view_(view)
     {
-        if (path == TPaintPath::Fast) painter_.emplace(view, Facets);
+        if (path == TPaintPath::Fast)
+            painter_.emplace(view, Facets);
     }
 
     void SortAndPaint(TRenderReport& report, int facetCount)
@@ -76,8 +80,7 @@ TRenderReport SampleSurface(TView3D& view, TFormulaVariables& variables, const T
     return report;
 }
 
-TRenderReport RenderSurface(TView3D& view, TFormulaVariables& variables, const TSurfaceInputs& inputs,
-                            TPaintPath path)
+TRenderReport RenderSurface(TView3D& view, TFormulaVariables& variables, const TSurfaceInputs& inputs, TPaintPath path)
 {
     TRenderReport report = SampleSurface(view, variables, inputs, Facets);
     TPasses(view, path).SortAndPaint(report, report.FacetCount);
@@ -88,7 +91,7 @@ TRenderReport AnimateSurface(TView3D& view, TFormulaVariables& variables, const 
                              const TAnimationCallbacks& callbacks, TPaintPath path)
 {
     TRenderReport report;
-    PrepareView(view, inputs);  // the animation's only clearing
+    PrepareView(view, inputs);   // the animation's only clearing
     double bandStart = view.R1;  // r of the frame's first band
     double bandEnd = view.R1;    // the frame samples bands starting at r up to this
     MakeAxisRod(Facets, view.Eye);
@@ -122,7 +125,7 @@ TRenderReport AnimateSurface(TView3D& view, TFormulaVariables& variables, const 
         if (callbacks.ShowFrame)
             callbacks.ShowFrame(report);
         if (!roomLeft || report.RStalled)
-            break;  // keep the picture made so far
+            break;                                    // keep the picture made so far
         if (bandStart == bandEnd && callbacks.Pause)  // exactly equal in the first frame only
             callbacks.Pause(kFirstFramePauseMs);
         bandStart = bandEnd;

@@ -70,8 +70,7 @@ public:
 
     // Projects the three world points (ProjectTriangle) and fills the triangle
     // between their pixels.
-    void DrawTriangle(TVector3 P1, TVector3 P2, TVector3 P3, std::uint8_t Red, std::uint8_t Green,
-                      std::uint8_t Blue);
+    void DrawTriangle(TVector3 P1, TVector3 P2, TVector3 P3, std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue);
     // DrawTriangle's projection: each point centrally projected, then its plane
     // coordinates, then its pixel (K[i] from plane[i]), in that order, so the same
     // fault comes first. FloatFault propagates.
@@ -90,18 +89,18 @@ public:
     std::uint8_t ColorR = 0;  // current fill colour, set by the shading of each facet
     std::uint8_t ColorG = 0;
     std::uint8_t ColorB = 0;
-    double AlfaLight = 0;  // light azimuth, degrees
-    double BetaLight = 0;  // light elevation, degrees
-    TVector3 LightDir;     // unit vector from the origin toward the light
-    double CenterDist = 0; // eye distance from the origin, world units
-    TVector3 Eye;          // centre of the central projection, world space
-    TVector3 ViewDir;      // unit vector from the origin toward the eye
-    double ScaleX = 0;     // pixels per world unit across: W / (X2 - X1)
-    double ScaleY = 0;     // pixels per world unit down the picture: H / (Y2 - Y1)
-    double OffsetX = 0;    // column of u = 0
-    double OffsetY = 0;    // row of v = 0
+    double AlfaLight = 0;          // light azimuth, degrees
+    double BetaLight = 0;          // light elevation, degrees
+    TVector3 LightDir;             // unit vector from the origin toward the light
+    double CenterDist = 0;         // eye distance from the origin, world units
+    TVector3 Eye;                  // centre of the central projection, world space
+    TVector3 ViewDir;              // unit vector from the origin toward the eye
+    double ScaleX = 0;             // pixels per world unit across: W / (X2 - X1)
+    double ScaleY = 0;             // pixels per world unit down the picture: H / (Y2 - Y1)
+    double OffsetX = 0;            // column of u = 0
+    double OffsetY = 0;            // row of v = 0
     double ProjMatrix[3][2] = {};  // rows world x, y, z; columns plane u, v
-    double X1 = 0;  // world window: left, right, bottom, top (plane units)
+    double X1 = 0;                 // world window: left, right, bottom, top (plane units)
     double X2 = 0;
     double Y1 = 0;
     double Y2 = 0;

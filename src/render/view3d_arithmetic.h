@@ -61,10 +61,12 @@ double CosAngleOf(TVector3 a, TVector3 b, Check check)
 {
     double lengthA = Length(a);
     check(lengthA);
-    if (lengthA < kShortestDirected) return 0;
+    if (lengthA < kShortestDirected)
+        return 0;
     double lengthB = Length(b);
     check(lengthB);
-    if (lengthB < kShortestDirected) return 0;
+    if (lengthB < kShortestDirected)
+        return 0;
     double dot = DotProduct(a, b);
     check(dot);
     return CosineOf(dot, lengthA, lengthB);
@@ -73,7 +75,8 @@ double CosAngleOf(TVector3 a, TVector3 b, Check check)
 // CosAngleOf(a, b) from lengths already computed, without fault tests.
 inline double CosAngleOfLengths(TVector3 a, double lengthA, TVector3 b, double lengthB)
 {
-    if (lengthA < kShortestDirected || lengthB < kShortestDirected) return 0;
+    if (lengthA < kShortestDirected || lengthB < kShortestDirected)
+        return 0;
     return CosineOf(DotProduct(a, b), lengthA, lengthB);
 }
 

@@ -82,7 +82,7 @@ double AxisIntercept(double component)
     return intercept;
 }
 
-} // namespace
+}  // namespace
 
 void TView3D::SetCamera(TVector3& Eye, double Alfa, double Beta, double Dist)
 {
@@ -99,13 +99,16 @@ void TView3D::SetCamera(TVector3& Eye, double Alfa, double Beta, double Dist)
 
     // Ordering a NaN azimuth is the invalid operation, whichever compare the
     // compiler picks; it also keeps every comparison below meaningful.
-    if (std::isnan(Alfa)) throw FloatFault(FaultKind::InvalidOperation);
+    if (std::isnan(Alfa))
+        throw FloatFault(FaultKind::InvalidOperation);
 
     // The axes are built for an azimuth of at most 90; larger ones are turned
     // back by up to two quarter turns (above 270 one stays above 90).
     double a = Alfa;
-    if (a > 90) a = static_cast<long double>(a) - 90;
-    if (a > 90) a = static_cast<long double>(a) - 90;
+    if (a > 90)
+        a = static_cast<long double>(a) - 90;
+    if (a > 90)
+        a = static_cast<long double>(a) - 90;
 
     const TVector3 V = DirectionOf(Radians(a), beta);
     ViewDir = V;
@@ -131,7 +134,8 @@ void TView3D::SetCamera(TVector3& Eye, double Alfa, double Beta, double Dist)
     ProjMatrix[2][0] = 0;
     ProjMatrix[2][1] = cosl(beta);
 
-    if (!(Alfa > 90)) return;
+    if (!(Alfa > 90))
+        return;
 
     // Turn the picture axes back to the true azimuth.
     ViewDir = DirectionOf(alpha, beta);
@@ -177,7 +181,10 @@ void TView3D::PlaneTo2D(TVector3 P, TPlanePoint& S)
     S = plane;
 }
 
-void TView3D::VecSub(TVector3 A, TVector3 B, TVector3& Out) { Out = CheckedDifference(B, A); }  // B - A, as VecSub names it
+void TView3D::VecSub(TVector3 A, TVector3 B, TVector3& Out)
+{
+    Out = CheckedDifference(B, A);
+}  // B - A, as VecSub names it
 
 double TView3D::Dot(TVector3 A, TVector3 B) { return DotOf(A, B); }
 

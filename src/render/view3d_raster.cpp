@@ -59,7 +59,7 @@ private:
     std::uint8_t* row_ = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 bool TriangleFits(const TBitmap& frame, TPixelPos K1, TPixelPos K2, TPixelPos K3)
 {
@@ -99,7 +99,8 @@ void TView3D::FillTriangle(TPixelPos K1, TPixelPos K2, TPixelPos K3, std::uint8_
     const std::int32_t xmax = std::max({K1.x, K2.x, K3.x});
     const std::int32_t ymin = std::min({K1.y, K2.y, K3.y});
     const std::int32_t ymax = std::max({K1.y, K2.y, K3.y});
-    if (!TriangleFits(frame, K1, K2, K3)) return;
+    if (!TriangleFits(frame, K1, K2, K3))
+        return;
 
     DrawLine(K1, K2, kMarker, kMarker, kMarker);
     DrawLine(K2, K3, kMarker, kMarker, kMarker);
@@ -110,18 +111,23 @@ void TView3D::FillTriangle(TPixelPos K1, TPixelPos K2, TPixelPos K3, std::uint8_
     for (std::int32_t y = ymin; y <= ymax; ++y) {
         std::uint8_t* row = frame.ScanLine(y);
         std::int32_t left = xmin;
-        while (left <= xmax && !IsMarker(row, left)) ++left;
-        if (left > xmax) continue;
+        while (left <= xmax && !IsMarker(row, left))
+            ++left;
+        if (left > xmax)
+            continue;
         std::int32_t right = xmax;
-        while (right > left && !IsMarker(row, right)) --right;
-        for (std::int32_t x = left; x <= right; ++x) Paint(row, x, Red, Green, Blue);
+        while (right > left && !IsMarker(row, right))
+            --right;
+        for (std::int32_t x = left; x <= right; ++x)
+            Paint(row, x, Red, Green, Blue);
     }
 }
 
 void TView3D::DrawLine(TPixelPos P, TPixelPos Q, std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue)
 {
     TBitmap& frame = Frame();
-    if (!IsInside(frame, P) || !IsInside(frame, Q)) return;
+    if (!IsInside(frame, P) || !IsInside(frame, Q))
+        return;
     LinePen pen(frame, Red, Green, Blue);
     WalkLine(P, Q, [&pen](std::int64_t x, std::int64_t y) { pen.Set(x, y); });
 }

@@ -22,12 +22,13 @@ std::int32_t RoundToPixel(long double position)
     return pixel;
 }
 
-} // namespace
+}  // namespace
 
 void TView3D::ClearImage(std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue)
 {
     TBitmap& frame = Frame();
-    if (frame.Height() == 0) return;
+    if (frame.Height() == 0)
+        return;
     // One row pixel by pixel, then copies of it: every row holds the same bytes.
     std::uint8_t* first = frame.ScanLine(0);
     for (int x = 0; x < frame.Width(); ++x) {
@@ -60,12 +61,6 @@ void TView3D::SetWindow(double X1, double X2, double Y1, double Y2)
     OffsetY = offsetY;
 }
 
-std::int32_t TView3D::ColOf(double u)
-{
-    return RoundToPixel(ColumnPosition(ScaleX, OffsetX, u));
-}
+std::int32_t TView3D::ColOf(double u) { return RoundToPixel(ColumnPosition(ScaleX, OffsetX, u)); }
 
-std::int32_t TView3D::RowOf(double v)
-{
-    return RoundToPixel(RowPosition(OffsetY, ScaleY, v));
-}
+std::int32_t TView3D::RowOf(double v) { return RoundToPixel(RowPosition(OffsetY, ScaleY, v)); }

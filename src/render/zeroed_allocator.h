@@ -15,7 +15,9 @@ struct TZeroedAllocator {
     using value_type = T;
     TZeroedAllocator() = default;
     template <class U>
-    TZeroedAllocator(const TZeroedAllocator<U>&) noexcept {}
+    TZeroedAllocator(const TZeroedAllocator<U>&) noexcept
+    {
+    }
     T* allocate(std::size_t n)
     {
         if (void* memory = std::calloc(n, sizeof(T)))
@@ -25,8 +27,13 @@ struct TZeroedAllocator {
     void deallocate(T* memory, std::size_t) noexcept { std::free(memory); }
     // A new element keeps the zero calloc gave it; a value given is written.
     template <class U>
-    void construct(U*) noexcept {}
+    void construct(U*) noexcept
+    {
+    }
     template <class U, class... Args>
-    void construct(U* at, Args&&... args) { ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...); }
+    void construct(U* at, Args&&... args)
+    {
+        ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
     friend bool operator==(const TZeroedAllocator&, const TZeroedAllocator&) = default;
 };

@@ -30,9 +30,13 @@ TGivenTexts With(std::initializer_list<std::pair<std::optional<std::string> TGiv
 
 const SceneCase kScenes[] = {
     {"default torus", {}},
-    {"saddle from above", With({{&TGivenTexts::X, "r"}, {&TGivenTexts::Y, "s"},
-                                {&TGivenTexts::Z, "(sqr(r)-sqr(s))/4"}, {&TGivenTexts::R1, "-4"},
-                                {&TGivenTexts::R2, "4"}, {&TGivenTexts::S1, "-4"}, {&TGivenTexts::S2, "4"},
+    {"saddle from above", With({{&TGivenTexts::X, "r"},
+                                {&TGivenTexts::Y, "s"},
+                                {&TGivenTexts::Z, "(sqr(r)-sqr(s))/4"},
+                                {&TGivenTexts::R1, "-4"},
+                                {&TGivenTexts::R2, "4"},
+                                {&TGivenTexts::S1, "-4"},
+                                {&TGivenTexts::S2, "4"},
                                 {&TGivenTexts::Beta, "60"}})},
     // A small window: many triangles reach outside the frame buffer and are skipped.
     {"surface beyond the window", With({{&TGivenTexts::X1, "-4"}, {&TGivenTexts::X2, "3"}})},
@@ -71,7 +75,8 @@ TEST_P(PaintedSceneTest, TracedTrianglesFillTheRastersPixels)
         skipped += !facet.Filled[0] + !facet.Filled[1];
     }
     for (int y = 0; y < frame.Height(); ++y)
-        ASSERT_EQ(std::memcmp(frame.ScanLine(y), panel.Frame().ScanLine(y), 3 * static_cast<std::size_t>(frame.Width())), 0)
+        ASSERT_EQ(
+            std::memcmp(frame.ScanLine(y), panel.Frame().ScanLine(y), 3 * static_cast<std::size_t>(frame.Width())), 0)
             << "row " << y;
     if (std::string(GetParam().Name) == "surface beyond the window") {
         EXPECT_GT(skipped, 0);
@@ -82,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Scenes, PaintedSceneTest, testing::ValuesIn(kScenes),
                          [](const testing::TestParamInfo<SceneCase>& info) {
                              std::string name = info.param.Name;
                              for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
                              return name;
                          });
 

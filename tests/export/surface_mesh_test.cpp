@@ -117,7 +117,8 @@ TEST(SurfaceMesh, FacetsWithAnUnevaluatedCornerAreLeftOutAndCounted)
     for (const TVector3& v : made.Sampled.Mesh.Vertices)
         EXPECT_NE(v.z, kErrorResult);
     EXPECT_EQ(made.Sampled.Status.rfind("z(r,s): ", 0), 0u) << made.Sampled.Status;
-    EXPECT_EQ(MeshNoteText(made), std::to_string(unevaluated) + " of 1701 facets left out: a corner could not be evaluated");
+    EXPECT_EQ(MeshNoteText(made),
+              std::to_string(unevaluated) + " of 1701 facets left out: a corner could not be evaluated");
 }
 
 TEST(SurfaceMesh, GridPointsAreTheFormulaEnginesValues)
@@ -139,12 +140,12 @@ TEST(SurfaceMesh, GridPointsAreTheFormulaEnginesValues)
             Evaluate(variables, texts.X, x, error);
             Evaluate(variables, texts.Y, y, error);
             Evaluate(variables, texts.Z, z, error);
-            points.insert({std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(y),
-                           std::bit_cast<std::uint64_t>(z)});
+            points.insert(
+                {std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(y), std::bit_cast<std::uint64_t>(z)});
         }
     for (const TVector3& v : mesh.Vertices)
-        EXPECT_TRUE(points.contains({std::bit_cast<std::uint64_t>(v.x), std::bit_cast<std::uint64_t>(v.y),
-                                     std::bit_cast<std::uint64_t>(v.z)}));
+        EXPECT_TRUE(points.contains(
+            {std::bit_cast<std::uint64_t>(v.x), std::bit_cast<std::uint64_t>(v.y), std::bit_cast<std::uint64_t>(v.z)}));
 }
 
 // Every edge a -> b of a closed, consistently wound surface has exactly one b -> a.

@@ -13,8 +13,16 @@
 
 TEST(PageNumberTest, PlainDecimalsThatReadBackExactly)
 {
-    const double values[] = {0, -0.0, 0.5, 296.6841099965579, 1.0 / 3, -12.25, 1e20, 1e-7,
-                             std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min()};
+    const double values[] = {0,
+                             -0.0,
+                             0.5,
+                             296.6841099965579,
+                             1.0 / 3,
+                             -12.25,
+                             1e20,
+                             1e-7,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::denorm_min()};
     for (const double value : values) {
         SCOPED_TRACE(value);
         std::string text;
@@ -49,7 +57,7 @@ TEST(FacetOutlineTest, OneQuadrilateralUnlessFolded)
         int Count;
         int Corners;
     } cases[] = {
-        {{true, true}, false, 1, 4}, {{true, true}, true, 2, 3}, {{true, false}, false, 1, 3},
+        {{true, true}, false, 1, 4},  {{true, true}, true, 2, 3},    {{true, false}, false, 1, 3},
         {{false, true}, false, 1, 3}, {{false, false}, false, 0, 0},
     };
     for (const TCase& c : cases) {

@@ -47,9 +47,9 @@ constexpr std::string_view ArcCosineError = "Nepřípustný argument arccos";
 constexpr std::string_view FactorialError = "Nepřípustný argument faktoriálu";
 constexpr std::string_view MalformedError = "Chybný zápis vzorce";
 constexpr std::string_view TooLongError = "Příliš dlouhý vzorec";
-constexpr std::array<std::string_view, 9> ErrorTexts = {DivisionError,  LogarithmError, TangentError,
+constexpr std::array<std::string_view, 9> ErrorTexts = {DivisionError,   LogarithmError, TangentError,
                                                         SquareRootError, ArcSineError,   ArcCosineError,
-                                                        FactorialError, MalformedError, TooLongError};
+                                                        FactorialError,  MalformedError, TooLongError};
 
 constexpr double R = 0.5;
 constexpr double S = 2;
@@ -124,29 +124,29 @@ TEST_P(EncodeFormulaTest, GivesTheWorkingText) { EXPECT_EQ(EncodeFormula(GetPara
 
 INSTANTIATE_TEST_SUITE_P(
     Names, EncodeFormulaTest,
-    testing::Values(
-        TEncodingCase{"DefaultX", "(sin(r)*(4+2*cos(s)))", "(" SIN "(R)*(4+2*" COS "(S)))"},
-        TEncodingCase{"AllTwelveNames", "(SIN COS EXP LN ARCTAN TAN SQR SQRT ABS ARCSIN ARCCOS FA)",
-                      "(" SIN " " COS " " EXP " " LN " " ARCTAN " " TAN " " SQR " " SQRT " " ABS " " ARCSIN " " ARCCOS " " FACT ")"},
-        TEncodingCase{"ArcNamesKeepTheirParenthesis", "(ARCSIN(R)+ARCCOS(R)+ARCTAN(R)+ABS(R))",
-                      "(" ARCSIN "(R)+" ARCCOS "(R)+" ARCTAN "(R)+" ABS "(R))"},
-        TEncodingCase{"UnaryMinusAtStartAndAfterParenthesis", "(-R*(-S))", "(" MINUS "R*(" MINUS "S))"},
-        TEncodingCase{"MinusAfterAnOperandStays", "(R--S)", "(R--S)"},
-        TEncodingCase{"MinusAtPositionOne", "-R", MINUS "R"},
-        TEncodingCase{"SMinusRIsASquare", "(S-R+1)", "(" SQR "+1)"},
-        TEncodingCase{"STimesNIsASine", "(S*N)", "(" SIN ")"},
-        TEncodingCase{"RMinusSStays", "(R-S)", "(R-S)"},
-        TEncodingCase{"LooseSpellings", "(SXN(R)+COT(R)+LOG(R)+TAX(R))", "(" SIN "(R)+" COS "(R)+" LN "G(R)+" TAN "(R))"},
-        TEncodingCase{"FactorialTakesAnyOneCharacter", "(F!5+F(5))", "(" FACT "5+" FACT "5))"},
-        TEncodingCase{"LoneEStays", "(E*2)", "(E*2)"},
-        TEncodingCase{"TypedCodesAreCodes", "(\xC8R)", "(\xC8R)"},
-        TEncodingCase{"Empty", "()", "()"},
-        // A pass continues while its last name letter was replaced: here the trailing A
-        // swallows ")" and the next pass sees "N" two places after the first S...
-        TEncodingCase{"RepeatedPassReachesEarlierLetter", "(SLSNA)", "(" SIN ABS},
-        TEncodingCase{"RepeatedPassAfterDeletion", "(SLSNAXX)", "(" SIN ABS ")"},
-        // ...but a letter left unreplaced at the end of the pass ends the encoding.
-        TEncodingCase{"UnreplacedLastLetterEndsTheEncoding", "(SLSNAXXB)", "(S" LN "N" ABS "B)"}),
+    testing::Values(TEncodingCase{"DefaultX", "(sin(r)*(4+2*cos(s)))", "(" SIN "(R)*(4+2*" COS "(S)))"},
+                    TEncodingCase{"AllTwelveNames", "(SIN COS EXP LN ARCTAN TAN SQR SQRT ABS ARCSIN ARCCOS FA)",
+                                  "(" SIN " " COS " " EXP " " LN " " ARCTAN " " TAN " " SQR " " SQRT " " ABS " " ARCSIN
+                                  " " ARCCOS " " FACT ")"},
+                    TEncodingCase{"ArcNamesKeepTheirParenthesis", "(ARCSIN(R)+ARCCOS(R)+ARCTAN(R)+ABS(R))",
+                                  "(" ARCSIN "(R)+" ARCCOS "(R)+" ARCTAN "(R)+" ABS "(R))"},
+                    TEncodingCase{"UnaryMinusAtStartAndAfterParenthesis", "(-R*(-S))", "(" MINUS "R*(" MINUS "S))"},
+                    TEncodingCase{"MinusAfterAnOperandStays", "(R--S)", "(R--S)"},
+                    TEncodingCase{"MinusAtPositionOne", "-R", MINUS "R"},
+                    TEncodingCase{"SMinusRIsASquare", "(S-R+1)", "(" SQR "+1)"},
+                    TEncodingCase{"STimesNIsASine", "(S*N)", "(" SIN ")"},
+                    TEncodingCase{"RMinusSStays", "(R-S)", "(R-S)"},
+                    TEncodingCase{"LooseSpellings", "(SXN(R)+COT(R)+LOG(R)+TAX(R))",
+                                  "(" SIN "(R)+" COS "(R)+" LN "G(R)+" TAN "(R))"},
+                    TEncodingCase{"FactorialTakesAnyOneCharacter", "(F!5+F(5))", "(" FACT "5+" FACT "5))"},
+                    TEncodingCase{"LoneEStays", "(E*2)", "(E*2)"},
+                    TEncodingCase{"TypedCodesAreCodes", "(\xC8R)", "(\xC8R)"}, TEncodingCase{"Empty", "()", "()"},
+                    // A pass continues while its last name letter was replaced: here the trailing A
+                    // swallows ")" and the next pass sees "N" two places after the first S...
+                    TEncodingCase{"RepeatedPassReachesEarlierLetter", "(SLSNA)", "(" SIN ABS},
+                    TEncodingCase{"RepeatedPassAfterDeletion", "(SLSNAXX)", "(" SIN ABS ")"},
+                    // ...but a letter left unreplaced at the end of the pass ends the encoding.
+                    TEncodingCase{"UnreplacedLastLetterEndsTheEncoding", "(SLSNAXXB)", "(S" LN "N" ABS "B)"}),
     [](const testing::TestParamInfo<TEncodingCase>& info) { return std::string(info.param.Name); });
 
 TEST(EncodeFormula, IgnoresCase)
@@ -209,12 +209,10 @@ TEST_P(LiteralTest, BecomesOneMarker)
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, LiteralTest,
-    testing::Values(TLiteralCase{"Plain", "(12.25)", "(h)", 12.25},
-                    TLiteralCase{"LeadingPoint", "(.5)", "(h)", 0.5},
+    testing::Values(TLiteralCase{"Plain", "(12.25)", "(h)", 12.25}, TLiteralCase{"LeadingPoint", "(.5)", "(h)", 0.5},
                     TLiteralCase{"TrailingPoint", "(5.)", "(h)", 5},
                     TLiteralCase{"SwallowsAVariable", "(2R*3)", "(h*h)", 2},
-                    TLiteralCase{"TwoPoints", "(1.2.3)", "(h)", 12},
-                    TLiteralCase{"StopsAtE", "(1.5E3)", "(hEh)", 1.5},
+                    TLiteralCase{"TwoPoints", "(1.2.3)", "(h)", 12}, TLiteralCase{"StopsAtE", "(1.5E3)", "(hEh)", 1.5},
                     TLiteralCase{"PiDeletesTheNextCharacterUnseen", "(PX)", "(h)", 3.141592653589793},
                     TLiteralCase{"LastCharacterIsNeverExamined", "(R", "(R", kBlankNumber}),
     [](const testing::TestParamInfo<TLiteralCase>& info) { return std::string(info.param.Name); });
@@ -286,41 +284,40 @@ TEST_P(EvaluateValueTest, GivesTheValueAndNoError)
 
 INSTANTIATE_TEST_SUITE_P(
     Precedence, EvaluateValueTest,
-    testing::Values(TValueCase{"2^3^2", 64}, TValueCase{"8/4/2", 1}, TValueCase{"4-2-1", 1},
-                    TValueCase{"2*3+4*5", 26}, TValueCase{"-2^2", -4}, TValueCase{"-(2+3)*4", -20},
-                    TValueCase{"2^(-1)", 0.5}, TValueCase{"-R*S+1", -(R * S) + 1},
+    testing::Values(TValueCase{"2^3^2", 64}, TValueCase{"8/4/2", 1}, TValueCase{"4-2-1", 1}, TValueCase{"2*3+4*5", 26},
+                    TValueCase{"-2^2", -4}, TValueCase{"-(2+3)*4", -20}, TValueCase{"2^(-1)", 0.5},
+                    TValueCase{"-R*S+1", -(R* S) + 1},
                     TValueCase{"SIN(R)^2", Stored(sinl(Stored(static_cast<long double>(R) * R)))},
-                    TValueCase{"(SIN(R))^2", Stored(static_cast<long double>(sinR) * sinR)},
-                    TValueCase{"SINR", sinR}, TValueCase{"SIN(COS(R))", Stored(sinl(Stored(cosl(R))))},
+                    TValueCase{"(SIN(R))^2", Stored(static_cast<long double>(sinR) * sinR)}, TValueCase{"SINR", sinR},
+                    TValueCase{"SIN(COS(R))", Stored(sinl(Stored(cosl(R))))},
                     TValueCase{"2^(SIN(R))", Stored(expl(static_cast<long double>(sinR) * logl(2.0L)))}));
 
-INSTANTIATE_TEST_SUITE_P(
-    UnaryMinus, EvaluateValueTest,
-    testing::Values(TValueCase{"-R", -R}, TValueCase{"(-R)", -R}, TValueCase{"S*(-R)", -1},
-                    TValueCase{"ABS(-R)", R}, TValueCase{"-(-R)", R}));
+INSTANTIATE_TEST_SUITE_P(UnaryMinus, EvaluateValueTest,
+                         testing::Values(TValueCase{"-R", -R}, TValueCase{"(-R)", -R}, TValueCase{"S*(-R)", -1},
+                                         TValueCase{"ABS(-R)", R}, TValueCase{"-(-R)", R}));
 
-INSTANTIATE_TEST_SUITE_P(
-    VariablesAndConstants, EvaluateValueTest,
-    testing::Values(TValueCase{"PI", 3.141592653589793}, TValueCase{"2*pi", 2 * 3.141592653589793},
-                    TValueCase{"r-s", R - S}, TValueCase{"R+S", R + S}, TValueCase{"X+Y+Z+T+J+C+N", 0},
-                    TValueCase{"FA(5)", 120}, TValueCase{"SQRT(4)+SQR(3)", 11},
-                    TValueCase{"ARCSIN(1)", 1.5707963267948966}, TValueCase{"ARCCOS(-1)", 3.141592653589793},
-                    TValueCase{"1/0.0000000000011", Stored(1.0L / 0.0000000000011)}));
+INSTANTIATE_TEST_SUITE_P(VariablesAndConstants, EvaluateValueTest,
+                         testing::Values(TValueCase{"PI", 3.141592653589793}, TValueCase{"2*pi", 2 * 3.141592653589793},
+                                         TValueCase{"r-s", R - S}, TValueCase{"R+S", R + S},
+                                         TValueCase{"X+Y+Z+T+J+C+N", 0}, TValueCase{"FA(5)", 120},
+                                         TValueCase{"SQRT(4)+SQR(3)", 11}, TValueCase{"ARCSIN(1)", 1.5707963267948966},
+                                         TValueCase{"ARCCOS(-1)", 3.141592653589793},
+                                         TValueCase{"1/0.0000000000011", Stored(1.0L / 0.0000000000011)}));
 
 // Unfilled table entries hold 1e-20, and malformed formulas pick them up.
-INSTANTIATE_TEST_SUITE_P(
-    BlankEntries, EvaluateValueTest,
-    testing::Values(TValueCase{"", kBlankNumber}, TValueCase{"B", kBlankNumber}, TValueCase{"E", kBlankNumber},
-                    TValueCase{"2*B", 2e-20}, TValueCase{"S*R", Stored(static_cast<long double>(1e-20) * 1e-20)},
-                    TValueCase{"S-R", Stored(static_cast<long double>(1e-20) * 1e-20)},
-                    TValueCase{"-", -kBlankNumber}));
+INSTANTIATE_TEST_SUITE_P(BlankEntries, EvaluateValueTest,
+                         testing::Values(TValueCase{"", kBlankNumber}, TValueCase{"B", kBlankNumber},
+                                         TValueCase{"E", kBlankNumber}, TValueCase{"2*B", 2e-20},
+                                         TValueCase{"S*R", Stored(static_cast<long double>(1e-20) * 1e-20)},
+                                         TValueCase{"S-R", Stored(static_cast<long double>(1e-20) * 1e-20)},
+                                         TValueCase{"-", -kBlankNumber}));
 
 // A formula of operators only: the operator's reduction takes the group's ")" too, and the
 // closing step reads the entry after the one marker left, a blank, as it reads any other.
-INSTANTIATE_TEST_SUITE_P(
-    OperatorsOnly, EvaluateValueTest,
-    testing::Values(TValueCase{"+", kBlankNumber}, TValueCase{"^", kBlankNumber}, TValueCase{"*", kBlankNumber},
-                    TValueCase{"^2^", kBlankNumber}, TValueCase{"+r+", kBlankNumber}, TValueCase{"+r", kBlankNumber}));
+INSTANTIATE_TEST_SUITE_P(OperatorsOnly, EvaluateValueTest,
+                         testing::Values(TValueCase{"+", kBlankNumber}, TValueCase{"^", kBlankNumber},
+                                         TValueCase{"*", kBlankNumber}, TValueCase{"^2^", kBlankNumber},
+                                         TValueCase{"+r+", kBlankNumber}, TValueCase{"+r", kBlankNumber}));
 
 // Formulas that must give the same bits wherever they are evaluated: the roundings
 // each one takes are the same (every power product stored as a double, negation and
@@ -421,22 +418,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The first error in reduction order wins: inner groups first, then left to right, and
 // within a group every function before any division.
-INSTANTIATE_TEST_SUITE_P(
-    Order, EvaluateErrorTest,
-    testing::Values(TErrorCase{"1/0+LN(0)", LogarithmError}, TErrorCase{"(1/0)+LN(0)", DivisionError},
-                    TErrorCase{"LN(0)+SQRT(-1)", LogarithmError}, TErrorCase{"SQRT(-1)+LN(0)", SquareRootError},
-                    TErrorCase{"SQRT(LN(0))", LogarithmError}));
+INSTANTIATE_TEST_SUITE_P(Order, EvaluateErrorTest,
+                         testing::Values(TErrorCase{"1/0+LN(0)", LogarithmError},
+                                         TErrorCase{"(1/0)+LN(0)", DivisionError},
+                                         TErrorCase{"LN(0)+SQRT(-1)", LogarithmError},
+                                         TErrorCase{"SQRT(-1)+LN(0)", SquareRootError},
+                                         TErrorCase{"SQRT(LN(0))", LogarithmError}));
 
 // Formulas the reduction cannot finish, and groups whose rules would reach past the text.
-INSTANTIATE_TEST_SUITE_P(
-    Malformed, EvaluateErrorTest,
-    testing::Values(TErrorCase{"(R", MalformedError}, TErrorCase{"R)", MalformedError},
-                    TErrorCase{"2^-1", MalformedError}, TErrorCase{"2*-3", MalformedError},
-                    TErrorCase{"R S", MalformedError}, TErrorCase{"SINCOSR", MalformedError},
-                    TErrorCase{"1.5E3", MalformedError}, TErrorCase{"SIN()", MalformedError},
-                    TErrorCase{"()+1", MalformedError}, TErrorCase{"R--S", MalformedError},
-                    TErrorCase{"F", MalformedError},
-                    TErrorCase{"P", MalformedError}, TErrorCase{")(", MalformedError}));
+INSTANTIATE_TEST_SUITE_P(Malformed, EvaluateErrorTest,
+                         testing::Values(TErrorCase{"(R", MalformedError}, TErrorCase{"R)", MalformedError},
+                                         TErrorCase{"2^-1", MalformedError}, TErrorCase{"2*-3", MalformedError},
+                                         TErrorCase{"R S", MalformedError}, TErrorCase{"SINCOSR", MalformedError},
+                                         TErrorCase{"1.5E3", MalformedError}, TErrorCase{"SIN()", MalformedError},
+                                         TErrorCase{"()+1", MalformedError}, TErrorCase{"R--S", MalformedError},
+                                         TErrorCase{"F", MalformedError}, TErrorCase{"P", MalformedError},
+                                         TErrorCase{")(", MalformedError}));
 
 // The status line and Help > Formulas show these meanings: every text the engine
 // gives has one of its own, not empty, and no other text has one.
@@ -485,16 +482,11 @@ TEST(Evaluate, FaultsTravelToTheCaller)
         const char* Formula;
         FaultKind Fault;
     } cases[] = {
-        {"0^(-1)", FaultKind::DivisionByZero},
-        {"2^10000000000", FaultKind::InvalidOperation},
-        {"EXP(100000)", FaultKind::Overflow},
-        {"10^400", FaultKind::Overflow},
-        {"SQR(10^200)", FaultKind::Overflow},
-        {"10^300*10^300", FaultKind::Overflow},
-        {"10^308+10^308", FaultKind::Overflow},
-        {"10^305/0.000000001", FaultKind::Overflow},
-        {"FA(171)", FaultKind::Overflow},
-        {"FA(3000000000)", FaultKind::InvalidOperation},
+        {"0^(-1)", FaultKind::DivisionByZero},  {"2^10000000000", FaultKind::InvalidOperation},
+        {"EXP(100000)", FaultKind::Overflow},   {"10^400", FaultKind::Overflow},
+        {"SQR(10^200)", FaultKind::Overflow},   {"10^300*10^300", FaultKind::Overflow},
+        {"10^308+10^308", FaultKind::Overflow}, {"10^305/0.000000001", FaultKind::Overflow},
+        {"FA(171)", FaultKind::Overflow},       {"FA(3000000000)", FaultKind::InvalidOperation},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Formula);
@@ -585,8 +577,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TFunctionCase{"Sine", 200, 0.5, Stored(sinl(0.5L)), ""},
         TFunctionCase{"Cosine", 201, 0.5, Stored(cosl(0.5L)), ""},
-        TFunctionCase{"Exponential", 202, 1, Stored(expl(1.0L)), ""},
-        TFunctionCase{"LogarithmOfOne", 203, 1, 0, ""},
+        TFunctionCase{"Exponential", 202, 1, Stored(expl(1.0L)), ""}, TFunctionCase{"LogarithmOfOne", 203, 1, 0, ""},
         TFunctionCase{"LogarithmJustAboveThreshold", 203, 1.0000000000000002e-10,
                       Stored(logl(static_cast<long double>(1.0000000000000002e-10))), ""},
         TFunctionCase{"LogarithmAtThreshold", 203, 1e-10, 0, LogarithmError},
@@ -595,13 +586,12 @@ INSTANTIATE_TEST_SUITE_P(
         TFunctionCase{"ArcTangent", 204, 1, Stored(atanl(1.0L)), ""},
         TFunctionCase{"Tangent", 205, 0.5, Stored(sinl(0.5L) / cosl(0.5L)), ""},
         TFunctionCase{"TangentNearHalfPiIsLarge", 205, nearHalfPi,
-                      Stored(sinl(static_cast<long double>(nearHalfPi)) / cosl(static_cast<long double>(nearHalfPi))), ""},
-        TFunctionCase{"Square", 206, 3, 9, ""},
-        TFunctionCase{"SquareRootOfZero", 207, 0, 0, ""},
+                      Stored(sinl(static_cast<long double>(nearHalfPi)) / cosl(static_cast<long double>(nearHalfPi))),
+                      ""},
+        TFunctionCase{"Square", 206, 3, 9, ""}, TFunctionCase{"SquareRootOfZero", 207, 0, 0, ""},
         TFunctionCase{"SquareRoot", 207, 2, Stored(sqrtl(2.0L)), ""},
         TFunctionCase{"SquareRootOfNegative", 207, -0.0001, 0, SquareRootError},
-        TFunctionCase{"Absolute", 208, -2.5, 2.5, ""},
-        TFunctionCase{"ArcSineOfOne", 209, 1, 1.5707963267948966, ""},
+        TFunctionCase{"Absolute", 208, -2.5, 2.5, ""}, TFunctionCase{"ArcSineOfOne", 209, 1, 1.5707963267948966, ""},
         TFunctionCase{"ArcSineOfMinusOne", 209, -1, -1.5707963267948966, ""},
         TFunctionCase{"ArcSine", 209, 0.5, Stored(ArcSineInside(0.5)), ""},
         TFunctionCase{"ArcSineBeyondOne", 209, 1.0000001, 0, ArcSineError},
@@ -610,8 +600,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFunctionCase{"ArcCosineRoundsTheArcTangentFirst", 210, 0.3,
                       Stored(HalfPiExtended - Stored(ArcSineInside(0.3))), ""},
         TFunctionCase{"ArcCosineBeyondMinusOne", 210, -1.0000001, 0, ArcCosineError},
-        TFunctionCase{"FactorialOfFive", 211, 5, 120, ""},
-        TFunctionCase{"FactorialOfOne", 211, 1, 1, ""},
+        TFunctionCase{"FactorialOfFive", 211, 5, 120, ""}, TFunctionCase{"FactorialOfOne", 211, 1, 1, ""},
         TFunctionCase{"FactorialOfTwelve", 211, 12, 479001600, ""},
         TFunctionCase{"FactorialOfThirteen", 211, 13, 6227020800, ""},
         TFunctionCase{"FactorialOfZero", 211, 0, 0, FactorialError},
@@ -675,7 +664,8 @@ double SteppedPower(double base, int steps, bool divide)
 {
     double result = 1;
     for (int i = 0; i < steps; ++i)
-        result = divide ? Stored(static_cast<long double>(result) / base) : Stored(static_cast<long double>(result) * base);
+        result =
+            divide ? Stored(static_cast<long double>(result) / base) : Stored(static_cast<long double>(result) * base);
     return result;
 }
 

@@ -66,9 +66,24 @@ const double kInfinity = std::numeric_limits<double>::infinity();
 // and infinities after ordinary values at the same other parameter, repeats, and the
 // extremes of the double range.
 const std::vector<TPoint> kPoints = {
-    {0.5, 2},        {-3.14, 6.28},   {0.5, 2},          {kNaN, 2},      {0.5, 2},           {0, 0},
-    {1, 1},          {-1, -1},        {1e-12, 1e-13},    {1e300, -1e300}, {kInfinity, 2},    {-kInfinity, kNaN},
-    {kSignalingNaN, 2}, {4.9e-324, -0.0}, {2147483648.0, 3}, {0.5, 2},    {170, 171},         {1.0000001, 0.999},
+    {0.5, 2},
+    {-3.14, 6.28},
+    {0.5, 2},
+    {kNaN, 2},
+    {0.5, 2},
+    {0, 0},
+    {1, 1},
+    {-1, -1},
+    {1e-12, 1e-13},
+    {1e300, -1e300},
+    {kInfinity, 2},
+    {-kInfinity, kNaN},
+    {kSignalingNaN, 2},
+    {4.9e-324, -0.0},
+    {2147483648.0, 3},
+    {0.5, 2},
+    {170, 171},
+    {1.0000001, 0.999},
 };
 
 // Formulas that reach each path where the order of errors and faults, or the memo, could
@@ -77,21 +92,54 @@ TEST(PreparedFormula, MatchesTheLiteralEngineOnChosenFormulas)
 {
     const char* formulas[] = {
         // the default surface
-        "sin(r)*(4+2*cos(s))", "cos(r)*(4+2*cos(s))", "2*sin(s)",
+        "sin(r)*(4+2*cos(s))",
+        "cos(r)*(4+2*cos(s))",
+        "2*sin(s)",
         // a NaN base raises invalid operation in Power without a test: never remembered
-        "R^0.5+1", "R^0.5", "(R^0.5)+SIN(S)", "S^R^0.5", "(1+R/1000000)^99999",
+        "R^0.5+1",
+        "R^0.5",
+        "(R^0.5)+SIN(S)",
+        "S^R^0.5",
+        "(1+R/1000000)^99999",
         // errors against faults, in reduction order
-        "1/0+LN(0)", "(1/0)+LN(0)", "LN(R)+EXP(S*1000)", "EXP(S*1000)+LN(R)", "FA(R)+SQRT(S)", "1/(R-R)",
-        "TAN(R)", "ARCSIN(S)+ARCCOS(R)", "0^(-1)", "R^S^1000", "FA(S*100)",
+        "1/0+LN(0)",
+        "(1/0)+LN(0)",
+        "LN(R)+EXP(S*1000)",
+        "EXP(S*1000)+LN(R)",
+        "FA(R)+SQRT(S)",
+        "1/(R-R)",
+        "TAN(R)",
+        "ARCSIN(S)+ARCCOS(R)",
+        "0^(-1)",
+        "R^S^1000",
+        "FA(S*100)",
         // a literal that faults, and one too long for the table
-        "R+1" "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+        "R+1"
+        "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
         "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
         "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
         "000000000000000000000",
-        "LN(0)+1.5.2", 
+        "LN(0)+1.5.2",
         // blank and stale entries, operators only, structural errors
-        "", "B", "2*B", "S*R", "S-R", "-", "+", "^2^", "+r+", "-R", "(R", "R)", "2^-1", "()+1", ")(", "SIN()",
-        "R--S", "F", "P",
+        "",
+        "B",
+        "2*B",
+        "S*R",
+        "S-R",
+        "-",
+        "+",
+        "^2^",
+        "+r+",
+        "-R",
+        "(R",
+        "R)",
+        "2^-1",
+        "()+1",
+        ")(",
+        "SIN()",
+        "R--S",
+        "F",
+        "P",
     };
     for (const char* formula : formulas)
         EXPECT_EQ(Mismatches(formula, kPoints), 0);

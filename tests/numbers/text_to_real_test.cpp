@@ -56,34 +56,22 @@ struct ReadingCase {
 
 class TextToRealReads : public testing::TestWithParam<ReadingCase> {};
 
-TEST_P(TextToRealReads, TheValueByItsRules)
-{
-    ExpectSameExtended(Read(GetParam().text), GetParam().expected);
-}
+TEST_P(TextToRealReads, TheValueByItsRules) { ExpectSameExtended(Read(GetParam().text), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     WellFormed, TextToRealReads,
-    testing::Values(ReadingCase{"Integer", "40", 40.0L},
-                    ReadingCase{"NegativeFraction", "-3.14", -3.14L},
-                    ReadingCase{"Fraction", "3.14", 3.14L},
-                    ReadingCase{"DoubledFraction", "6.28", 6.28L},
-                    ReadingCase{"Exponent", "2.5e1", 25.0L},
-                    ReadingCase{"CapitalExponent", "2.5E1", 25.0L},
-                    ReadingCase{"SignedExponent", "1e+3", 1000.0L},
-                    ReadingCase{"NegativeExponent", "1e-3", 1e-3L},
-                    ReadingCase{"PlusSign", "+7", 7.0L},
-                    ReadingCase{"LeadingBlanks", "   -12", -12.0L},
-                    ReadingCase{"TrailingPoint", "5.", 5.0L},
-                    ReadingCase{"LeadingPoint", ".5", 0.5L},
-                    ReadingCase{"LonePoint", ".", 0.0L},
-                    ReadingCase{"NegativeZero", "-0", -0.0L},
+    testing::Values(ReadingCase{"Integer", "40", 40.0L}, ReadingCase{"NegativeFraction", "-3.14", -3.14L},
+                    ReadingCase{"Fraction", "3.14", 3.14L}, ReadingCase{"DoubledFraction", "6.28", 6.28L},
+                    ReadingCase{"Exponent", "2.5e1", 25.0L}, ReadingCase{"CapitalExponent", "2.5E1", 25.0L},
+                    ReadingCase{"SignedExponent", "1e+3", 1000.0L}, ReadingCase{"NegativeExponent", "1e-3", 1e-3L},
+                    ReadingCase{"PlusSign", "+7", 7.0L}, ReadingCase{"LeadingBlanks", "   -12", -12.0L},
+                    ReadingCase{"TrailingPoint", "5.", 5.0L}, ReadingCase{"LeadingPoint", ".5", 0.5L},
+                    ReadingCase{"LonePoint", ".", 0.0L}, ReadingCase{"NegativeZero", "-0", -0.0L},
                     ReadingCase{"ExponentWithoutMantissa", "e5", 0.0L},
                     ReadingCase{"LeadingZerosAreNotSignificant", "000000000000000000000000000000.25", 0.25L},
                     // A 19-digit mantissa with an exact power applied once.
-                    ReadingCase{"NineteenDigitsOverTenToThe27", "1234567890123456789e-27",
-                                1234567890123456789e-27L},
-                    ReadingCase{"NineteenDigitsTimesTenToThe27", "9876543210987654321e27",
-                                9876543210987654321e27L},
+                    ReadingCase{"NineteenDigitsOverTenToThe27", "1234567890123456789e-27", 1234567890123456789e-27L},
+                    ReadingCase{"NineteenDigitsTimesTenToThe27", "9876543210987654321e27", 9876543210987654321e27L},
                     ReadingCase{"TwentyDigitsKeptWhole", "18446744073709551609", 18446744073709551609.0L},
                     ReadingCase{"PowerMovedIntoTheMantissa", "1e30", 1e30L},
                     ReadingCase{"FortyDigitPowerOfTen", "10000000000000000000000000000000000000000", 1e40L}),
@@ -91,22 +79,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Malformed, TextToRealReads,
-    testing::Values(ReadingCase{"Comma", "3,14", 3.0L},
-                    ReadingCase{"CommaDropsTheSign", "-3,14", 3.0L},
+    testing::Values(ReadingCase{"Comma", "3,14", 3.0L}, ReadingCase{"CommaDropsTheSign", "-3,14", 3.0L},
                     ReadingCase{"TrailingBlankJoinsTheDigits", "3.14 ", 314.0L},
-                    ReadingCase{"SignedTrailingBlank", " -3.14 ", 314.0L},
-                    ReadingCase{"ExponentIgnored", "1e3x", 1.0L},
+                    ReadingCase{"SignedTrailingBlank", " -3.14 ", 314.0L}, ReadingCase{"ExponentIgnored", "1e3x", 1.0L},
                     ReadingCase{"ExponentMarkWithoutDigits", "1.5e", 15.0L},
                     ReadingCase{"ExponentSignWithoutDigits", "1.5e-", 15.0L},
-                    ReadingCase{"SecondPoint", "12.3.4", 123.0L},
-                    ReadingCase{"Empty", "", 0.0L},
-                    ReadingCase{"Letters", "abc", 0.0L},
-                    ReadingCase{"LoneMinus", "-", 0.0L},
-                    ReadingCase{"LonePlus", "+", 0.0L},
-                    ReadingCase{"BlanksOnly", "   ", 0.0L},
+                    ReadingCase{"SecondPoint", "12.3.4", 123.0L}, ReadingCase{"Empty", "", 0.0L},
+                    ReadingCase{"Letters", "abc", 0.0L}, ReadingCase{"LoneMinus", "-", 0.0L},
+                    ReadingCase{"LonePlus", "+", 0.0L}, ReadingCase{"BlanksOnly", "   ", 0.0L},
                     ReadingCase{"OnlySpacesAreSkipped", "\t5", 0.0L},
-                    ReadingCase{"BlankBetweenSignAndDigits", "- 5", 0.0L},
-                    ReadingCase{"DoubleSign", "--5", 0.0L},
+                    ReadingCase{"BlankBetweenSignAndDigits", "- 5", 0.0L}, ReadingCase{"DoubleSign", "--5", 0.0L},
                     ReadingCase{"ManyDigitsAsOneInteger", "10000000000000000000000.0,5", 1e23L}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -346,35 +328,27 @@ TEST_P(FixedTwoDecimals, Text) { EXPECT_EQ(FormatFixed2(GetParam().value), GetPa
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FixedTwoDecimals,
-    testing::Values(FixedCase{"Ten", 10.0, "10.00"},
-                    FixedCase{"Fifteen", 15.0, "15.00"},
-                    FixedCase{"NegativeHalf", -7.5, "-7.50"},
-                    FixedCase{"Quarter", 0.25, "0.25"},
-                    FixedCase{"Zero", 0.0, "0.00"},
-                    FixedCase{"NegativeZero", -0.0, "0.00"},
-                    FixedCase{"NegativeRoundingToZero", -0.004, "0.00"},
-                    FixedCase{"TinyNegative", -1e-300, "0.00"},
-                    // Exact halves go away from zero, not to even.
-                    FixedCase{"ExactHalfAwayFromZero", 0.125, "0.13"},
-                    FixedCase{"ExactHalfOverAnEvenDigit", 0.625, "0.63"},
-                    FixedCase{"NegativeExactHalf", -0.125, "-0.13"},
-                    // The double's exact value decides, not its shortest decimal.
-                    FixedCase{"StoredJustBelowTheHalf", 1.005, "1.00"},
-                    FixedCase{"StoredJustBelowTheHalfAgain", 2.675, "2.67"},
-                    FixedCase{"StoredJustAboveTheHalf", 0.005, "0.01"},
-                    FixedCase{"CarryIntoTheUnits", 99.995, "100.00"},
-                    FixedCase{"LastHalfCentBelowWholeNumbers", 4503599627370495.5, "4503599627370495.50"},
-                    FixedCase{"FirstWholeNumberOnly", 4503599627370496.0, "4503599627370496.00"},
-                    FixedCase{"LargeNegativeWhole", -1e20, "-100000000000000000000.00"},
-                    FixedCase{"ExactDigitsOfALargeDouble", 1e35, "99999999999999996863366107917975552.00"},
-                    FixedCase{"LargestInFixedForm", 999999999999999894846684784341549056.0,
-                              "999999999999999894846684784341549056.00"},
-                    FixedCase{"ExponentFormFrom1e36", 1e36, "1.00E+36"},
-                    FixedCase{"NegativeExponentForm", -2.5e300, "-2.50E+300"},
-                    FixedCase{"LargestDouble", 1.7976931348623157e308, "1.80E+308"},
-                    FixedCase{"Infinity", std::numeric_limits<double>::infinity(), " INF"},
-                    FixedCase{"NegativeInfinity", -std::numeric_limits<double>::infinity(), "-INF"},
-                    FixedCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), " NAN"}),
+    testing::Values(
+        FixedCase{"Ten", 10.0, "10.00"}, FixedCase{"Fifteen", 15.0, "15.00"}, FixedCase{"NegativeHalf", -7.5, "-7.50"},
+        FixedCase{"Quarter", 0.25, "0.25"}, FixedCase{"Zero", 0.0, "0.00"}, FixedCase{"NegativeZero", -0.0, "0.00"},
+        FixedCase{"NegativeRoundingToZero", -0.004, "0.00"}, FixedCase{"TinyNegative", -1e-300, "0.00"},
+        // Exact halves go away from zero, not to even.
+        FixedCase{"ExactHalfAwayFromZero", 0.125, "0.13"}, FixedCase{"ExactHalfOverAnEvenDigit", 0.625, "0.63"},
+        FixedCase{"NegativeExactHalf", -0.125, "-0.13"},
+        // The double's exact value decides, not its shortest decimal.
+        FixedCase{"StoredJustBelowTheHalf", 1.005, "1.00"}, FixedCase{"StoredJustBelowTheHalfAgain", 2.675, "2.67"},
+        FixedCase{"StoredJustAboveTheHalf", 0.005, "0.01"}, FixedCase{"CarryIntoTheUnits", 99.995, "100.00"},
+        FixedCase{"LastHalfCentBelowWholeNumbers", 4503599627370495.5, "4503599627370495.50"},
+        FixedCase{"FirstWholeNumberOnly", 4503599627370496.0, "4503599627370496.00"},
+        FixedCase{"LargeNegativeWhole", -1e20, "-100000000000000000000.00"},
+        FixedCase{"ExactDigitsOfALargeDouble", 1e35, "99999999999999996863366107917975552.00"},
+        FixedCase{"LargestInFixedForm", 999999999999999894846684784341549056.0,
+                  "999999999999999894846684784341549056.00"},
+        FixedCase{"ExponentFormFrom1e36", 1e36, "1.00E+36"}, FixedCase{"NegativeExponentForm", -2.5e300, "-2.50E+300"},
+        FixedCase{"LargestDouble", 1.7976931348623157e308, "1.80E+308"},
+        FixedCase{"Infinity", std::numeric_limits<double>::infinity(), " INF"},
+        FixedCase{"NegativeInfinity", -std::numeric_limits<double>::infinity(), "-INF"},
+        FixedCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), " NAN"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
@@ -389,13 +363,12 @@ TEST(IsWholeNumberText, TellsTheTextsReadWholeFromThoseReadInPart)
         bool Whole;
     };
     const Case cases[] = {
-        {"40", true},       {"-3.14", true},   {"2.5e1", true},    {"2.5E1", true},   {"1e+3", true},
-        {"1e-3", true},     {"+7", true},      {"   -12", true},   {"5.", true},      {".5", true},
-        {"-0", true},       {"000.25", true},  {"1e5120", true},
-        {".", false},       {"e5", false},     {"3,14", false},    {"3.14 ", false},  {" -3.14 ", false},
-        {"4O", false},      {"1e3x", false},   {"1.5e", false},    {"1.5e-", false},  {"12.3.4", false},
-        {"", false},        {"abc", false},    {"-", false},       {"+", false},      {"   ", false},
-        {"\t5", false},     {"- 5", false},    {"--5", false},     {"5\n", false},
+        {"40", true},     {"-3.14", true},  {"2.5e1", true}, {"2.5E1", true},  {"1e+3", true},    {"1e-3", true},
+        {"+7", true},     {"   -12", true}, {"5.", true},    {".5", true},     {"-0", true},      {"000.25", true},
+        {"1e5120", true}, {".", false},     {"e5", false},   {"3,14", false},  {"3.14 ", false},  {" -3.14 ", false},
+        {"4O", false},    {"1e3x", false},  {"1.5e", false}, {"1.5e-", false}, {"12.3.4", false}, {"", false},
+        {"abc", false},   {"-", false},     {"+", false},    {"   ", false},   {"\t5", false},    {"- 5", false},
+        {"--5", false},   {"5\n", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Text));

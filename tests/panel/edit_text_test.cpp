@@ -21,10 +21,22 @@ struct TypedCase {
 
 const TypedCase kTypedCases[] = {
     {"ASCII", "sin(r)*2", "sin(r)*2", "sin(r)*2"},
-    {"Latin-1 letter", "r\u00b72", "r\u00b72", "r\xb7" "2"},
+    {"Latin-1 letter", "r\u00b72", "r\u00b72",
+     "r\xb7"
+     "2"},
     {"beyond Latin-1", "3\u04142", "3\u04142", "3?2"},
-    {"beyond U+FFFF: two UTF-16 units", "4\U0001F600" "0", "4\U0001F600" "0", "4??0"},
-    {"stray continuation byte", "6\x80" "28", "6\uFFFD" "28", "6?28"},
+    {"beyond U+FFFF: two UTF-16 units",
+     "4\U0001F600"
+     "0",
+     "4\U0001F600"
+     "0",
+     "4??0"},
+    {"stray continuation byte",
+     "6\x80"
+     "28",
+     "6\uFFFD"
+     "28",
+     "6?28"},
     {"truncated sequence", "1\xE2\x82", "1\uFFFD\uFFFD", "1??"},
     {"overlong slash", "\xC0\xAF", "\uFFFD\uFFFD", "??"},
     {"encoded surrogate", "\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD", "???"},
@@ -61,11 +73,23 @@ struct SpinCase {
 TEST(SpinValue, WholeTextAsADecimalIntegerElseTheMinimum)
 {
     const SpinCase cases[] = {
-        {"30", 30},         {"+45", 45},         {"-5", -5},          {"120", 120},
-        {"007", 7},         {"", 0},             {"-", 0},            {"+", 0},
-        {"+-5", 0},         {"2.5", 0},          {" 5", 0},           {"5 ", 0},
-        {"2147483647", 2147483647},              {"2147483648", 0},   {"-2147483648", -2147483647 - 1},
-        {"\u0665", 0},      {"abc", 0},
+        {"30", 30},
+        {"+45", 45},
+        {"-5", -5},
+        {"120", 120},
+        {"007", 7},
+        {"", 0},
+        {"-", 0},
+        {"+", 0},
+        {"+-5", 0},
+        {"2.5", 0},
+        {" 5", 0},
+        {"5 ", 0},
+        {"2147483647", 2147483647},
+        {"2147483648", 0},
+        {"-2147483648", -2147483647 - 1},
+        {"\u0665", 0},
+        {"abc", 0},
     };
     for (const SpinCase& c : cases) {
         SCOPED_TRACE(c.Text);

@@ -59,7 +59,9 @@ TEST_F(PanelReadingTest, TextsReadByThePanelsRules)
     EXPECT_EQ(reading.Alfa, 0.05);
     EXPECT_EQ(reading.Beta, 89.95);
     EXPECT_EQ(view.CenterDist, 1e39);
-    EXPECT_EQ(reading.FormulaX, "r\xb7" "2");
+    EXPECT_EQ(reading.FormulaX,
+              "r\xb7"
+              "2");
 }
 
 // A fault ends the reading where it happens: earlier destinations hold their new
@@ -106,12 +108,8 @@ TEST_F(PanelReadingTest, SetY2KeepsTheWindowsProportions)
         const char* Y2;
     };
     const Case cases[] = {
-        {"-10", "-10", 600, 600, "10.00"},
-        {"-10", "-5", 600, 600, "15.00"},
-        {"-10", "-10", 300, 600, "0.00"},
-        {"-10", "-10", 0, 600, "-10.00"},
-        {"-9", "-10", 600, 600, "9.00"},
-        {"-10", "-10.123", 600, 600, "9.88"},
+        {"-10", "-10", 600, 600, "10.00"}, {"-10", "-5", 600, 600, "15.00"}, {"-10", "-10", 300, 600, "0.00"},
+        {"-10", "-10", 0, 600, "-10.00"},  {"-9", "-10", 600, 600, "9.00"},  {"-10", "-10.123", 600, 600, "9.88"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.X1) + " " + c.Y1 + " " + std::to_string(c.Height));

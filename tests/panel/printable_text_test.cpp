@@ -24,7 +24,10 @@ const Case kCases[] = {
     {"C1 control (CSI)", "a\u009b2J", "a\\u009B2J"},
     {"right-to-left override", "abc\u202edef", "abc\\u202Edef"},
     {"isolates", "\u2066x\u2069", "\\u2066x\\u2069"},
-    {"a byte that is no UTF-8", "a\xff" "b", "a\\xFFb"},
+    {"a byte that is no UTF-8",
+     "a\xff"
+     "b",
+     "a\\xFFb"},
     {"a sequence cut short", "a\xe2\x82", "a\\xE2\\x82"},
     {"an overlong slash", "\xc0\xaf", "\\xC0\\xAF"},
 };

@@ -18,11 +18,14 @@ TEST(RenderStatusTextTest, ExplainedFormulaErrors)
         std::string explained;
     };
     const Case cases[] = {
-        {"Děleni nulou", "y(r,s): Děleni nulou at r = 1.5, s = -2", "y(r,s): Děleni nulou (division by zero) at r = 1.5, s = -2"},
+        {"Děleni nulou", "y(r,s): Děleni nulou at r = 1.5, s = -2",
+         "y(r,s): Děleni nulou (division by zero) at r = 1.5, s = -2"},
         {"Nepřípustný argument arccos", "y(r,s): Nepřípustný argument arccos at r = 1.5, s = -2",
          "y(r,s): Nepřípustný argument arccos (arccosine argument outside -1..1) at r = 1.5, s = -2"},
-        {"Chybný zápis vzorce", "y(r,s): Chybný zápis vzorce at r = 1.5, s = -2", "y(r,s): Chybný zápis vzorce (malformed formula)"},
-        {"Příliš dlouhý vzorec", "y(r,s): Příliš dlouhý vzorec at r = 1.5, s = -2", "y(r,s): Příliš dlouhý vzorec (formula too long)"},
+        {"Chybný zápis vzorce", "y(r,s): Chybný zápis vzorce at r = 1.5, s = -2",
+         "y(r,s): Chybný zápis vzorce (malformed formula)"},
+        {"Příliš dlouhý vzorec", "y(r,s): Příliš dlouhý vzorec at r = 1.5, s = -2",
+         "y(r,s): Příliš dlouhý vzorec (formula too long)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.errorText);
@@ -31,7 +34,8 @@ TEST(RenderStatusTextTest, ExplainedFormulaErrors)
         EXPECT_EQ(RenderStatusText(report), c.engineText);
         EXPECT_EQ(RenderStatusText(report, TStatusStyle::Explained), c.explained);
         report.BufferFull = true;
-        EXPECT_EQ(RenderStatusText(report, TStatusStyle::Explained).substr(0, c.explained.size() + 1), c.explained + "\n");
+        EXPECT_EQ(RenderStatusText(report, TStatusStyle::Explained).substr(0, c.explained.size() + 1),
+                  c.explained + "\n");
     }
 }
 

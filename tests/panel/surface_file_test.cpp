@@ -85,7 +85,10 @@ const ErrorCase kErrorCases[] = {
     {"a NUL byte", std::string("x = r\ny = s\0\n", 13), "bad.orvane:2: a NUL byte (a surface file is text)"},
     {"a NUL byte in a comment", std::string("# \0\nx = r\n", 11), "bad.orvane:1: a NUL byte (a surface file is text)"},
     {"a byte that is no UTF-8", "x = r\xff\n", "bad.orvane:1: invalid UTF-8 (a surface file is UTF-8 text)"},
-    {"Latin-1 is no UTF-8", "# Mo\xe9" "bius\nx = r\n", "bad.orvane:1: invalid UTF-8 (a surface file is UTF-8 text)"},
+    {"Latin-1 is no UTF-8",
+     "# Mo\xe9"
+     "bius\nx = r\n",
+     "bad.orvane:1: invalid UTF-8 (a surface file is UTF-8 text)"},
     {"an overlong form", "x = \xc0\xaf\n", "bad.orvane:1: invalid UTF-8 (a surface file is UTF-8 text)"},
     {"a surrogate", "x = \xed\xa0\x80\n", "bad.orvane:1: invalid UTF-8 (a surface file is UTF-8 text)"},
     {"a sequence cut short at the end", "x = r\xe2\x82", "bad.orvane:1: invalid UTF-8 (a surface file is UTF-8 text)"},
@@ -157,14 +160,16 @@ TEST(SurfaceFile, ReadingAFileNamesItAndTheReasonWhenItCannot)
     EXPECT_EQ(ReadSurfaceFile(folder.string()).Error, folder.string() + ": cannot be read: Is a directory");
     const std::filesystem::path loop = folder / "loop.orvane";
     std::filesystem::create_symlink(loop, loop);
-    EXPECT_EQ(ReadSurfaceFile(loop.string()).Error, loop.string() + ": cannot be read: Too many levels of symbolic links");
+    EXPECT_EQ(ReadSurfaceFile(loop.string()).Error,
+              loop.string() + ": cannot be read: Too many levels of symbolic links");
     const std::filesystem::path link = folder / "link.orvane";
     std::filesystem::create_symlink("good.orvane", link);
     EXPECT_EQ(ReadSurfaceFile(link.string()).Name, "Good");
     EXPECT_EQ(ReadSurfaceFile("/dev/zero").Error, "/dev/zero: cannot be read: not a regular file (a character device)");
     const std::string fifo = (folder / "fifo.orvane").string();
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(ReadSurfaceFile(fifo).Error, fifo + ": cannot be read: not a regular file (a FIFO)");  // no writer: no wait
+    EXPECT_EQ(ReadSurfaceFile(fifo).Error,
+              fifo + ": cannot be read: not a regular file (a FIFO)");  // no writer: no wait
 
     // At most kSurfaceFileMaxBytes: a file of exactly that many reads, one byte more does not.
     const std::string big = (folder / "big.orvane").string();

@@ -106,10 +106,14 @@ private slots:
         QVERIFY(control->Width() >= bounds.width());
         QCOMPARE(control->Height(), bounds.height());
         QString shown;
-        if (auto* edit = dynamic_cast<TEdit*>(control)) shown = QString::fromStdString(edit->Text());
-        if (auto* label = dynamic_cast<TStaticText*>(control)) shown = QString::fromStdString(label->Caption());
-        if (auto* button = dynamic_cast<TButton*>(control)) shown = QString::fromStdString(button->Caption());
-        if (auto* spin = dynamic_cast<TSpinEdit*>(control)) shown = QString::fromStdString(spin->Text());
+        if (auto* edit = dynamic_cast<TEdit*>(control))
+            shown = QString::fromStdString(edit->Text());
+        if (auto* label = dynamic_cast<TStaticText*>(control))
+            shown = QString::fromStdString(label->Caption());
+        if (auto* button = dynamic_cast<TButton*>(control))
+            shown = QString::fromStdString(button->Caption());
+        if (auto* spin = dynamic_cast<TSpinEdit*>(control))
+            shown = QString::fromStdString(spin->Text());
         QCOMPARE(shown, text);
     }
 
@@ -121,15 +125,24 @@ private slots:
         QTest::addColumn<QString>("name");
         TControl_Panel* p = Control_Panel;
         const std::pair<TControl*, const char*> rows[] = {
-            {p->SpinEditAlfa, "Horizont. angle"},  {p->SpinEditBeta, "Vertical angle"},
-            {p->EditAlfaLight, "Light (horizontal)"}, {p->EditBetaLight, "Light (vertical)"},
-            {p->EditD, "Center Dist"},              {p->EditRovX, "x(r,s)="},
-            {p->EditRovY, "y(r,s)="},               {p->EditRovZ, "z(r,s)="},
-            {p->EditX1, "x = (left)"},              {p->EditX2, "x = (right)"},
-            {p->EditY1, "y = (bottom)"},            {p->EditY2, "y = (top)"},
-            {p->EditR1, "r= (lower limit)"},        {p->EditR2, "r= (upper limit)"},
-            {p->EditS1, "s= (lower limit)"},        {p->EditS2, "s= (upper limit)"},
-            {p->Start_Button, "Start"},             {p->Exit_Button, "Exit"},
+            {p->SpinEditAlfa, "Horizont. angle"},
+            {p->SpinEditBeta, "Vertical angle"},
+            {p->EditAlfaLight, "Light (horizontal)"},
+            {p->EditBetaLight, "Light (vertical)"},
+            {p->EditD, "Center Dist"},
+            {p->EditRovX, "x(r,s)="},
+            {p->EditRovY, "y(r,s)="},
+            {p->EditRovZ, "z(r,s)="},
+            {p->EditX1, "x = (left)"},
+            {p->EditX2, "x = (right)"},
+            {p->EditY1, "y = (bottom)"},
+            {p->EditY2, "y = (top)"},
+            {p->EditR1, "r= (lower limit)"},
+            {p->EditR2, "r= (upper limit)"},
+            {p->EditS1, "s= (lower limit)"},
+            {p->EditS2, "s= (upper limit)"},
+            {p->Start_Button, "Start"},
+            {p->Exit_Button, "Exit"},
         };
         for (const auto& [control, name] : rows)
             QTest::newRow(name) << control << QString(name);
@@ -149,11 +162,10 @@ private slots:
     void tabVisitsTheInputsInPanelOrder()
     {
         TControl_Panel* p = Control_Panel;
-        const std::vector<TControl*> expected{p->EditX1, p->EditX2, p->EditY1, p->Exit_Button,
-                                              p->EditR1, p->EditR2, p->EditS1, p->EditS2,
-                                              p->EditRovX, p->EditRovY, p->EditRovZ, p->EditD,
-                                              p->EditAlfaLight, p->EditBetaLight, p->SpinEditAlfa,
-                                              p->SpinEditBeta, p->Start_Button};
+        const std::vector<TControl*> expected{
+            p->EditX1,        p->EditX2,        p->EditY1,       p->Exit_Button,  p->EditR1,      p->EditR2,
+            p->EditS1,        p->EditS2,        p->EditRovX,     p->EditRovY,     p->EditRovZ,    p->EditD,
+            p->EditAlfaLight, p->EditBetaLight, p->SpinEditAlfa, p->SpinEditBeta, p->Start_Button};
         QVERIFY(!p->EditY2->Enabled());
         p->Start_Button->Handle()->setFocus(Qt::TabFocusReason);
         for (TControl* control : expected) {
@@ -291,8 +303,8 @@ private slots:
         TBitmap frame;
         TView3D scene(frame);
         SetDefaultView(scene);
-        const double TView3D::*fields[] = {&TView3D::X1, &TView3D::X2, &TView3D::Y1, &TView3D::Y2,
-                                           &TView3D::R1, &TView3D::R2, &TView3D::S1, &TView3D::S2,
+        const double TView3D::*fields[] = {&TView3D::X1,        &TView3D::X2,        &TView3D::Y1,        &TView3D::Y2,
+                                           &TView3D::R1,        &TView3D::R2,        &TView3D::S1,        &TView3D::S2,
                                            &TView3D::AlfaLight, &TView3D::BetaLight, &TView3D::CenterDist};
         for (const auto field : fields)
             QCOMPARE(std::bit_cast<std::uint64_t>(scene.*field), std::bit_cast<std::uint64_t>((*Draw3D).*field));

@@ -217,7 +217,8 @@ private slots:
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("x");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("good") << QByteArray("# a sphere\nname = Sphere\nx = cos(r)\nx1 = -5\n") << "cos(r)" << "";
+        QTest::newRow("good") << QByteArray("# a sphere\nname = Sphere\nx = cos(r)\nx1 = -5\n") << "cos(r)"
+                              << "";
         QTest::newRow("unknown key") << QByteArray("x = cos(r)\ncolour = red\n") << "sin(r)*(4+2*cos(s))"
                                      << "surface.orvane:2:";
     }
@@ -280,7 +281,8 @@ private slots:
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<QString>("warning");
         QTest::newRow("empty") << "empty.orvane" << QByteArray() << "empty.orvane: holds no surface";
-        QTest::newRow("comments only") << "notes.orvane" << QByteArray("# x = r\n\n") << "notes.orvane: holds no surface";
+        QTest::newRow("comments only") << "notes.orvane" << QByteArray("# x = r\n\n")
+                                       << "notes.orvane: holds no surface";
         QTest::newRow("stray quote") << "quote.orvane" << QByteArray("x = r\nz = sin(s)\"\n")
                                      << "quote.orvane:2: the value of \"z\" has a stray double quote";
         QTest::newRow("NUL byte") << "nul.orvane" << QByteArray("x = r\0\n", 7) << "nul.orvane:1: a NUL byte";
@@ -315,7 +317,8 @@ private slots:
     // The Examples menu lists the bundled examples by name and opens one as a file.
     void examplesMenuOpensAnExample()
     {
-        const std::vector<TExampleFile> examples = FindExampleFiles(QCoreApplication::applicationFilePath().toStdString());
+        const std::vector<TExampleFile> examples =
+            FindExampleFiles(QCoreApplication::applicationFilePath().toStdString());
         QVERIFY(!examples.empty());
         const TSurfaceFile file = ReadSurfaceFile(examples.front().Path);
         QVERIFY(file.Texts.X);
@@ -378,10 +381,14 @@ private slots:
         QTest::addColumn<TControl*>("edit");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("y2Seen");
-        QTest::newRow("EditY1 derives y2 first") << static_cast<TControl*>(Control_Panel->EditY1) << "-5" << "15.00";
-        QTest::newRow("EditX2 derives y2 first") << static_cast<TControl*>(Control_Panel->EditX2) << "30" << "30.00";
-        QTest::newRow("a formula") << static_cast<TControl*>(Control_Panel->EditRovZ) << "3*sin(s)" << "";
-        QTest::newRow("the distance") << static_cast<TControl*>(Control_Panel->EditD) << "50" << "";
+        QTest::newRow("EditY1 derives y2 first") << static_cast<TControl*>(Control_Panel->EditY1) << "-5"
+                                                 << "15.00";
+        QTest::newRow("EditX2 derives y2 first") << static_cast<TControl*>(Control_Panel->EditX2) << "30"
+                                                 << "30.00";
+        QTest::newRow("a formula") << static_cast<TControl*>(Control_Panel->EditRovZ) << "3*sin(s)"
+                                   << "";
+        QTest::newRow("the distance") << static_cast<TControl*>(Control_Panel->EditD) << "50"
+                                      << "";
     }
 
     void enterInAnEditDraws()
@@ -418,12 +425,22 @@ private slots:
         const TPanelTexts defaults;
         TControl_Panel* p = Control_Panel;
         const std::pair<TControl*, std::string> inputs[] = {
-            {p->EditRovX, defaults.X}, {p->EditRovY, defaults.Y}, {p->EditRovZ, defaults.Z},
-            {p->EditX1, defaults.X1}, {p->EditX2, defaults.X2}, {p->EditY1, defaults.Y1},
-            {p->EditY2, defaults.Y2}, {p->EditR1, defaults.R1}, {p->EditR2, defaults.R2},
-            {p->EditS1, defaults.S1}, {p->EditS2, defaults.S2}, {p->SpinEditAlfa, defaults.Alfa},
-            {p->SpinEditBeta, defaults.Beta}, {p->EditAlfaLight, defaults.LightAlfa},
-            {p->EditBetaLight, defaults.LightBeta}, {p->EditD, defaults.Dist},
+            {p->EditRovX, defaults.X},
+            {p->EditRovY, defaults.Y},
+            {p->EditRovZ, defaults.Z},
+            {p->EditX1, defaults.X1},
+            {p->EditX2, defaults.X2},
+            {p->EditY1, defaults.Y1},
+            {p->EditY2, defaults.Y2},
+            {p->EditR1, defaults.R1},
+            {p->EditR2, defaults.R2},
+            {p->EditS1, defaults.S1},
+            {p->EditS2, defaults.S2},
+            {p->SpinEditAlfa, defaults.Alfa},
+            {p->SpinEditBeta, defaults.Beta},
+            {p->EditAlfaLight, defaults.LightAlfa},
+            {p->EditBetaLight, defaults.LightBeta},
+            {p->EditD, defaults.Dist},
         };
         for (const auto& [control, text] : inputs) {
             const std::string hint = control->Hint();
@@ -454,8 +471,8 @@ private slots:
         Control_Panel->EditX1->SetText(x1.toStdString());
         bool busyAtEveryFrame = true;
         Draw3D->Image->OnRepainted = [&] {
-            busyAtEveryFrame &= QGuiApplication::overrideCursor() &&
-                                QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            busyAtEveryFrame &=
+                QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
         };
         QTest::mouseClick(animate ? Control_Panel->Start_Button->Handle() : Control_Panel->SpinEditAlfa->Handle(),
                           Qt::LeftButton, {},

@@ -49,9 +49,9 @@ class ExportCommandsTest : public QObject {
 private:
     ProgramFixture program_;
     QTemporaryDir folder_;
-    std::string savePath_;                // what the file dialog answers
+    std::string savePath_;                 // what the file dialog answers
     std::optional<std::string> gridText_;  // what the grid box answers
-    std::vector<std::string> filters_;    // what the file dialog offered
+    std::vector<std::string> filters_;     // what the file dialog offered
     std::vector<std::string> warnings_;
     std::optional<TSeamsScope> dialogs_;
 
@@ -123,10 +123,18 @@ private slots:
         QTest::addColumn<QString>("grid");
         QTest::addColumn<QString>("written");
         QTest::addColumn<int>("triangles");
-        QTest::newRow("obj") << "torus.obj" << "" << "torus.obj" << 2 * 1701;
-        QTest::newRow("stl on a grid") << "torus.stl" << " 4 x 3 " << "torus.stl" << 24;
-        QTest::newRow("PLY") << "torus.PLY" << "10X2" << "torus.PLY" << 40;
-        QTest::newRow("no ending") << "torus" << "" << "torus.obj" << 2 * 1701;
+        QTest::newRow("obj") << "torus.obj"
+                             << ""
+                             << "torus.obj" << 2 * 1701;
+        QTest::newRow("stl on a grid") << "torus.stl"
+                                       << " 4 x 3 "
+                                       << "torus.stl" << 24;
+        QTest::newRow("PLY") << "torus.PLY"
+                             << "10X2"
+                             << "torus.PLY" << 40;
+        QTest::newRow("no ending") << "torus"
+                                   << ""
+                                   << "torus.obj" << 2 * 1701;
     }
     void exportMeshWritesTheFormatOfTheEnding()
     {
@@ -146,7 +154,8 @@ private slots:
         const std::string stem = written.section('.', 0, 0).toStdString();
         QCOMPARE(FileBytes(folder_.filePath(written)),
                  MeshFileBytes(made.Sampled.Mesh, *MeshFormatOfName(path), stem, "world units"));
-        QCOMPARE(StatusLine(), "Exported " + std::to_string(triangles) + " triangles to " + written.toStdString() + ".");
+        QCOMPARE(StatusLine(),
+                 "Exported " + std::to_string(triangles) + " triangles to " + written.toStdString() + ".");
     }
 
     // Facets with an unevaluated corner are left out, and the status line counts them.
@@ -159,8 +168,8 @@ private slots:
         TriggerFileItem("Export &Mesh...");
         const TMeshExport made = MakeMesh(texts, {});
         QVERIFY(made.Sampled.Mesh.LeftOut > 0);
-        QCOMPARE(StatusLine(), "Exported " + std::to_string(made.Sampled.Mesh.Triangles.size()) + " triangles to cut.obj. " +
-                                   MeshNoteText(made) + ".");
+        QCOMPARE(StatusLine(), "Exported " + std::to_string(made.Sampled.Mesh.Triangles.size()) +
+                                   " triangles to cut.obj. " + MeshNoteText(made) + ".");
         QVERIFY(warnings_.empty());
     }
 

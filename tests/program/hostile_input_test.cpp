@@ -21,7 +21,8 @@ const QString kMalformed = "Chybný zápis vzorce (malformed formula)";
 const QString kTooLong = "Příliš dlouhý vzorec (formula too long)";
 // The status line after an overflow ended the render or Start.
 const QString kOverflowEndedRender = "Floating point overflow ended the render: the picture shown is from before it.";
-const QString kOverflowEndedStart = "Floating point overflow ended Start: the picture shown is the last frame before it.";
+const QString kOverflowEndedStart =
+    "Floating point overflow ended Start: the picture shown is the last frame before it.";
 
 // The status line for a formula that cannot be read: its error explained, and no point.
 QString UnreadableFormulaStatus(TEdit* formulaEdit, const QString& explainedError)
@@ -191,12 +192,18 @@ private slots:
             TEdit* Edit;
             FieldKind Kind;
         } fields[] = {
-            {"EditX1", p->EditX1, FieldKind::WindowLimit}, {"EditX2", p->EditX2, FieldKind::WindowLimit},
-            {"EditY1", p->EditY1, FieldKind::WindowLimit}, {"EditR1", p->EditR1, FieldKind::Limit},
-            {"EditR2", p->EditR2, FieldKind::Limit},       {"EditS1", p->EditS1, FieldKind::Limit},
-            {"EditS2", p->EditS2, FieldKind::Limit},       {"EditRovX", p->EditRovX, FieldKind::Formula},
-            {"EditRovY", p->EditRovY, FieldKind::Formula}, {"EditRovZ", p->EditRovZ, FieldKind::Formula},
-            {"EditD", p->EditD, FieldKind::Real},          {"EditAlfaLight", p->EditAlfaLight, FieldKind::Real},
+            {"EditX1", p->EditX1, FieldKind::WindowLimit},
+            {"EditX2", p->EditX2, FieldKind::WindowLimit},
+            {"EditY1", p->EditY1, FieldKind::WindowLimit},
+            {"EditR1", p->EditR1, FieldKind::Limit},
+            {"EditR2", p->EditR2, FieldKind::Limit},
+            {"EditS1", p->EditS1, FieldKind::Limit},
+            {"EditS2", p->EditS2, FieldKind::Limit},
+            {"EditRovX", p->EditRovX, FieldKind::Formula},
+            {"EditRovY", p->EditRovY, FieldKind::Formula},
+            {"EditRovZ", p->EditRovZ, FieldKind::Formula},
+            {"EditD", p->EditD, FieldKind::Real},
+            {"EditAlfaLight", p->EditAlfaLight, FieldKind::Real},
             {"EditBetaLight", p->EditBetaLight, FieldKind::Real},
         };
         for (const auto& field : fields) {
@@ -228,8 +235,8 @@ private slots:
                 if (!faults.isEmpty())
                     status = kOverflowEndedRender;
                 const bool start = AlsoStarts(hostile) && (field.Edit == p->EditR2 || field.Edit == p->EditRovZ);
-                QTest::addRow("%s %s", field.Name, hostile.Name) << field.Edit << hostile.Text << faults << status
-                                                                  << start;
+                QTest::addRow("%s %s", field.Name, hostile.Name)
+                    << field.Edit << hostile.Text << faults << status << start;
             }
         }
     }
@@ -276,18 +283,23 @@ private slots:
         QTest::addColumn<QStringList>("limits");  // r1, r2, s1, s2
         QTest::addColumn<QString>("renderStatus");
         QTest::addColumn<QString>("startStatus");
-        const QString bufferFull = "The facet buffer filled up (50,001 facets) because the steps of r or s do not "
-                                   "advance (equal limits, r2 below r1 or steps too small); the picture shows the "
-                                   "facets made so far.";
-        const QString rStalled = "Start stopped after the first band: r does not advance from r1 towards r2 (r2 below "
-                                 "r1, equal limits or a step too small).";
+        const QString bufferFull =
+            "The facet buffer filled up (50,001 facets) because the steps of r or s do not "
+            "advance (equal limits, r2 below r1 or steps too small); the picture shows the "
+            "facets made so far.";
+        const QString rStalled =
+            "Start stopped after the first band: r does not advance from r1 towards r2 (r2 below "
+            "r1, equal limits or a step too small).";
         QTest::newRow("equal r") << QStringList{"1", "1", "3.14", "6.28"} << bufferFull << rStalled;
         QTest::newRow("r2 below r1") << QStringList{"3.14", "-3.14", "3.14", "6.28"} << "" << rStalled;
         QTest::newRow("equal s") << QStringList{"-3.14", "3.14", "2", "2"} << bufferFull << bufferFull;
-        QTest::newRow("s2 below s1") << QStringList{"-3.14", "3.14", "6.28", "-6.28"} << "" << "";
+        QTest::newRow("s2 below s1") << QStringList{"-3.14", "3.14", "6.28", "-6.28"} << ""
+                                     << "";
         QTest::newRow("all equal") << QStringList{"0", "0", "0", "0"} << bufferFull << bufferFull;
-        QTest::newRow("huge") << QStringList{"-1.7e38", "1.7e38", "-1e38", "1e38"} << "" << "";
-        QTest::newRow("tiny") << QStringList{"0", "3e-39", "-1e-38", "1e-38"} << "" << "";
+        QTest::newRow("huge") << QStringList{"-1.7e38", "1.7e38", "-1e38", "1e38"} << ""
+                              << "";
+        QTest::newRow("tiny") << QStringList{"0", "3e-39", "-1e-38", "1e-38"} << ""
+                              << "";
         // Below the smallest six-byte real a limit is 0: equal limits again.
         QTest::newRow("below six bytes") << QStringList{"1e-40", "-1e-40", "3.14", "6.28"} << bufferFull << rStalled;
     }

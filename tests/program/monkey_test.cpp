@@ -108,26 +108,26 @@ private:
     std::vector<TControl*> Controls() const
     {
         const TControl_Panel* p = Control_Panel;
-        return {p->Start_Button, p->StaticText10, p->StaticText14, p->StaticText15, p->StaticText16, p->EditX1,
-                p->EditX2, p->EditY1, p->EditY2, p->StaticText1, p->EditR1, p->EditR2, p->EditS1, p->EditS2,
-                p->StaticText2, p->StaticText3, p->StaticText4, p->EditRovX, p->EditRovY, p->EditRovZ,
-                p->StaticText5, p->StaticText6, p->StaticText7, p->StaticText8, p->StaticText9, p->EditD,
-                p->StaticText11, p->StaticText12, p->StaticText13, p->EditAlfaLight, p->EditBetaLight,
-                p->SpinEditAlfa, p->SpinEditBeta, p->StatusLine};
+        return {p->Start_Button,  p->StaticText10, p->StaticText14, p->StaticText15, p->StaticText16, p->EditX1,
+                p->EditX2,        p->EditY1,       p->EditY2,       p->StaticText1,  p->EditR1,       p->EditR2,
+                p->EditS1,        p->EditS2,       p->StaticText2,  p->StaticText3,  p->StaticText4,  p->EditRovX,
+                p->EditRovY,      p->EditRovZ,     p->StaticText5,  p->StaticText6,  p->StaticText7,  p->StaticText8,
+                p->StaticText9,   p->EditD,        p->StaticText11, p->StaticText12, p->StaticText13, p->EditAlfaLight,
+                p->EditBetaLight, p->SpinEditAlfa, p->SpinEditBeta, p->StatusLine};
     }
 
     // The panel's inputs with the kind of text each takes.
     std::vector<std::pair<TControl*, TPanelTextKind>> Inputs() const
     {
         const TControl_Panel* p = Control_Panel;
-        return {{p->EditX1, TPanelTextKind::Window},      {p->EditX2, TPanelTextKind::Window},
-                {p->EditY1, TPanelTextKind::Window},      {p->EditY2, TPanelTextKind::Window},
-                {p->EditR1, TPanelTextKind::Range},       {p->EditR2, TPanelTextKind::Range},
-                {p->EditS1, TPanelTextKind::Range},       {p->EditS2, TPanelTextKind::Range},
-                {p->EditRovX, TPanelTextKind::Formula},   {p->EditRovY, TPanelTextKind::Formula},
-                {p->EditRovZ, TPanelTextKind::Formula},   {p->EditD, TPanelTextKind::Distance},
+        return {{p->EditX1, TPanelTextKind::Window},       {p->EditX2, TPanelTextKind::Window},
+                {p->EditY1, TPanelTextKind::Window},       {p->EditY2, TPanelTextKind::Window},
+                {p->EditR1, TPanelTextKind::Range},        {p->EditR2, TPanelTextKind::Range},
+                {p->EditS1, TPanelTextKind::Range},        {p->EditS2, TPanelTextKind::Range},
+                {p->EditRovX, TPanelTextKind::Formula},    {p->EditRovY, TPanelTextKind::Formula},
+                {p->EditRovZ, TPanelTextKind::Formula},    {p->EditD, TPanelTextKind::Distance},
                 {p->EditAlfaLight, TPanelTextKind::Light}, {p->EditBetaLight, TPanelTextKind::Light},
-                {p->SpinEditAlfa, TPanelTextKind::Angle}, {p->SpinEditBeta, TPanelTextKind::Angle}};
+                {p->SpinEditAlfa, TPanelTextKind::Angle},  {p->SpinEditBeta, TPanelTextKind::Angle}};
     }
 
     // The menu bar's items, Quit left out, and the picture's context menu.
@@ -173,12 +173,26 @@ private:
         WriteFile(at + "huge.orvane", "x = 1e5000\nx1 = 1e39\ndist = -1e400\nalfa = 99999999999\n");
         QDir(folder_.path()).mkdir("directory.orvane");
         QVERIFY(mkfifo((at + "fifo.orvane").toLocal8Bit().constData(), 0600) == 0);
-        openPaths_ = {at + "cr.orvane",    at + "crlf.orvane",     at + "nul.orvane",       at + "utf8.orvane",
-                      at + "quote.orvane", at + "escape.orvane",   at + "longkey.orvane",   at + "big.orvane",
-                      at + "empty.orvane", at + "valid.orvane",    at + "huge.orvane",      at + "directory.orvane",
-                      at + "fifo.orvane",  at + "missing.orvane",  at + "manylines.orvane", "/dev/zero",
+        openPaths_ = {at + "cr.orvane",
+                      at + "crlf.orvane",
+                      at + "nul.orvane",
+                      at + "utf8.orvane",
+                      at + "quote.orvane",
+                      at + "escape.orvane",
+                      at + "longkey.orvane",
+                      at + "big.orvane",
+                      at + "empty.orvane",
+                      at + "valid.orvane",
+                      at + "huge.orvane",
+                      at + "directory.orvane",
+                      at + "fifo.orvane",
+                      at + "missing.orvane",
+                      at + "manylines.orvane",
+                      "/dev/zero",
                       "",  // cancel
-                      at + "random.orvane", at + "random.orvane", at + "random.orvane"};
+                      at + "random.orvane",
+                      at + "random.orvane",
+                      at + "random.orvane"};
     }
 
     void WriteRandomSurfaceFile()
@@ -193,10 +207,14 @@ private:
     std::string SavePath(const std::string& suggested)
     {
         switch (Pick(4)) {
-        case 0: return "";  // cancel
-        case 1: return folder_.path().toStdString();  // a directory
-        case 2: return folder_.path().toStdString() + "/missing/" + suggested;
-        default: return folder_.path().toStdString() + "/" + suggested;
+        case 0:
+            return "";  // cancel
+        case 1:
+            return folder_.path().toStdString();  // a directory
+        case 2:
+            return folder_.path().toStdString() + "/missing/" + suggested;
+        default:
+            return folder_.path().toStdString() + "/" + suggested;
         }
     }
 
@@ -252,7 +270,7 @@ private:
                      std::to_string(point.y()));
             QTest::mouseClick(widget, Qt::LeftButton, {}, point);
         } else if (kind < 30) {
-            static const Qt::Key kKeys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right,
+            static const Qt::Key kKeys[] = {Qt::Key_Up,     Qt::Key_Down,     Qt::Key_Left, Qt::Key_Right,
                                             Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
             const Qt::Key key = kKeys[Pick(std::size(kKeys))];
             Remember(at + "key " + std::to_string(key));
@@ -261,8 +279,8 @@ private:
             const auto inputs = Inputs();
             const std::size_t which = Pick(inputs.size());
             const std::string text = texts_->Text(inputs[which].second, 0.25);
-            Remember(at + "type into input " + std::to_string(which) + " " + std::to_string(text.size()) + " bytes: " +
-                     FromBytes(text.substr(0, 60)).toStdString());
+            Remember(at + "type into input " + std::to_string(which) + " " + std::to_string(text.size()) +
+                     " bytes: " + FromBytes(text.substr(0, 60)).toStdString());
             TypeInto(inputs[which].first->Handle(), text);
         } else if (kind < 62) {
             Remember(at + "Enter");
@@ -394,7 +412,8 @@ private slots:
             }
             if (took >= kHandlerLimit)
                 return FailWith("an action's handlers used the processor for " +
-                         std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) + " ms");
+                                std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()) +
+                                " ms");
             if (action + 1 == warmUp)
                 afterWarmUp = ResidentBytes();
             if ((action + 1) % kReportEvery == 0)

@@ -12,7 +12,6 @@
 
 namespace {
 
-
 // Pixels that differ from the background.
 int PaintedPixels(const TBitmap& frame)
 {
@@ -85,7 +84,8 @@ private slots:
         Control_Panel->EditRovZ->SetText("2*sin(s)");
         QCOMPARE(repaints_, 1);
         QCOMPARE(Control_Panel->StatusLine->Caption(),
-                 std::string("z(r,s): Záporný argument logaritmu (negative argument of the logarithm) at r = -3.14, s = 3.14"));
+                 std::string(
+                     "z(r,s): Záporný argument logaritmu (negative argument of the logarithm) at r = -3.14, s = 3.14"));
         StepAlfa(Qt::Key_Down);
         QCOMPARE(Control_Panel->StatusLine->Caption(), std::string());
     }

@@ -32,8 +32,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(folder_.isValid());
-        const std::string path = WriteFile("saddle.orvane", "name = Saddle\nx = r\ny = s\nz = r*s/4\n"
-                                                            "r1 = -4\nr2 = 4\ns1 = -4\ns2 = 4\nalfa = 40\n");
+        const std::string path = WriteFile("saddle.orvane",
+                                           "name = Saddle\nx = r\ny = s\nz = r*s/4\n"
+                                           "r1 = -4\nr2 = 4\ns1 = -4\ns2 = 4\nalfa = 40\n");
         const char* const argv[] = {"orvane", path.c_str()};
         std::ostringstream out;
         std::ostringstream err;
@@ -88,10 +89,18 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("told");
-        QTest::newRow("two files") << "a.orvane" << "b.orvane" << "b.orvane";
-        QTest::newRow("a file and --help") << "a.orvane" << "--help" << "--help";
-        QTest::newRow("--version and a file") << "--version" << "a.orvane" << "a.orvane";
-        QTest::newRow("an unknown option") << "--frames" << "a.orvane" << "--frames";
+        QTest::newRow("two files") << "a.orvane"
+                                   << "b.orvane"
+                                   << "b.orvane";
+        QTest::newRow("a file and --help") << "a.orvane"
+                                           << "--help"
+                                           << "--help";
+        QTest::newRow("--version and a file") << "--version"
+                                              << "a.orvane"
+                                              << "a.orvane";
+        QTest::newRow("an unknown option") << "--frames"
+                                           << "a.orvane"
+                                           << "--frames";
     }
     void moreThanOneArgumentIsAUsageError()
     {
@@ -105,7 +114,8 @@ private slots:
         std::ostringstream err;
         QCOMPARE(HandleCommandLine(3, argv, out, err), std::optional<int>(1));
         QCOMPARE(QString::fromStdString(err.str()),
-                 "orvane: unexpected argument '" + told + "'\nUsage: orvane [--help | --version]\n       orvane [FILE.orvane]\n");
+                 "orvane: unexpected argument '" + told +
+                     "'\nUsage: orvane [--help | --version]\n       orvane [FILE.orvane]\n");
     }
 };
 

@@ -118,7 +118,7 @@ private slots:
 
     void dragPastHalfATurnNeverStopsOnAFault()
     {
-        Drag({300, 300}, {0, 300});  // 30 + 90
+        Drag({300, 300}, {0, 300});    // 30 + 90
         Drag({300, 300}, {100, 300});  // 120 + 60 = 180: passed over
         QCOMPARE(Alfa(), std::string("181"));
         QVERIFY(program_.faultMessages.empty());

@@ -33,11 +33,15 @@ TEST(SpanFill, SetsThePixelsOfTheOutlineAndFillOnRandomTrianglesAndFacets)
         const int shade = byte(random);
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < 3 * kWidth; ++x)
-                literal.ScanLine(y)[x] = spans.ScanLine(y)[x] = static_cast<std::uint8_t>((x * 7 + y * 13 + shade) & 0xF0);
+                literal.ScanLine(y)[x] = spans.ScanLine(y)[x] =
+                    static_cast<std::uint8_t>((x * 7 + y * 13 + shade) & 0xF0);
         TPixelPos K[4];
-        for (TPixelPos& k : K) k = {column(random), row(random)};
-        if (i % 5 == 0) K[2] = K[i % 2];  // a line or a point
-        if (i % 7 == 0) K[3] = K[1];      // a facet folded onto its diagonal
+        for (TPixelPos& k : K)
+            k = {column(random), row(random)};
+        if (i % 5 == 0)
+            K[2] = K[i % 2];  // a line or a point
+        if (i % 7 == 0)
+            K[3] = K[1];  // a facet folded onto its diagonal
         const std::uint8_t red = byte(random), green = byte(random), blue = byte(random);
         const bool facet = i % 2 == 1;
         literalView.FillTriangle(K[0], K[1], K[2], red, green, blue);
@@ -96,9 +100,10 @@ protected:
     static Outcome Run(const RenderCase& c, bool animate, TPaintPath path)
     {
         TDefaultScene scene;
-        for (auto [field, value] : {std::pair{&scene.view.R1, c.r1}, {&scene.view.R2, c.r2},
-                                    {&scene.view.S1, c.s1}, {&scene.view.S2, c.s2}})
-            if (!std::isnan(value)) *field = value;
+        for (auto [field, value] :
+             {std::pair{&scene.view.R1, c.r1}, {&scene.view.R2, c.r2}, {&scene.view.S1, c.s1}, {&scene.view.S2, c.s2}})
+            if (!std::isnan(value))
+                *field = value;
         TFormulaVariables variables;
         Outcome outcome;
         ClearFaultFlags();
@@ -131,7 +136,8 @@ protected:
         EXPECT_EQ(fast.report.Passes, literal.report.Passes);
         EXPECT_EQ(fast.report.Frames, literal.report.Frames);
         ASSERT_EQ(fast.shown.size(), literal.shown.size());
-        for (std::size_t f = 0; f < fast.shown.size(); ++f) ASSERT_TRUE(fast.shown[f] == literal.shown[f]) << "frame " << f;
+        for (std::size_t f = 0; f < fast.shown.size(); ++f)
+            ASSERT_TRUE(fast.shown[f] == literal.shown[f]) << "frame " << f;
         EXPECT_TRUE(fast.buffer == literal.buffer);
     }
 };
@@ -144,15 +150,15 @@ const TSurfaceInputs kDefaultInputs = DefaultSurfaceInputs();
 
 INSTANTIATE_TEST_SUITE_P(
     Scenes, BothPaths,
-    ::testing::Values(
-        RenderCase{"Defaults", kDefaultInputs, kKeep, kKeep, kKeep, kKeep},
-        RenderCase{"SBelowS1", kDefaultInputs, kKeep, kKeep, 6.28, 3.14},
-        RenderCase{"EqualR", kDefaultInputs, 1, 1, kKeep, kKeep},
-        RenderCase{"Sphere", {"3*sin(r)*cos(s)", "3*sin(r)*sin(s)", "3*cos(r)", 120, 40}, 0, 3.14, 0, 6.28},
-        RenderCase{"FailingFormula", {"r", "s", "ln(r)", 30, 25}, kKeep, kKeep, kKeep, kKeep},
-        // The surface passes through the eye: projections divide by zero mid-pass.
-        RenderCase{"ThroughTheEye", {"r*31.39542", "r*18.12616", "r*16.90473", 30, 25}, -2, 2, 0, 1},
-        RenderCase{"FarOutside", {"r*1e12", "s", "0", 300, -20}, kKeep, kKeep, kKeep, kKeep}),
+    ::testing::Values(RenderCase{"Defaults", kDefaultInputs, kKeep, kKeep, kKeep, kKeep},
+                      RenderCase{"SBelowS1", kDefaultInputs, kKeep, kKeep, 6.28, 3.14},
+                      RenderCase{"EqualR", kDefaultInputs, 1, 1, kKeep, kKeep},
+                      RenderCase{
+                          "Sphere", {"3*sin(r)*cos(s)", "3*sin(r)*sin(s)", "3*cos(r)", 120, 40}, 0, 3.14, 0, 6.28},
+                      RenderCase{"FailingFormula", {"r", "s", "ln(r)", 30, 25}, kKeep, kKeep, kKeep, kKeep},
+                      // The surface passes through the eye: projections divide by zero mid-pass.
+                      RenderCase{"ThroughTheEye", {"r*31.39542", "r*18.12616", "r*16.90473", 30, 25}, -2, 2, 0, 1},
+                      RenderCase{"FarOutside", {"r*1e12", "s", "0", 300, -20}, kKeep, kKeep, kKeep, kKeep}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

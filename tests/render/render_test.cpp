@@ -176,8 +176,8 @@ TEST_F(RenderTest, EveryRodPieceIsInEveryRender)
             piece.Vertex[2] = {0.05, -0.05, z1};
             piece.Vertex[3] = {0.05, 0.05, z1};
             piece.EyeDist2 = EyeDistance2(view.Eye, piece.Vertex[0]);
-            const int found = std::count_if(Facets, Facets + report.FacetCount,
-                                            [&](const TFacet& f) { return SameFacet(f, piece); });
+            const int found =
+                std::count_if(Facets, Facets + report.FacetCount, [&](const TFacet& f) { return SameFacet(f, piece); });
             EXPECT_EQ(found, 1) << "rod piece " << i;
         }
     }
@@ -189,9 +189,8 @@ TEST_F(RenderTest, FacetCornersFollowTheParameterRectangle)
     const int count = RenderSurface(view, variables, inputs).FacetCount;
     // A surface facet maps r, s to x, y, so its corners go around its rectangle;
     // find the one that begins at r = R1, s = S1 after the sort.
-    const TFacet* first = std::find_if(Facets, Facets + count, [&](const TFacet& f) {
-        return f.Vertex[0].x == view.R1 && f.Vertex[0].y == view.S1;
-    });
+    const TFacet* first = std::find_if(
+        Facets, Facets + count, [&](const TFacet& f) { return f.Vertex[0].x == view.R1 && f.Vertex[0].y == view.S1; });
     ASSERT_NE(first, Facets + count);
     const double sNext = static_cast<long double>(view.S1) + view.SStep;
     const double rNext = static_cast<long double>(view.R1) + view.RStep;
@@ -442,16 +441,11 @@ TEST(FacetColour, ScalesTheSeenSidesColourOrGoesBlack)
         TRgb expected;
     };
     const Case cases[] = {
-        {"front, half light", 0.7, 0.5, {71, 117, 127}},
-        {"back, half light", -0.7, -0.5, {127, 94, 56}},
-        {"front, full light", 0.2, 1, {143, 235, 255}},
-        {"back, full light", -0.2, -1, {255, 188, 112}},
-        {"front, light behind", 0.7, -0.5, {0, 0, 0}},
-        {"back, light in front", -0.7, 0.5, {0, 0, 0}},
-        {"front, grazing light", 0.7, 0, {0, 0, 0}},
-        {"back, grazing light", -0.7, 0, {0, 0, 0}},
-        {"edge-on counts as back", 0, -0.5, {127, 94, 56}},
-        {"degenerate", 0, 0, {0, 0, 0}},
+        {"front, half light", 0.7, 0.5, {71, 117, 127}},    {"back, half light", -0.7, -0.5, {127, 94, 56}},
+        {"front, full light", 0.2, 1, {143, 235, 255}},     {"back, full light", -0.2, -1, {255, 188, 112}},
+        {"front, light behind", 0.7, -0.5, {0, 0, 0}},      {"back, light in front", -0.7, 0.5, {0, 0, 0}},
+        {"front, grazing light", 0.7, 0, {0, 0, 0}},        {"back, grazing light", -0.7, 0, {0, 0, 0}},
+        {"edge-on counts as back", 0, -0.5, {127, 94, 56}}, {"degenerate", 0, 0, {0, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -470,19 +464,23 @@ TEST(FacetColour, TruncatesTheExtendedProduct)
             cosines.insert(cosines.end(), {exact, std::nextafter(exact, 0.0), std::nextafter(exact, 2.0)});
         }
     std::mt19937_64 random(20261219);
-    for (int i = 0; i < 20000; ++i) cosines.push_back(std::generate_canonical<double, 64>(random));
+    for (int i = 0; i < 20000; ++i)
+        cosines.push_back(std::generate_canonical<double, 64>(random));
     const auto truncated = [](double cosine, int component) {
         return static_cast<int>(static_cast<long double>(cosine) * component);  // a plain conversion
     };
     for (const double c : cosines) {
-        if (c > 1) continue;
+        if (c > 1)
+            continue;
         const TRgb front = FacetColour(1, c);
         const TRgb back = FacetColour(-1, -c);
-        ASSERT_EQ(front, (TRgb{static_cast<std::uint8_t>(truncated(c, 143)), static_cast<std::uint8_t>(truncated(c, 235)),
-                               static_cast<std::uint8_t>(truncated(c, 255))}))
+        ASSERT_EQ(front,
+                  (TRgb{static_cast<std::uint8_t>(truncated(c, 143)), static_cast<std::uint8_t>(truncated(c, 235)),
+                        static_cast<std::uint8_t>(truncated(c, 255))}))
             << c;
-        ASSERT_EQ(back, (TRgb{static_cast<std::uint8_t>(truncated(c, 255)), static_cast<std::uint8_t>(truncated(c, 188)),
-                              static_cast<std::uint8_t>(truncated(c, 112))}))
+        ASSERT_EQ(back,
+                  (TRgb{static_cast<std::uint8_t>(truncated(c, 255)), static_cast<std::uint8_t>(truncated(c, 188)),
+                        static_cast<std::uint8_t>(truncated(c, 112))}))
             << c;
     }
 }
@@ -607,7 +605,8 @@ TEST_F(RenderTest, AnimationWhoseRDoesNotAdvanceStopsAfterTheFirstBand)
         const char* name;
         const char* R1;
         const char* R2;
-    } cases[] = {{"r2 below r1", "3.14", "-3.14"}, {"equal limits", "1", "1"}, {"step lost in rounding", "1e30", "1e30"}};
+    } cases[] = {
+        {"r2 below r1", "3.14", "-3.14"}, {"equal limits", "1", "1"}, {"step lost in rounding", "1e30", "1e30"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         view.R1 = PanelReal(c.R1);

@@ -49,13 +49,13 @@ TEST(SurfaceSampler, SamplesAsTheLiteralEngineDoes)
 {
     const char* zFormulas[] = {
         "2*sin(s)",
-        "EXP(R*300)",            // overflows part way through a band
-        "LN(R)",                 // an error at some corners
-        "1/(R-R)+LN(S)",         // an error at every corner
-        "SQRT(R)*EXP(S*115)",    // errors, then an overflow
-        "(R^0.5)*0+S",           // a NaN-free fractional power of negative bases
-        "R*10^305*S",            // overflow only where |r s| is large
-        "FA(S*R*R)",             // factorial errors and values
+        "EXP(R*300)",          // overflows part way through a band
+        "LN(R)",               // an error at some corners
+        "1/(R-R)+LN(S)",       // an error at every corner
+        "SQRT(R)*EXP(S*115)",  // errors, then an overflow
+        "(R^0.5)*0+S",         // a NaN-free fractional power of negative bases
+        "R*10^305*S",          // overflow only where |r s| is large
+        "FA(S*R*R)",           // factorial errors and values
         "(1+r/1000000)^9999",
         // Shared corners: an error on one side of s = 4 and clean corners on the other,
         // and an overflow first met at a corner whose neighbours were clean.

@@ -53,7 +53,8 @@ void ForEachPixelOfColour(TBitmap& frame, std::uint8_t red, std::uint8_t green, 
     for (int y = 0; y < frame.Height(); ++y) {
         const std::uint8_t* pixel = frame.ScanLine(y);
         for (int x = 0; x < frame.Width(); ++x, pixel += 3)
-            if (pixel[0] == blue && pixel[1] == green && pixel[2] == red) visit(x, y);
+            if (pixel[0] == blue && pixel[1] == green && pixel[2] == red)
+                visit(x, y);
     }
 }
 
@@ -74,7 +75,8 @@ std::size_t CountOfColour(TBitmap& frame, std::uint8_t red, std::uint8_t green, 
 bool SameContents(TBitmap& a, TBitmap& b)
 {
     for (int y = 0; y < a.Height(); ++y)
-        if (!std::equal(a.ScanLine(y), a.ScanLine(y) + 3 * a.Width(), b.ScanLine(y))) return false;
+        if (!std::equal(a.ScanLine(y), a.ScanLine(y) + 3 * a.Width(), b.ScanLine(y)))
+            return false;
     return true;
 }
 
@@ -140,9 +142,15 @@ TEST_F(View3DWindow, HalfwayGoesToEven)
         double u;
         std::int32_t col;
     };
-    const Case cases[] = {{2.5, 2},          {3.5, 4},           {-0.5, 0},           {-1.5, -2},
-                          {2.4999999, 2},    {2.5000001, 3},     {2147483646.5, 2147483646},
-                          {2147483647, 2147483647}, {-2147483648.5, -2147483648}};
+    const Case cases[] = {{2.5, 2},
+                          {3.5, 4},
+                          {-0.5, 0},
+                          {-1.5, -2},
+                          {2.4999999, 2},
+                          {2.5000001, 3},
+                          {2147483646.5, 2147483646},
+                          {2147483647, 2147483647},
+                          {-2147483648.5, -2147483648}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.u);
         EXPECT_EQ(view.ColOf(c.u), c.col);
@@ -154,8 +162,13 @@ TEST_F(View3DWindow, HalfwayGoesToEven)
 TEST_F(View3DWindow, PixelOutside32BitsIsInvalid)
 {
     view.SetWindow(0, 600, 0, 600);
-    const double outside[] = {2147483647.5, 2147483648.0, -2147483649.0, 1e300, -1e300,
-                              std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    const double outside[] = {2147483647.5,
+                              2147483648.0,
+                              -2147483649.0,
+                              1e300,
+                              -1e300,
+                              std::numeric_limits<double>::infinity(),
+                              std::numeric_limits<double>::quiet_NaN()};
     for (double u : outside) {
         SCOPED_TRACE(u);
         EXPECT_EQ(RaisedKind([&] { view.ColOf(u); }), FaultKind::InvalidOperation);
@@ -211,23 +224,46 @@ TEST_P(View3DCamera, SetsEyeViewDirAndMatrix)
 
 INSTANTIATE_TEST_SUITE_P(
     Angles, View3DCamera,
-    ::testing::Values(
-        CameraCase{"Alfa30Beta25", 30, 25, {31.395423, 18.126156, 16.904730}, {0.784886, 0.453154, 0.422618},
-                   {{-0.500000, -0.365998}, {0.866025, -0.211309}, {0, 0.906308}}},
-        CameraCase{"Alfa120Beta25", 120, 25, {-18.126156, 31.395423, 16.904730}, {-0.453154, 0.784886, 0.422618},
-                   {{-0.866025, 0.211309}, {-0.500000, -0.365998}, {0, 0.906308}}},
-        // The steps meet 90 without a reduction and give the true axes.
-        CameraCase{"Alfa90Beta25", 90, 25, {0, 36.252311, 16.904730}, {0, 0.906308, 0.422618},
-                   {{-1, 0}, {0, -0.422618}, {0, 0.906308}}},
-        // 180 is reduced once to 90, then turned back twice: the axes of azimuth 270.
-        CameraCase{"Alfa180Beta25", 180, 25, {-36.252311, 0, 16.904730}, {-0.906308, 0, 0.422618},
-                   {{1, 0}, {0, 0.422618}, {0, 0.906308}}},
-        // Two quarter turns back.
-        CameraCase{"Alfa210Beta25", 210, 25, {-31.395423, -18.126156, 16.904730}, {-0.784886, -0.453154, 0.422618},
-                   {{0.500000, 0.365998}, {-0.866025, 0.211309}, {0, 0.906308}}},
-        // Above 270: the two reductions leave 120 and two entries change sign.
-        CameraCase{"Alfa300Beta25", 300, 25, {18.126156, -31.395423, 16.904730}, {0.453154, -0.784886, 0.422618},
-                   {{0.866025, -0.211309}, {0.500000, 0.365998}, {0, 0.906308}}}),
+    ::testing::Values(CameraCase{"Alfa30Beta25",
+                                 30,
+                                 25,
+                                 {31.395423, 18.126156, 16.904730},
+                                 {0.784886, 0.453154, 0.422618},
+                                 {{-0.500000, -0.365998}, {0.866025, -0.211309}, {0, 0.906308}}},
+                      CameraCase{"Alfa120Beta25",
+                                 120,
+                                 25,
+                                 {-18.126156, 31.395423, 16.904730},
+                                 {-0.453154, 0.784886, 0.422618},
+                                 {{-0.866025, 0.211309}, {-0.500000, -0.365998}, {0, 0.906308}}},
+                      // The steps meet 90 without a reduction and give the true axes.
+                      CameraCase{"Alfa90Beta25",
+                                 90,
+                                 25,
+                                 {0, 36.252311, 16.904730},
+                                 {0, 0.906308, 0.422618},
+                                 {{-1, 0}, {0, -0.422618}, {0, 0.906308}}},
+                      // 180 is reduced once to 90, then turned back twice: the axes of azimuth 270.
+                      CameraCase{"Alfa180Beta25",
+                                 180,
+                                 25,
+                                 {-36.252311, 0, 16.904730},
+                                 {-0.906308, 0, 0.422618},
+                                 {{1, 0}, {0, 0.422618}, {0, 0.906308}}},
+                      // Two quarter turns back.
+                      CameraCase{"Alfa210Beta25",
+                                 210,
+                                 25,
+                                 {-31.395423, -18.126156, 16.904730},
+                                 {-0.784886, -0.453154, 0.422618},
+                                 {{0.500000, 0.365998}, {-0.866025, 0.211309}, {0, 0.906308}}},
+                      // Above 270: the two reductions leave 120 and two entries change sign.
+                      CameraCase{"Alfa300Beta25",
+                                 300,
+                                 25,
+                                 {18.126156, -31.395423, 16.904730},
+                                 {0.453154, -0.784886, 0.422618},
+                                 {{0.866025, -0.211309}, {0.500000, 0.365998}, {0, 0.906308}}}),
     [](const ::testing::TestParamInfo<CameraCase>& info) { return info.param.name; });
 
 // Right axis (-sin a, cos a, 0) and up axis (-cos a sin b, -sin a sin b, cos b).
@@ -274,7 +310,8 @@ TEST(View3DCameraAxes, NegativeAnglesGiveTheMatrixOfTheirAbsoluteValues)
         ClearFaultFlags();
         view.SetCamera(view.Eye, alfa, beta, 40);
         for (int row = 0; row < 3; ++row)
-            for (int col = 0; col < 2; ++col) EXPECT_EQ(view.ProjMatrix[row][col], reference.ProjMatrix[row][col]);
+            for (int col = 0; col < 2; ++col)
+                EXPECT_EQ(view.ProjMatrix[row][col], reference.ProjMatrix[row][col]);
         // The eye follows the signed angles.
         EXPECT_EQ(view.Eye.x, reference.Eye.x);
         EXPECT_EQ(view.Eye.y, std::copysign(reference.Eye.y, alfa));
@@ -292,11 +329,20 @@ TEST(View3DCameraAxes, PanelLimitAnglesAreFinite)
             TView3D view(frame);
             ClearFaultFlags();
             ASSERT_NO_THROW(view.SetCamera(view.Eye, alfa, beta, 40));
-            const double values[] = {view.Eye.x,         view.Eye.y,         view.Eye.z,
-                                     view.ViewDir.x,     view.ViewDir.y,     view.ViewDir.z,
-                                     view.ProjMatrix[0][0], view.ProjMatrix[0][1], view.ProjMatrix[1][0],
-                                     view.ProjMatrix[1][1], view.ProjMatrix[2][0], view.ProjMatrix[2][1]};
-            for (double value : values) EXPECT_TRUE(std::isfinite(value));
+            const double values[] = {view.Eye.x,
+                                     view.Eye.y,
+                                     view.Eye.z,
+                                     view.ViewDir.x,
+                                     view.ViewDir.y,
+                                     view.ViewDir.z,
+                                     view.ProjMatrix[0][0],
+                                     view.ProjMatrix[0][1],
+                                     view.ProjMatrix[1][0],
+                                     view.ProjMatrix[1][1],
+                                     view.ProjMatrix[2][0],
+                                     view.ProjMatrix[2][1]};
+            for (double value : values)
+                EXPECT_TRUE(std::isfinite(value));
         }
 }
 
@@ -363,8 +409,8 @@ protected:
 TEST_F(View3DDefaultCamera, LineOfSightProjectsToTheCentre)
 {
     const TVector3 E = view.Eye;
-    const TVector3 onLineOfSight[] = {{0, 0, 0}, {0.5 * E.x, 0.5 * E.y, 0.5 * E.z}, {-E.x, -E.y, -E.z},
-                                      {3 * E.x, 3 * E.y, 3 * E.z}};
+    const TVector3 onLineOfSight[] = {
+        {0, 0, 0}, {0.5 * E.x, 0.5 * E.y, 0.5 * E.z}, {-E.x, -E.y, -E.z}, {3 * E.x, 3 * E.y, 3 * E.z}};
     for (const TVector3& P : onLineOfSight) {
         SCOPED_TRACE(::testing::Message() << P.x << ", " << P.y << ", " << P.z);
         const TPlanePoint S = PlaneOf(P);
@@ -379,11 +425,14 @@ TEST_F(View3DDefaultCamera, LineOfSightProjectsToTheCentre)
 TEST_F(View3DDefaultCamera, PointsLandWhereTheCentralProjectionPutsThem)
 {
     const TVector3 points[] = {{3 * right.x + 2 * up.x, 3 * right.y + 2 * up.y, 3 * right.z + 2 * up.z},
-                               {0, 0, 5}, {2, 1, 0}, {-1, 3, 4}, {-60, 10, 2}};
+                               {0, 0, 5},
+                               {2, 1, 0},
+                               {-1, 3, 4},
+                               {-60, 10, 2}};
     for (const TVector3& P : points) {
         SCOPED_TRACE(::testing::Message() << P.x << ", " << P.y << ", " << P.z);
-        const long double depth = 40 - (static_cast<long double>(P.x) * view.ViewDir.x + P.y * view.ViewDir.y +
-                                        P.z * view.ViewDir.z);
+        const long double depth =
+            40 - (static_cast<long double>(P.x) * view.ViewDir.x + P.y * view.ViewDir.y + P.z * view.ViewDir.z);
         const long double u = 40 * (static_cast<long double>(P.x) * right.x + P.y * right.y + P.z * right.z) / depth;
         const long double v = 40 * (static_cast<long double>(P.x) * up.x + P.y * up.y + P.z * up.z) / depth;
         const TPlanePoint S = PlaneOf(P);
@@ -484,7 +533,8 @@ PixelSet PixelsOfSpans(const std::vector<Span>& spans)
 {
     PixelSet pixels;
     for (const Span& s : spans)
-        for (int x = s.first; x <= s.last; ++x) pixels.insert({x, s.row});
+        for (int x = s.first; x <= s.last; ++x)
+            pixels.insert({x, s.row});
     return pixels;
 }
 
@@ -493,7 +543,8 @@ template <class Left, class Right>
 std::vector<Span> SpansOf(int ymin, int ymax, Left left, Right right)
 {
     std::vector<Span> spans;
-    for (int y = ymin; y <= ymax; ++y) spans.push_back({y, left(y), right(y)});
+    for (int y = ymin; y <= ymax; ++y)
+        spans.push_back({y, left(y), right(y)});
     return spans;
 }
 
@@ -512,7 +563,8 @@ TEST_P(View3DFill, PaintsTheRowsBetweenOutlinePixels)
     const FillCase& c = GetParam();
     TBitmap frame = BlankFrame(600, 600);
     TView3D view(frame);
-    for (const auto& [x, y] : c.markersBefore) std::fill_n(frame.ScanLine(y) + 3 * x, 3, 254);
+    for (const auto& [x, y] : c.markersBefore)
+        std::fill_n(frame.ScanLine(y) + 3 * x, 3, 254);
     view.FillTriangle(c.k1, c.k2, c.k3, kRed, kGreen, kBlue);
     const PixelSet painted = PixelsOfColour(frame, kRed, kGreen, kBlue);
     EXPECT_EQ(painted.size(), c.count);
@@ -522,23 +574,40 @@ TEST_P(View3DFill, PaintsTheRowsBetweenOutlinePixels)
     EXPECT_EQ(CountOfColour(frame, 0, 0, 0), 600u * 600u - c.count);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Triangles, View3DFill,
-    ::testing::Values(
-        FillCase{"RightTriangle", {10, 10}, {20, 10}, {10, 20}, {},
-                 SpansOf(10, 20, [](int) { return 10; }, [](int y) { return 30 - y; }), 66},
-        FillCase{"ThreeEqualVertices", {7, 9}, {7, 9}, {7, 9}, {}, {{9, 7, 7}}, 1},
-        FillCase{"Flat", {10, 5}, {20, 5}, {15, 5}, {}, {{5, 10, 20}}, 11},
-        FillCase{"Corner", {599, 0}, {0, 599}, {599, 599}, {},
-                 SpansOf(0, 599, [](int y) { return 599 - y; }, [](int) { return 599; }), 180300},
-        FillCase{"CornerOnePixelRight", {600, 0}, {0, 599}, {599, 599}, {}, {}, 0},
-        FillCase{"CornerOnePixelDown", {599, 0}, {0, 600}, {599, 599}, {}, {}, 0},
-        FillCase{"OnePixelLeft", {-1, 10}, {20, 10}, {10, 20}, {}, {}, 0},
-        FillCase{"OnePixelUp", {10, 10}, {20, -1}, {10, 20}, {}, {}, 0},
-        // A marker pixel already in the box widens its row to it.
-        FillCase{"MarkerInTheBox", {10, 10}, {20, 10}, {10, 20}, {{18, 15}},
-                 SpansOf(10, 20, [](int) { return 10; }, [](int y) { return y == 15 ? 18 : 30 - y; }), 69}),
-    [](const ::testing::TestParamInfo<FillCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Triangles, View3DFill,
+                         ::testing::Values(FillCase{"RightTriangle",
+                                                    {10, 10},
+                                                    {20, 10},
+                                                    {10, 20},
+                                                    {},
+                                                    SpansOf(
+                                                        10, 20, [](int) { return 10; }, [](int y) { return 30 - y; }),
+                                                    66},
+                                           FillCase{"ThreeEqualVertices", {7, 9}, {7, 9}, {7, 9}, {}, {{9, 7, 7}}, 1},
+                                           FillCase{"Flat", {10, 5}, {20, 5}, {15, 5}, {}, {{5, 10, 20}}, 11},
+                                           FillCase{"Corner",
+                                                    {599, 0},
+                                                    {0, 599},
+                                                    {599, 599},
+                                                    {},
+                                                    SpansOf(
+                                                        0, 599, [](int y) { return 599 - y; }, [](int) { return 599; }),
+                                                    180300},
+                                           FillCase{"CornerOnePixelRight", {600, 0}, {0, 599}, {599, 599}, {}, {}, 0},
+                                           FillCase{"CornerOnePixelDown", {599, 0}, {0, 600}, {599, 599}, {}, {}, 0},
+                                           FillCase{"OnePixelLeft", {-1, 10}, {20, 10}, {10, 20}, {}, {}, 0},
+                                           FillCase{"OnePixelUp", {10, 10}, {20, -1}, {10, 20}, {}, {}, 0},
+                                           // A marker pixel already in the box widens its row to it.
+                                           FillCase{"MarkerInTheBox",
+                                                    {10, 10},
+                                                    {20, 10},
+                                                    {10, 20},
+                                                    {{18, 15}},
+                                                    SpansOf(
+                                                        10, 20, [](int) { return 10; },
+                                                        [](int y) { return y == 15 ? 18 : 30 - y; }),
+                                                    69}),
+                         [](const ::testing::TestParamInfo<FillCase>& info) { return info.param.name; });
 
 TEST(View3DFillOutside, DroppedTriangleKeepsOutsideMarkers)
 {
@@ -620,18 +689,23 @@ TEST(View3DLine, RandomLinesAreTheSameFromEitherEndWithoutGaps)
 // midpoint loops; this table is what it must equal.
 std::vector<Pixel> LineByCases(TPixelPos P, TPixelPos Q)
 {
-    if (Q.x < P.x) std::swap(P, Q);
+    if (Q.x < P.x)
+        std::swap(P, Q);
     const int dx = Q.x - P.x, dy = Q.y - P.y;
     int x = P.x, y = P.y;
     std::vector<Pixel> pixels{{x, y}};
     if (dx == 0 && dy > 0) {
-        while (y < Q.y) pixels.push_back({x, ++y});
+        while (y < Q.y)
+            pixels.push_back({x, ++y});
     } else if (dx == 0) {
-        while (y > Q.y) pixels.push_back({x, --y});
+        while (y > Q.y)
+            pixels.push_back({x, --y});
     } else if (dy == 0) {
-        while (x < Q.x) pixels.push_back({++x, y});
+        while (x < Q.x)
+            pixels.push_back({++x, y});
     } else if (dy == dx || dy == -dx) {
-        for (int k = 1; k <= dx; ++k) pixels.push_back({P.x + k, dy > 0 ? P.y + k : P.y - k});
+        for (int k = 1; k <= dx; ++k)
+            pixels.push_back({P.x + k, dy > 0 ? P.y + k : P.y - k});
     } else if (std::abs(dy) > dx) {
         int e = 2 * dx - std::abs(dy);
         for (int i = 0; i < std::abs(dy); ++i) {
@@ -747,10 +821,20 @@ TEST_F(View3DDrawTriangle, LandsOnTheProjectedPixels)
         TPixelPos k1, k2, k3;  // where the projection puts the corners
     };
     const Case cases[] = {
-        {"in the plane around the origin", InPlane(-0.5, -0.4), InPlane(0.6, -0.3), InPlane(0.1, 0.7),
-         {285, 312}, {318, 309}, {303, 279}},
+        {"in the plane around the origin",
+         InPlane(-0.5, -0.4),
+         InPlane(0.6, -0.3),
+         InPlane(0.1, 0.7),
+         {285, 312},
+         {318, 309},
+         {303, 279}},
         {"off the plane", {0, 0, 5}, {2, 1, 0}, {-1, 3, 4}, {300, 156}, {296, 330}, {399, 193}},
-        {"near the right edge", InPlane(9.98, 0.1), InPlane(5, 0.1), InPlane(7.2, 3.2), {599, 297}, {450, 297},
+        {"near the right edge",
+         InPlane(9.98, 0.1),
+         InPlane(5, 0.1),
+         InPlane(7.2, 3.2),
+         {599, 297},
+         {450, 297},
          {516, 204}},
     };
     for (const Case& c : cases) {
@@ -767,7 +851,8 @@ TEST_F(View3DDrawTriangle, LandsOnTheProjectedPixels)
         expected.ClearImage(255, 255, 230);
         expected.FillTriangle(k1, k2, k3, 200, 100, 50);
         EXPECT_TRUE(SameContents(frame, expectedFrame));
-        for (const TPixelPos& k : {k1, k2, k3}) EXPECT_EQ(BytesAt(frame, k.x, k.y), (std::vector<int>{50, 100, 200}));
+        for (const TPixelPos& k : {k1, k2, k3})
+            EXPECT_EQ(BytesAt(frame, k.x, k.y), (std::vector<int>{50, 100, 200}));
     }
 }
 
@@ -782,9 +867,11 @@ TEST_F(View3DDrawTriangle, CornerOnTheRightEdgeDropsTheTriangle)
 TEST_F(View3DDrawTriangle, VertexAtTheEyeFaultsBeforePainting)
 {
     view.ClearImage(255, 255, 230);
-    EXPECT_EQ(RaisedKind([&] { view.DrawTriangle({0, 0, 0}, {1, 0, 0}, view.Eye, 200, 100, 50); }),
+    EXPECT_EQ(RaisedKind([&] {
+                  view.DrawTriangle({0, 0, 0}, {1, 0, 0}, view.Eye, 200, 100, 50);
+              }),
               FaultKind::DivisionByZero);
     EXPECT_EQ(CountOfColour(frame, 255, 255, 230), 600u * 600u);
 }
 
-} // namespace
+}  // namespace

@@ -36,9 +36,11 @@ int main(int argc, char** argv)
 {
     unsigned long long renders = kDefaultRenders;
     unsigned long long seed = 1;
-    if (const char* fromEnvironment = std::getenv("ORVANE_SOAK_SEED"); fromEnvironment && !ReadCount(fromEnvironment, seed))
+    if (const char* fromEnvironment = std::getenv("ORVANE_SOAK_SEED");
+        fromEnvironment && !ReadCount(fromEnvironment, seed))
         return 2;
-    if ((argc > 1 && !ReadCount(argv[1], renders)) || (argc > 2 && !ReadCount(argv[2], seed)) || argc > 3 || renders == 0) {
+    if ((argc > 1 && !ReadCount(argv[1], renders)) || (argc > 2 && !ReadCount(argv[2], seed)) || argc > 3 ||
+        renders == 0) {
         std::fprintf(stderr, "Usage: render_soak [RENDERS [SEED]]\n");
         return 2;
     }
@@ -57,9 +59,8 @@ int main(int argc, char** argv)
         if (render > 0 && render % kFreshPanelEvery == 0)
             panel = std::make_unique<THeadlessPanel>();
         // Now and then the defaults again, so that most panels still draw a surface.
-        const TGivenTexts given = std::bernoulli_distribution(0.1)(random)
-                                      ? DefaultGivenTexts()
-                                      : RandomGivenTexts(random, texts, 0.05);
+        const TGivenTexts given =
+            std::bernoulli_distribution(0.1)(random) ? DefaultGivenTexts() : RandomGivenTexts(random, texts, 0.05);
         if (!panel->Apply(given).empty())
             ++faults;
         const bool animate = std::bernoulli_distribution(0.02)(random);
@@ -74,8 +75,9 @@ int main(int argc, char** argv)
     const std::int64_t growth = atEnd - afterWarmUp;
     std::printf("render_soak: %llu renders (%ld animations, %ld faults) in %.1f s\n", renders, animations, faults,
                 seconds);
-    std::printf("render_soak: resident memory after %llu renders of warm-up %.2f MB, at the end %.2f MB, growth %.2f MB\n",
-                warmUp, afterWarmUp / 1048576.0, atEnd / 1048576.0, growth / 1048576.0);
+    std::printf(
+        "render_soak: resident memory after %llu renders of warm-up %.2f MB, at the end %.2f MB, growth %.2f MB\n",
+        warmUp, afterWarmUp / 1048576.0, atEnd / 1048576.0, growth / 1048576.0);
     if (kFreedMemoryQuarantined) {
         std::printf("render_soak: AddressSanitizer holds freed memory back; LeakSanitizer checks at exit\n");
         return 0;

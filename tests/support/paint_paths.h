@@ -21,7 +21,7 @@ struct TPaintScene {
     int FrameWidth = 600;
     int FrameHeight = 600;
     double X1 = -10, X2 = 10, Y1 = -10, Y2 = 10;  // world window
-    double Alfa = 30, Beta = 25, Dist = 40;        // camera
+    double Alfa = 30, Beta = 25, Dist = 40;       // camera
     double LightAlfa = 60, LightBeta = 30;
     std::vector<TFacet> Facets;   // in the order they are made
     std::vector<int> PassCounts;  // facets made before each pass, growing, at most Facets.size()
@@ -29,11 +29,11 @@ struct TPaintScene {
 
 struct TPaintRecord {
     std::optional<FaultKind> Fault;
-    int PassesDone = 0;                                // passes that ended without a fault
-    std::vector<std::uint64_t> PassFrames;             // a hash of the frame buffer after each pass
-    std::vector<std::uint8_t> Frame;                   // the frame buffer at the end
-    std::vector<std::uint8_t> Buffer;                  // the records' bytes afterwards
-    std::uint8_t Colour[3] = {};                       // ColorR, ColorG, ColorB afterwards
+    int PassesDone = 0;                     // passes that ended without a fault
+    std::vector<std::uint64_t> PassFrames;  // a hash of the frame buffer after each pass
+    std::vector<std::uint8_t> Frame;        // the frame buffer at the end
+    std::vector<std::uint8_t> Buffer;       // the records' bytes afterwards
+    std::uint8_t Colour[3] = {};            // ColorR, ColorG, ColorB afterwards
 
     friend bool operator==(const TPaintRecord&, const TPaintRecord&) = default;
 };
@@ -55,7 +55,8 @@ inline std::uint64_t FrameHash(TBitmap& frame)
     std::uint64_t hash = 14695981039346656037u;
     for (int y = 0; y < frame.Height(); ++y) {
         const std::uint8_t* row = frame.ScanLine(y);
-        for (int i = 0; i < 3 * frame.Width(); ++i) hash = (hash ^ row[i]) * 1099511628211u;
+        for (int i = 0; i < 3 * frame.Width(); ++i)
+            hash = (hash ^ row[i]) * 1099511628211u;
     }
     return hash;
 }
@@ -81,10 +82,12 @@ inline TPaintRecord RunPaintPasses(const TPaintScene& scene, TPaintPath path)
         view.SetCamera(view.Eye, scene.Alfa, scene.Beta, scene.Dist);
         view.AnglesToVector(view.LightDir, scene.LightAlfa, scene.LightBeta);
         std::optional<TFacetPainter> painter;
-        if (path == TPaintPath::Fast) painter.emplace(view, buffer.data());
+        if (path == TPaintPath::Fast)
+            painter.emplace(view, buffer.data());
         int made = 0;
         for (const int count : scene.PassCounts) {
-            for (; made < count; ++made) buffer[made] = scene.Facets[made];
+            for (; made < count; ++made)
+                buffer[made] = scene.Facets[made];
             if (painter) {
                 painter->SortAndPaint(count);
             } else {
@@ -100,7 +103,8 @@ inline TPaintRecord RunPaintPasses(const TPaintScene& scene, TPaintPath path)
     ClearFaultFlags();
     record.Frame = FrameBytes(frame);
     record.Buffer.resize(buffer.size() * sizeof(TFacet));
-    if (!buffer.empty()) std::memcpy(record.Buffer.data(), buffer.data(), record.Buffer.size());
+    if (!buffer.empty())
+        std::memcpy(record.Buffer.data(), buffer.data(), record.Buffer.size());
     record.Colour[0] = view.ColorR;
     record.Colour[1] = view.ColorG;
     record.Colour[2] = view.ColorB;
@@ -117,12 +121,18 @@ TPaintScene MakePaintScene(NextWord next)
     const auto unit = [&] { return static_cast<double>(next() % 2001) / 1000 - 1; };  // -1 .. 1 in steps of 0.001
     const auto wild = [&]() -> double {
         switch (next() % 8) {
-        case 0: return 1e20;
-        case 1: return -1e300;
-        case 2: return __builtin_inf();
-        case 3: return __builtin_nan("");
-        case 4: return 1e-30;
-        case 5: return 0;
+        case 0:
+            return 1e20;
+        case 1:
+            return -1e300;
+        case 2:
+            return __builtin_inf();
+        case 3:
+            return __builtin_nan("");
+        case 4:
+            return 1e-30;
+        case 5:
+            return 0;
         default: {
             std::uint64_t bits = (static_cast<std::uint64_t>(next()) << 32) | next();
             double value;
@@ -145,7 +155,8 @@ TPaintScene MakePaintScene(NextWord next)
     scene.Dist = 5 + static_cast<double>(next() % 600) / 10;
     scene.LightAlfa = static_cast<double>(next() % 360);
     scene.LightBeta = static_cast<double>(next() % 180) - 90;
-    if (rare && next() % 3 == 0) scene.Dist = wild();
+    if (rare && next() % 3 == 0)
+        scene.Dist = wild();
 
     const int count = 1 + static_cast<int>(next() % 300);
     const double scale = 1 + static_cast<double>(next() % 8);
@@ -160,14 +171,17 @@ TPaintScene MakePaintScene(NextWord next)
             facet.Vertex[1] = {x, y + d, z + unit() * d};
             facet.Vertex[2] = {x + d, y + d, z + unit() * d};
             facet.Vertex[3] = {x + d, y, z + unit() * d};
-            if (next() % 8 == 0) facet.Vertex[1] = facet.Vertex[0];  // a pole
-            if (rare && next() % 8 == 0) facet.Vertex[next() % 4] = {0, 0, 0};  // at the eye when Dist is 0
+            if (next() % 8 == 0)
+                facet.Vertex[1] = facet.Vertex[0];  // a pole
+            if (rare && next() % 8 == 0)
+                facet.Vertex[next() % 4] = {0, 0, 0};  // at the eye when Dist is 0
             if (rare && next() % 3 == 0) {
                 double* coordinate = &facet.Vertex[next() % 4].x + next() % 3;
                 *coordinate = wild();
             }
             facet.EyeDist2 = next() % 6 == 0 ? static_cast<double>(next() % 4) : x * x + y * y + z * z;
-            if (rare && next() % 16 == 0) facet.EyeDist2 = wild();
+            if (rare && next() % 16 == 0)
+                facet.EyeDist2 = wild();
         }
         scene.Facets.push_back(facet);
     }

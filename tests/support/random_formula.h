@@ -9,8 +9,9 @@
 // A random well-formed expression of the language, up to depth levels of parentheses.
 inline std::string RandomExpression(std::mt19937& random, int depth)
 {
-    static const std::array<std::string_view, 10> operands = {"R", "S", "PI", "2", "0.5", "10", "3", "0", "1.5.2", "2R"};
-    static const std::array<std::string_view, 12> functions = {"SIN", "COS", "EXP", "LN",   "ARCTAN", "TAN",
+    static const std::array<std::string_view, 10> operands = {"R",  "S", "PI", "2",     "0.5",
+                                                              "10", "3", "0",  "1.5.2", "2R"};
+    static const std::array<std::string_view, 12> functions = {"SIN", "COS",  "EXP", "LN",     "ARCTAN", "TAN",
                                                                "SQR", "SQRT", "ABS", "ARCSIN", "ARCCOS", "FA"};
     static const std::string_view operators = "+-*/^";
     const auto pick = [&random](std::size_t count) {
@@ -29,7 +30,8 @@ inline std::string RandomExpression(std::mt19937& random, int depth)
         else if (kind == 2)
             expression += "(-" + RandomExpression(random, depth - 1) + ")";
         else
-            expression += std::string(functions[pick(functions.size())]) + "(" + RandomExpression(random, depth - 1) + ")";
+            expression +=
+                std::string(functions[pick(functions.size())]) + "(" + RandomExpression(random, depth - 1) + ")";
     }
     return expression;
 }
@@ -67,4 +69,3 @@ inline std::string RandomFormula(std::mt19937& random)
         formula.resize(300);
     return formula;
 }
-

@@ -83,22 +83,38 @@ public:
     std::string Hostile(bool formula)
     {
         switch (Pick(formula ? 16 : 13)) {
-        case 0: return "";
-        case 1: return "   ";
-        case 2: return std::string(1, static_cast<char>(Whole(1, 31))) + "1\x1b]0;T\x07";
-        case 3: return std::string("1\0002", 3);
-        case 4: return "\xFF\xFE\xC3(";
-        case 5: return "1e" + std::to_string(Whole(38, 5000));
-        case 6: return "-1e" + std::to_string(Whole(38, 5000));
-        case 7: return "1e-" + std::to_string(Whole(300, 5000));
-        case 8: return std::string(static_cast<std::size_t>(Whole(20, 400)), '9');
-        case 9: return std::string(static_cast<std::size_t>(Whole(300, 12000)), '7') + ".5";
-        case 10: return Pick(2) ? "nan" : "inf";
-        case 11: return Pick(2) ? "4O" : "1,5";
-        case 12: return "0x10";
-        case 13: return Pick(2) ? "((r" : "sin(r))";
-        case 14: return "r+" + std::string(static_cast<std::size_t>(Whole(1, 6000)) * 2, 'r').replace(1, 1, "*");
-        default: return Pick(2) ? "2**r" : "sin()";
+        case 0:
+            return "";
+        case 1:
+            return "   ";
+        case 2:
+            return std::string(1, static_cast<char>(Whole(1, 31))) + "1\x1b]0;T\x07";
+        case 3:
+            return std::string("1\0002", 3);
+        case 4:
+            return "\xFF\xFE\xC3(";
+        case 5:
+            return "1e" + std::to_string(Whole(38, 5000));
+        case 6:
+            return "-1e" + std::to_string(Whole(38, 5000));
+        case 7:
+            return "1e-" + std::to_string(Whole(300, 5000));
+        case 8:
+            return std::string(static_cast<std::size_t>(Whole(20, 400)), '9');
+        case 9:
+            return std::string(static_cast<std::size_t>(Whole(300, 12000)), '7') + ".5";
+        case 10:
+            return Pick(2) ? "nan" : "inf";
+        case 11:
+            return Pick(2) ? "4O" : "1,5";
+        case 12:
+            return "0x10";
+        case 13:
+            return Pick(2) ? "((r" : "sin(r))";
+        case 14:
+            return "r+" + std::string(static_cast<std::size_t>(Whole(1, 6000)) * 2, 'r').replace(1, 1, "*");
+        default:
+            return Pick(2) ? "2**r" : "sin()";
         }
     }
 
@@ -115,13 +131,14 @@ private:
 
     std::string Operand()
     {
-        static constexpr std::array<std::string_view, 9> kOperands = {"r", "s", "pi", "2", "0.5", "3", "0", "1.5", "10"};
+        static constexpr std::array<std::string_view, 9> kOperands = {"r", "s", "pi",  "2", "0.5",
+                                                                      "3", "0", "1.5", "10"};
         return std::string(kOperands[Pick(kOperands.size())]);
     }
 
     std::string Expression(int depth)
     {
-        static constexpr std::array<std::string_view, 11> kFunctions = {"sin", "cos", "exp", "ln", "arctan", "tan",
+        static constexpr std::array<std::string_view, 11> kFunctions = {"sin", "cos",  "exp", "ln",     "arctan", "tan",
                                                                         "sqr", "sqrt", "abs", "arcsin", "arccos"};
         static constexpr std::string_view kOperators = "+-*/";
         std::string expression;

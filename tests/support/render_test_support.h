@@ -30,8 +30,9 @@ inline Pixels PixelsOf(const QImage& image)
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            pixels.insert(pixels.end(), {static_cast<std::uint8_t>(qBlue(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
-                                         static_cast<std::uint8_t>(qRed(pixel))});
+            pixels.insert(pixels.end(),
+                          {static_cast<std::uint8_t>(qBlue(pixel)), static_cast<std::uint8_t>(qGreen(pixel)),
+                           static_cast<std::uint8_t>(qRed(pixel))});
         }
     }
     return pixels;

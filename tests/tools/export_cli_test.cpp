@@ -40,7 +40,10 @@ Run RunProgram(const QString& program, const QStringList& arguments, const QStri
     return run;
 }
 
-Run RunTool(const QStringList& arguments, const QString& folder) { return RunProgram(ORVANE_RENDER, arguments, folder); }
+Run RunTool(const QStringList& arguments, const QString& folder)
+{
+    return RunProgram(ORVANE_RENDER, arguments, folder);
+}
 
 const QString kSaddle = QStringLiteral(ORVANE_SOURCE_DIR "/examples/saddle.orvane");
 
@@ -100,8 +103,10 @@ private slots:
         QTest::addColumn<QString>("ending");
         QTest::addColumn<QString>("rasteriser");
         QTest::addColumn<QStringList>("arguments");  // FILE and OUT are put in
-        QTest::newRow("svg by rsvg-convert") << "svg" << "rsvg-convert" << QStringList{"-o", "OUT.png", "FILE"};
-        QTest::newRow("pdf by pdftoppm") << "pdf" << "pdftoppm"
+        QTest::newRow("svg by rsvg-convert") << "svg"
+                                             << "rsvg-convert" << QStringList{"-o", "OUT.png", "FILE"};
+        QTest::newRow("pdf by pdftoppm") << "pdf"
+                                         << "pdftoppm"
                                          << QStringList{"-scale-to", "600", "-png", "-singlefile", "FILE", "OUT"};
     }
 
@@ -155,7 +160,8 @@ private slots:
         const TMeshExport made = MakeMesh(TextsOf(given), {});
         const TSurfaceMesh& mesh = made.Sampled.Mesh;
         QVERIFY(mesh.LeftOut > 0);
-        QCOMPARE(run.Err, QByteArray::fromStdString(made.Sampled.Status + "\norvane-render: " + MeshNoteText(made) + "\n"));
+        QCOMPARE(run.Err,
+                 QByteArray::fromStdString(made.Sampled.Status + "\norvane-render: " + MeshNoteText(made) + "\n"));
         QCOMPARE(qsizetype(mesh.Triangles.size()), 2 * qsizetype(mesh.Facets - mesh.LeftOut));
 
         QFile read(file);
@@ -193,7 +199,8 @@ private slots:
             }
             QCOMPARE(vertices.size(), mesh.Vertices.size());
             for (std::size_t v = 0; v < vertices.size(); ++v)
-                QVERIFY2(std::memcmp(&vertices[v], &mesh.Vertices[v], sizeof(TVector3)) == 0, qPrintable(QString::number(v)));
+                QVERIFY2(std::memcmp(&vertices[v], &mesh.Vertices[v], sizeof(TVector3)) == 0,
+                         qPrintable(QString::number(v)));
         }
         QCOMPARE(triangles, mesh.Triangles.size());
     }
@@ -236,19 +243,23 @@ private slots:
         if (blender.isEmpty())
             QSKIP("Blender is not installed (too heavy for CI): its import is not checked");
         for (const char* ending : {"obj", "ply", "stl"})
-            QCOMPARE(RunTool({kSaddle, "--grid", "30x20", "-o", Path(QString("b.") + ending)}, folder_.path()).ExitCode, 0);
-        const QString script = QString(
-            "import bpy, sys\n"
-            "bpy.ops.wm.read_factory_settings(use_empty=True)\n"
-            "imports = [(bpy.ops.wm.obj_import if hasattr(bpy.ops.wm, 'obj_import') else bpy.ops.import_scene.obj, '%1'),\n"
-            "  (bpy.ops.wm.ply_import if hasattr(bpy.ops.wm, 'ply_import') else bpy.ops.import_mesh.ply, '%2'),\n"
-            "  (bpy.ops.wm.stl_import if hasattr(bpy.ops.wm, 'stl_import') else bpy.ops.import_mesh.stl, '%3')]\n"
-            "for op, path in imports:\n"
-            "    bpy.ops.object.select_all(action='DESELECT')\n"
-            "    op(filepath=path)\n"
-            "    mesh = bpy.context.selected_objects[0].data\n"
-            "    print('faces', len(mesh.polygons))\n"
-            "    if len(mesh.polygons) != 1200: sys.exit(1)\n").arg(Path("b.obj"), Path("b.ply"), Path("b.stl"));
+            QCOMPARE(RunTool({kSaddle, "--grid", "30x20", "-o", Path(QString("b.") + ending)}, folder_.path()).ExitCode,
+                     0);
+        const QString script =
+            QString(
+                "import bpy, sys\n"
+                "bpy.ops.wm.read_factory_settings(use_empty=True)\n"
+                "imports = [(bpy.ops.wm.obj_import if hasattr(bpy.ops.wm, 'obj_import') else bpy.ops.import_scene.obj, "
+                "'%1'),\n"
+                "  (bpy.ops.wm.ply_import if hasattr(bpy.ops.wm, 'ply_import') else bpy.ops.import_mesh.ply, '%2'),\n"
+                "  (bpy.ops.wm.stl_import if hasattr(bpy.ops.wm, 'stl_import') else bpy.ops.import_mesh.stl, '%3')]\n"
+                "for op, path in imports:\n"
+                "    bpy.ops.object.select_all(action='DESELECT')\n"
+                "    op(filepath=path)\n"
+                "    mesh = bpy.context.selected_objects[0].data\n"
+                "    print('faces', len(mesh.polygons))\n"
+                "    if len(mesh.polygons) != 1200: sys.exit(1)\n")
+                .arg(Path("b.obj"), Path("b.ply"), Path("b.stl"));
         const Run run = RunProgram(blender, {"-b", "--python-exit-code", "1", "--python-expr", script}, folder_.path());
         QVERIFY2(run.ExitCode == 0, run.Out + run.Err);
     }
@@ -257,20 +268,26 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("problem");
-        QTest::newRow("grid of a picture") << QStringList{"--grid", "4x4", "-o", "a.svg"}
-                                           << QByteArray("--grid, --scale, --thickness and --weld go with a mesh: -o FILE.obj, .stl or .ply");
-        QTest::newRow("grid without S") << QStringList{"--grid", "4", "-o", "a.obj"}
-                                        << QByteArray("--grid takes RxS, facets along r and along s, at least 1x1 and at most 4000000 facets, not \"4\"");
+        QTest::newRow("grid of a picture")
+            << QStringList{"--grid", "4x4", "-o", "a.svg"}
+            << QByteArray("--grid, --scale, --thickness and --weld go with a mesh: -o FILE.obj, .stl or .ply");
+        QTest::newRow("grid without S")
+            << QStringList{"--grid", "4", "-o", "a.obj"}
+            << QByteArray(
+                   "--grid takes RxS, facets along r and along s, at least 1x1 and at most 4000000 facets, not \"4\"");
         QTest::newRow("grid too fine") << QStringList{"--grid", "5000x1000", "-o", "a.obj"}
-                                       << QByteArray("--grid takes RxS, facets along r and along s, at least 1x1 and at most 4000000 facets, not \"5000x1000\"");
+                                       << QByteArray(
+                                              "--grid takes RxS, facets along r and along s, at least 1x1 and at most "
+                                              "4000000 facets, not \"5000x1000\"");
         QTest::newRow("zero scale") << QStringList{"--scale", "0", "-o", "a.stl"}
                                     << QByteArray("--scale takes a number above 0, not \"0\"");
         QTest::newRow("thickness not a number") << QStringList{"--thickness", "1mm", "-o", "a.stl"}
                                                 << QByteArray("--thickness takes a number above 0, not \"1mm\"");
-        QTest::newRow("animated mesh") << QStringList{"--animate", "-o", "a.ply"}
-                                       << QByteArray("the output a.ply is the full render's: it takes no --animate or --frames");
-        QTest::newRow("eval with a grid") << QStringList{"--eval", "r", "--grid", "2x2"}
-                                          << QByteArray("--eval takes only --r and --s");
+        QTest::newRow("animated mesh")
+            << QStringList{"--animate", "-o", "a.ply"}
+            << QByteArray("the output a.ply is the full render's: it takes no --animate or --frames");
+        QTest::newRow("eval with a grid")
+            << QStringList{"--eval", "r", "--grid", "2x2"} << QByteArray("--eval takes only --r and --s");
     }
 
     void exportUsageErrorsExitWithOne()
@@ -287,7 +304,9 @@ private slots:
         const QString file = Path("fault.obj");
         const Run run = RunTool({"--z", "10^400", "-o", file}, folder_.path());
         QCOMPARE(run.ExitCode, 3);
-        QCOMPARE(run.Err, QByteArray("orvane-render: a fault ended the sampling (no mesh is written): Floating point overflow.\n"));
+        QCOMPARE(
+            run.Err,
+            QByteArray("orvane-render: a fault ended the sampling (no mesh is written): Floating point overflow.\n"));
         QVERIFY(!QFile::exists(file));
     }
 };

@@ -118,7 +118,8 @@ private slots:
         QCOMPARE(installed.size(), size_t{2});
         QCOMPARE(installed[0].Name, std::string("a"));  // no name line: the file name
         QCOMPARE(installed[1].Name, std::string("Bee"));
-        QCOMPARE(QString::fromStdString(installed[1].Path), QDir::cleanPath(prefix.filePath("share/orvane/examples/b.orvane")));
+        QCOMPARE(QString::fromStdString(installed[1].Path),
+                 QDir::cleanPath(prefix.filePath("share/orvane/examples/b.orvane")));
     }
 };
 

@@ -99,8 +99,8 @@ private:
     void CheckAnimation(const QStringList& arguments)
     {
         QVERIFY(QDir(folder_.filePath("frames")).removeRecursively());
-        const ToolRun run = Run(ORVANE_RENDER, arguments + QStringList{"--frames", "frames", "-o", "animation.gif"},
-                                folder_.path());
+        const ToolRun run =
+            Run(ORVANE_RENDER, arguments + QStringList{"--frames", "frames", "-o", "animation.gif"}, folder_.path());
         QCOMPARE(run.ExitCode, 0);
         const GifFrames gif = ReadGifFrames(folder_.filePath("animation.gif").toStdString());
         QVERIFY(gif.Read);
@@ -162,8 +162,8 @@ private slots:
         QTest::newRow("eight from beyond a turn")
             << QStringList{"--alfa", "350", "--turntable", "8"}
             << QStringList{"350", "395", "440", "485", "530", "575", "620", "665"};
-        QTest::newRow("from a negative angle") << QStringList{"--alfa", "-20", "--beta", "-30", "--turntable", "3"}
-                                               << QStringList{"-20", "100", "220"};
+        QTest::newRow("from a negative angle")
+            << QStringList{"--alfa", "-20", "--beta", "-30", "--turntable", "3"} << QStringList{"-20", "100", "220"};
         QTest::newRow("an angle text read as 0")
             << QStringList{kExamples + "/saddle.orvane", "--alfa", "4.5", "--turntable", "5"}
             << QStringList{"0", "72", "144", "216", "288"};
@@ -192,8 +192,8 @@ private slots:
         QCOMPARE(QSet<int>(gif.Delays.begin(), gif.Delays.end()), QSet<int>{delay});
         QStringList single = arguments.mid(0, arguments.indexOf("--turntable"));
         for (int k = 0; k < angles.size(); ++k) {
-            const ToolRun alone = Run(ORVANE_RENDER, single + QStringList{"--alfa", angles[k], "-o", "alone.png"},
-                                      folder_.path());
+            const ToolRun alone =
+                Run(ORVANE_RENDER, single + QStringList{"--alfa", angles[k], "-o", "alone.png"}, folder_.path());
             QCOMPARE(alone.ExitCode, 0);
             QFile frame(FramePath(folder_.filePath("turn"), k + 1));
             QFile picture(folder_.filePath("alone.png"));
@@ -215,8 +215,9 @@ private slots:
                                       << QByteArray("--turntable takes a whole number of frames from 1 to 360, not 7x");
         QTest::newRow("not a GIF") << QStringList{"--turntable", "7", "-o", "t.png"}
                                    << QByteArray("the output of --turntable must end in .gif, not t.png");
-        QTest::newRow("with the build-up") << QStringList{"--turntable", "7", "--animate", "-o", "t.gif"}
-                                           << QByteArray("--turntable and --animate make different animations: give one");
+        QTest::newRow("with the build-up")
+            << QStringList{"--turntable", "7", "--animate", "-o", "t.gif"}
+            << QByteArray("--turntable and --animate make different animations: give one");
         QTest::newRow("with eval") << QStringList{"--eval", "r", "--turntable", "7"}
                                    << QByteArray("--eval takes only --r, --s, --strict and --timeout");
     }

@@ -136,17 +136,18 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("out");
-        QTest::newRow("power is left-associative") << QStringList{"--eval", "2^3^2", "--r", "0", "--s", "0"}
-                                                   << QByteArray("64\n");
+        QTest::newRow("power is left-associative")
+            << QStringList{"--eval", "2^3^2", "--r", "0", "--s", "0"} << QByteArray("64\n");
         QTest::newRow("division by zero") << QStringList{"--eval", "1/0"} << QByteArray("1e+20\nDěleni nulou\n");
-        QTest::newRow("logarithm of zero") << QStringList{"--eval", "ln(0)"}
-                                           << QByteArray("1e+20\nZáporný argument logaritmu\n");
+        QTest::newRow("logarithm of zero")
+            << QStringList{"--eval", "ln(0)"} << QByteArray("1e+20\nZáporný argument logaritmu\n");
         QTest::newRow("seventeen digits") << QStringList{"--eval", "0.1"} << QByteArray("0.10000000000000001\n");
         QTest::newRow("pi") << QStringList{"--eval", "pi"} << QByteArray("3.1415926535897931\n");
         QTest::newRow("r and s") << QStringList{"--eval", "r*s", "--r", "1.5", "--s=-2"} << QByteArray("-3\n");
         QTest::newRow("r read as the panel reads") << QStringList{"--eval", "r", "--r", "3,14"} << QByteArray("3\n");
         QTest::newRow("s in exponent form") << QStringList{"--eval", "s", "--s", "2.5e1"} << QByteArray("25\n");
-        QTest::newRow("malformed formula") << QStringList{"--eval", "2**3"} << QByteArray("1e+20\nChybný zápis vzorce\n");
+        QTest::newRow("malformed formula")
+            << QStringList{"--eval", "2**3"} << QByteArray("1e+20\nChybný zápis vzorce\n");
     }
 
     void evalPrintsTheValueAndTheErrorText()
@@ -185,10 +186,10 @@ private slots:
         QTest::newRow("missing value") << QStringList{"-o", "a.png", "--x"} << QByteArray("missing value after --x");
         QTest::newRow("no output") << QStringList{"--x", "r"} << QByteArray("missing -o FILE");
         QTest::newRow("nothing at all") << QStringList{} << QByteArray("missing -o FILE");
-        QTest::newRow("unknown picture type") << QStringList{"-o", "a.jpg"}
-                                              << QByteArray("the output a.jpg must end in .png or .ppm");
-        QTest::newRow("flag with a value") << QStringList{"--animate=yes", "-o", "a.png"}
-                                           << QByteArray("--animate takes no value");
+        QTest::newRow("unknown picture type")
+            << QStringList{"-o", "a.jpg"} << QByteArray("the output a.jpg must end in .png or .ppm");
+        QTest::newRow("flag with a value")
+            << QStringList{"--animate=yes", "-o", "a.png"} << QByteArray("--animate takes no value");
         QTest::newRow("eval with a render option") << QStringList{"--eval", "r", "--x", "r"}
                                                    << QByteArray("--eval takes only --r, --s, --strict and --timeout");
         QTest::newRow("r without eval") << QStringList{"--r", "1", "-o", "a.png"}
@@ -233,17 +234,17 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("problem");  // empty: the picture is drawn
-        QTest::newRow("an option is no value") << QStringList{"--dist", "-o", "x.png"}
-                                               << QByteArray("missing value after --dist");
+        QTest::newRow("an option is no value")
+            << QStringList{"--dist", "-o", "x.png"} << QByteArray("missing value after --dist");
         QTest::newRow("nor a long one") << QStringList{"-o", "--x", "r"} << QByteArray("missing value after -o");
-        QTest::newRow("nor one with a value") << QStringList{"--x", "--alfa=5", "-o", "x.png"}
-                                              << QByteArray("missing value after --x");
-        QTest::newRow("help is an option too") << QStringList{"--frames", "-h", "-o", "x.png"}
-                                               << QByteArray("missing value after --frames");
-        QTest::newRow("a negative number is a value") << QStringList{"--x1", "-12", "--r1", "-.5", "-o", "x.png"}
-                                                      << QByteArray();
-        QTest::newRow("a formula starting with a minus") << QStringList{"--z", "-sin(s)", "-o", "x.png"}
-                                                         << QByteArray();
+        QTest::newRow("nor one with a value")
+            << QStringList{"--x", "--alfa=5", "-o", "x.png"} << QByteArray("missing value after --x");
+        QTest::newRow("help is an option too")
+            << QStringList{"--frames", "-h", "-o", "x.png"} << QByteArray("missing value after --frames");
+        QTest::newRow("a negative number is a value")
+            << QStringList{"--x1", "-12", "--r1", "-.5", "-o", "x.png"} << QByteArray();
+        QTest::newRow("a formula starting with a minus")
+            << QStringList{"--z", "-sin(s)", "-o", "x.png"} << QByteArray();
         QTest::newRow("an option's name after =") << QStringList{"--x=-o", "-o", "x.png"} << QByteArray();
         QTest::newRow("help with a value") << QStringList{"--help=yes"} << QByteArray("--help takes no value");
         QTest::newRow("two surface files") << QStringList{"a.orvane", "b.orvane", "-o", "x.png"}
@@ -419,24 +420,26 @@ private slots:
         const Pixels written = PictureAt(folder_.filePath("fault.png"));
         QCOMPARE(written.size(), size_t{600 * 600 * 3});
         for (std::size_t i = 0; i < written.size(); i += 3)
-            QVERIFY(written[i] == kBackgroundBlue && written[i + 1] == kBackgroundGreen && written[i + 2] == kBackgroundRed);
+            QVERIFY(written[i] == kBackgroundBlue && written[i + 1] == kBackgroundGreen &&
+                    written[i + 2] == kBackgroundRed);
     }
 
     // A surface file's texts and the same texts as options give the same file,
     // byte for byte, and the program's picture; options override the file.
     void surfaceFileGivesWhatItsTextsAsOptionsGive()
     {
-        WriteText(folder_.filePath("shell.orvane"), "# a shell\nname = Shell\n"
-                                                    "x = sin(r)*(3+2*cos(s))\n"
-                                                    "  alfa=60  \n"
-                                                    "y1 = -5\n"
-                                                    "light-beta = \" 70\"\n");
+        WriteText(folder_.filePath("shell.orvane"),
+                  "# a shell\nname = Shell\n"
+                  "x = sin(r)*(3+2*cos(s))\n"
+                  "  alfa=60  \n"
+                  "y1 = -5\n"
+                  "light-beta = \" 70\"\n");
         const ToolRun fromFile = RunTool({"shell.orvane", "-o", "file.png"}, folder_.path());
         QCOMPARE(fromFile.ExitCode, 0);
         QCOMPARE(fromFile.Err, QByteArray());
-        const ToolRun fromOptions = RunTool({"--x", "sin(r)*(3+2*cos(s))", "--alfa", "60", "--y1", "-5", "--light-beta",
-                                             " 70", "-o", "options.png"},
-                                            folder_.path());
+        const ToolRun fromOptions = RunTool(
+            {"--x", "sin(r)*(3+2*cos(s))", "--alfa", "60", "--y1", "-5", "--light-beta", " 70", "-o", "options.png"},
+            folder_.path());
         QCOMPARE(fromOptions.ExitCode, 0);
         QCOMPARE(BytesOf(folder_.filePath("file.png")), BytesOf(folder_.filePath("options.png")));
         TGivenTexts texts;
@@ -450,8 +453,9 @@ private slots:
         texts.Alfa = "10";
         texts.Y2 = "12";
         const Pixels overridden = ProgramFrame(texts, false);
-        for (const QStringList& arguments : {QStringList{"--alfa", "10", "shell.orvane", "--y2", "12", "-o", "over.png"},
-                                             QStringList{"shell.orvane", "--y2=12", "--alfa=10", "-o", "over.png"}}) {
+        for (const QStringList& arguments :
+             {QStringList{"--alfa", "10", "shell.orvane", "--y2", "12", "-o", "over.png"},
+              QStringList{"shell.orvane", "--y2=12", "--alfa=10", "-o", "over.png"}}) {
             const ToolRun run = RunTool(arguments, folder_.path());
             QCOMPARE(run.ExitCode, 0);
             QVERIFY(PictureAt(folder_.filePath("over.png")) == overridden);
@@ -469,7 +473,8 @@ private slots:
         QTest::newRow("line without =") << QByteArray("# fine\nx r\n")
                                         << QByteArray("orvane-render: bad.orvane:2: a line without \"=\"\n");
         QTest::newRow("missing file") << QByteArray()
-                                      << QByteArray("orvane-render: bad.orvane: cannot be read: No such file or directory\n");
+                                      << QByteArray(
+                                             "orvane-render: bad.orvane: cannot be read: No such file or directory\n");
     }
 
     void badSurfaceFileExitsWithOneAndWritesNothing()
@@ -493,9 +498,10 @@ private slots:
         QTest::newRow("formula error") << QStringList{"--x", "1/(r-r)"}
                                        << QByteArray("x(r,s): Děleni nulou at r = -3.14, s = 3.14\n");
         QTest::newRow("facet buffer full") << QStringList{"--r2", "-3.14"}
-                                           << QByteArray("The facet buffer filled up (50,001 facets) because the steps "
-                                                         "of r or s do not advance (equal limits, r2 below r1 or steps "
-                                                         "too small); the picture shows the facets made so far.\n");
+                                           << QByteArray(
+                                                  "The facet buffer filled up (50,001 facets) because the steps "
+                                                  "of r or s do not advance (equal limits, r2 below r1 or steps "
+                                                  "too small); the picture shows the facets made so far.\n");
     }
 
     void formulaErrorAndFullBufferGoToStandardError()

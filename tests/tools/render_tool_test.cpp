@@ -86,16 +86,17 @@ private slots:
 
         TControl_Panel* p = Control_Panel;
         const std::vector<std::pair<std::string, std::string>> shownAndTyped{
-            {p->EditRovX->Text(), "r·2"},     {p->EditRovY->Text(), "s"},       {p->EditRovZ->Text(), ""},
-            {p->EditX1->Text(), "-4"},        {p->EditX2->Text(), "4"},         {p->EditY1->Text(), "-3"},
-            {p->EditY2->Text(), "7"},         {p->EditR1->Text(), "0"},         {p->EditR2->Text(), "1"},
-            {p->EditS1->Text(), "2"},         {p->EditS2->Text(), "3"},         {p->SpinEditAlfa->Text(), "120"},
-            {p->SpinEditBeta->Text(), ""},    {p->EditAlfaLight->Text(), "10"}, {p->EditBetaLight->Text(), "20"},
+            {p->EditRovX->Text(), "r·2"},  {p->EditRovY->Text(), "s"},       {p->EditRovZ->Text(), ""},
+            {p->EditX1->Text(), "-4"},     {p->EditX2->Text(), "4"},         {p->EditY1->Text(), "-3"},
+            {p->EditY2->Text(), "7"},      {p->EditR1->Text(), "0"},         {p->EditR2->Text(), "1"},
+            {p->EditS1->Text(), "2"},      {p->EditS2->Text(), "3"},         {p->SpinEditAlfa->Text(), "120"},
+            {p->SpinEditBeta->Text(), ""}, {p->EditAlfaLight->Text(), "10"}, {p->EditBetaLight->Text(), "20"},
             {p->EditD->Text(), "50"},
         };
         for (const auto& [shown, typed] : shownAndTyped)
             QCOMPARE(shown, typed);
-        QCOMPARE(p->EditRovX->AnsiText(), std::string("r\xB7" "2"));
+        QCOMPARE(p->EditRovX->AnsiText(), std::string("r\xB7"
+                                                      "2"));
         QCOMPARE(repaints_, 0);
         // The spin edits render again on the user's next change.
         QVERIFY(p->SpinEditAlfa->OnChange);
@@ -112,11 +113,15 @@ private slots:
         QTest::addColumn<QString>("expectedY2");
         QTest::addColumn<QString>("fault");
         const std::optional<std::string> none;
-        QTest::newRow("defaults") << none << none << none << "10.00" << "";
-        QTest::newRow("lower bottom") << none << std::optional<std::string>("-5") << none << "15.00" << "";
-        QTest::newRow("narrower window") << std::optional<std::string>("-9") << none << none << "9.00" << "";
+        QTest::newRow("defaults") << none << none << none << "10.00"
+                                  << "";
+        QTest::newRow("lower bottom") << none << std::optional<std::string>("-5") << none << "15.00"
+                                      << "";
+        QTest::newRow("narrower window") << std::optional<std::string>("-9") << none << none << "9.00"
+                                         << "";
         QTest::newRow("given top wins") << none << std::optional<std::string>("-5") << std::optional<std::string>("3")
-                                        << "3" << "";
+                                        << "3"
+                                        << "";
         QTest::newRow("left beyond a double") << std::optional<std::string>("1e400") << none << none << "10"
                                               << "Floating point overflow.";
     }
@@ -230,12 +235,14 @@ private slots:
         failingFormula.X = "1/(r-r)";
         TGivenTexts equalLimits;
         equalLimits.R2 = "-3.14";
-        QTest::newRow("limit too large") << false << limitTooLarge << "Floating point overflow." << "" << 0;
-        QTest::newRow("limit too large, animated") << true << limitTooLarge << "Floating point overflow." << "" << 0;
+        QTest::newRow("limit too large") << false << limitTooLarge << "Floating point overflow."
+                                         << "" << 0;
+        QTest::newRow("limit too large, animated") << true << limitTooLarge << "Floating point overflow."
+                                                   << "" << 0;
         QTest::newRow("formula error") << false << failingFormula << ""
                                        << "x(r,s): Děleni nulou at r = -3.14, s = 3.14" << 1;
-        QTest::newRow("equal r limits") << false << equalLimits << "" << "The facet buffer filled up (50,001 facets)"
-                                        << 1;
+        QTest::newRow("equal r limits") << false << equalLimits << ""
+                                        << "The facet buffer filled up (50,001 facets)" << 1;
     }
 
     void runPanelCapturesFaultAndStatus()
@@ -275,14 +282,19 @@ private slots:
         };
         QTest::newRow("Latin-1 letter in a formula") << with(&TGivenTexts::Z, "2*sin(s)\u00e9");
         QTest::newRow("Cyrillic in a limit") << with(&TGivenTexts::R2, "3\u04142");
-        QTest::newRow("emoji in the distance") << with(&TGivenTexts::Dist, "4\xf0\x9f\x98\x80" "0");
-        QTest::newRow("malformed UTF-8 in a limit") << with(&TGivenTexts::S2, "6\xff" "28");
+        QTest::newRow("emoji in the distance") << with(&TGivenTexts::Dist,
+                                                       "4\xf0\x9f\x98\x80"
+                                                       "0");
+        QTest::newRow("malformed UTF-8 in a limit") << with(&TGivenTexts::S2,
+                                                            "6\xff"
+                                                            "28");
         QTest::newRow("NUL in a formula") << with(&TGivenTexts::X, std::string("sin(r)\0*2", 9));
         QTest::newRow("a spin text with a plus sign") << with(&TGivenTexts::Alfa, "+45");
         QTest::newRow("a spin text beyond 32 bits") << with(&TGivenTexts::Beta, "4294967341");
         QTest::newRow("a limit longer than an edit holds")
             << with(&TGivenTexts::X2, "1" + std::string(32766, '0') + "5");
-        QTest::newRow("a spin text longer than an edit holds") << with(&TGivenTexts::Alfa, std::string(32767, '0') + "45");
+        QTest::newRow("a spin text longer than an edit holds")
+            << with(&TGivenTexts::Alfa, std::string(32767, '0') + "45");
     }
 
     void unusualTextsReadAsTheWidgetsReadThem()
@@ -346,7 +358,8 @@ private slots:
         QFETCH(QString, name);
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir("folder.png"));
-        const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const QStringList before =
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         std::string error;
         QVERIFY(!WriteFrame(Draw3D->Frame(), folder.filePath(name).toStdString(), error));
         QVERIFY(!error.empty());

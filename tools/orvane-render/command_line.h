@@ -12,7 +12,7 @@ enum class TToolAction { Render, Eval, Help, Version, Turntable };
 struct TToolCommand {
     TToolAction Do = TToolAction::Render;
     std::optional<std::string> Surface;  // a surface file whose texts the options override
-    TGivenTexts Texts;  // the panel texts given as options
+    TGivenTexts Texts;                   // the panel texts given as options
     bool AnyPanelText = false;
     std::optional<std::string> Output;  // -o; kStandardOutput for a PNG on standard output
     bool Animate = false;
@@ -22,7 +22,7 @@ struct TToolCommand {
     std::optional<std::string> Formula;  // --eval, with its parameters --r and --s
     std::optional<std::string> R;
     std::optional<std::string> S;
-    TExportOptions Export;  // vector pictures and meshes
+    TExportOptions Export;                 // vector pictures and meshes
     std::optional<std::string> Turntable;  // --turntable N, as given
     int TurntableFrames = 0;               // N, once checked
 };

@@ -7,4 +7,4 @@ inline constexpr int kExitCannotWrite = 2;  // no picture was written (nothing p
 inline constexpr int kExitFaultEnded = 3;   // a fault ended the render (picture written as it stood) or the evaluation
 inline constexpr int kExitStrictFailure = 4;  // --strict: a formula error, a full facet buffer or a text read
                                               // otherwise than written (picture written)
-inline constexpr int kExitStopped = 5;  // --timeout: the render or evaluation ran longer (nothing written)
+inline constexpr int kExitStopped = 5;        // --timeout: the render or evaluation ran longer (nothing written)

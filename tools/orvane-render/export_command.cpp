@@ -39,15 +39,16 @@ TMeshGrid GridOf(const std::string& text)
 {
     if (const std::optional<TMeshGrid> grid = MeshGridOfText(text))
         return *grid;
-    throw TUsageError{"--grid takes RxS, facets along r and along s, at least 1x1 and at most 4000000 "
-                      "facets, not \"" + text + "\""};
+    throw TUsageError{
+        "--grid takes RxS, facets along r and along s, at least 1x1 and at most 4000000 "
+        "facets, not \"" +
+        text + "\""};
 }
 
 bool WriteBytes(const std::string& path, const std::string& bytes, std::string& error)
 {
     TAtomicFile file(path);
-    if (!file.Open() || std::fwrite(bytes.data(), 1, bytes.size(), file.Stream()) != bytes.size() ||
-        !file.Commit()) {
+    if (!file.Open() || std::fwrite(bytes.data(), 1, bytes.size(), file.Stream()) != bytes.size() || !file.Commit()) {
         error = "cannot write " + path + ": " + (file.Reason().empty() ? "write failed" : file.Reason());
         return false;
     }
@@ -85,8 +86,7 @@ int Outcome(const TToolCommand& command, const std::string& status, bool faulted
     return command.Strict && !status.empty() ? kExitStrictFailure : kExitDone;
 }
 
-int WriteVectorPicture(const TToolCommand& command, const THeadlessPanel& panel, TVectorFormat format,
-                       bool faulted)
+int WriteVectorPicture(const TToolCommand& command, const THeadlessPanel& panel, TVectorFormat format, bool faulted)
 {
     const TPaintedScene scene = PaintScene(panel.Texts());
     if (!scene.FaultMessage.empty()) {
@@ -113,8 +113,8 @@ int WriteMesh(const TToolCommand& command, const THeadlessPanel& panel, TMeshFor
     const TMeshExport made = MakeMesh(panel.Texts(), options);
     if (!made.Sampled.FaultMessage.empty()) {
         // A mesh cut short by a fault would be a wrong shape: nothing is written.
-        std::cerr << "orvane-render: a fault ended the sampling (no mesh is written): "
-                  << made.Sampled.FaultMessage << '\n';
+        std::cerr << "orvane-render: a fault ended the sampling (no mesh is written): " << made.Sampled.FaultMessage
+                  << '\n';
         return kExitFaultEnded;
     }
     ReportStatus(made.Sampled.Status);

@@ -42,8 +42,8 @@ bool ReportReadOtherwise(const TToolCommand& command)
     bool any = false;
     for (const auto& [name, text] : {std::pair{"--r", &command.R}, std::pair{"--s", &command.S}}) {
         if (*text && !IsWholeNumberText(Utf8ToLatin1(**text))) {
-            std::cerr << "orvane-render: " << name << ": \"" << PrintableExcerpt(**text) << "\" is read only in part, as "
-                      << SeventeenDigits(ReadDoubleText(**text)) << '\n';
+            std::cerr << "orvane-render: " << name << ": \"" << PrintableExcerpt(**text)
+                      << "\" is read only in part, as " << SeventeenDigits(ReadDoubleText(**text)) << '\n';
             any = true;
         }
     }

@@ -58,8 +58,8 @@ bool TGifFrameStore::Store(const TBitmap& frame, TStoredFrame stored)
             if (frames_.empty() || std::memcmp(row, before, 3) != 0)
                 colours_.Count(id, 1);
         }
-        std::memcpy(last_.data() + static_cast<std::size_t>(y) * rowBytes + 3 * stored.Left, frame.ScanLine(y) + 3 * stored.Left,
-                    3 * static_cast<std::size_t>(stored.Width));
+        std::memcpy(last_.data() + static_cast<std::size_t>(y) * rowBytes + 3 * stored.Left,
+                    frame.ScanLine(y) + 3 * stored.Left, 3 * static_cast<std::size_t>(stored.Width));
     }
     frames_.push_back(std::move(stored));
     return true;

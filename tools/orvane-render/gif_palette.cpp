@@ -64,14 +64,14 @@ bool QuantisedEntries(const TColourIds& colours, TPackedColour fixed, std::vecto
     std::vector<liq_histogram_entry> counted;
     counted.reserve(colours.Colours().size());
     for (std::size_t id = 0; id < colours.Colours().size(); ++id) {
-        const auto count = static_cast<unsigned>(
-            std::min<std::uint64_t>(colours.Counts()[id], std::numeric_limits<unsigned>::max()));
+        const auto count =
+            static_cast<unsigned>(std::min<std::uint64_t>(colours.Counts()[id], std::numeric_limits<unsigned>::max()));
         if (count > 0)
             counted.push_back({LiqColour(colours.Colours()[id]), count});
     }
     liq_result* made = nullptr;
-    if (liq_histogram_add_colors(histogram.get(), attr.get(), counted.data(), static_cast<int>(counted.size()),
-                                 0) != LIQ_OK ||
+    if (liq_histogram_add_colors(histogram.get(), attr.get(), counted.data(), static_cast<int>(counted.size()), 0) !=
+            LIQ_OK ||
         liq_histogram_add_fixed_color(histogram.get(), LiqColour(fixed), 0) != LIQ_OK ||
         liq_histogram_quantize(histogram.get(), attr.get(), &made) != LIQ_OK)
         return false;

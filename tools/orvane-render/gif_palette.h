@@ -12,7 +12,7 @@
 inline constexpr int kGifMaxColours = 255;
 
 struct TGifPalette {
-    std::vector<TPackedColour> Entries;  // at most kGifMaxColours
+    std::vector<TPackedColour> Entries;   // at most kGifMaxColours
     std::vector<std::uint8_t> EntryOfId;  // the entry nearest to each colour id
     std::uint8_t FixedEntry = 0;          // the entry of the fixed colour
 };

@@ -90,8 +90,8 @@ TFrameImage ImageOver(const TStoredFrame& frame, const TGifPalette& palette, Gif
     int right = -1;
     std::vector<GifByteType> entries(frame.Ids.size());
     for (int y = 0; y < frame.Height; ++y) {
-        GifByteType* shown = canvas.data() + static_cast<std::size_t>(frame.Top + y) * static_cast<std::size_t>(width) +
-                             frame.Left;
+        GifByteType* shown =
+            canvas.data() + static_cast<std::size_t>(frame.Top + y) * static_cast<std::size_t>(width) + frame.Left;
         const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.Width);
         for (int x = 0; x < frame.Width; ++x) {
             const GifByteType entry = palette.EntryOfId[frame.Ids[row + static_cast<std::size_t>(x)]];

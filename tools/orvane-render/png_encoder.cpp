@@ -79,10 +79,13 @@ const std::array<TCode, 288> kCodes = FixedCodes();
 // The first length or distance of each code, and its extra bits.
 constexpr int kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                  31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-constexpr int kLengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr int kDistanceBase[30] = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
-                                   193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-constexpr int kDistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+constexpr int kLengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                  2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+constexpr int kDistanceBase[30] = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                   33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
+                                   1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr int kDistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                                    6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 constexpr int kMaxMatch = 258;
 constexpr int kMinMatch = 3;
 constexpr int kMaxDistance = 32768;
@@ -246,7 +249,8 @@ std::int64_t RedLessBlue(const std::uint8_t* row, int width)
             blues += (blue & kEvenBytes) + (blue >> 8 & kEvenBytes);
         }
         for (int lane = 0; lane < 64; lane += 16)
-            total += static_cast<std::int64_t>(reds >> lane & 0xFFFF) - static_cast<std::int64_t>(blues >> lane & 0xFFFF);
+            total +=
+                static_cast<std::int64_t>(reds >> lane & 0xFFFF) - static_cast<std::int64_t>(blues >> lane & 0xFFFF);
     }
     for (; x < width; ++x)
         total += row[3 * x + 2] - row[3 * x];

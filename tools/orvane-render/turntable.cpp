@@ -83,7 +83,8 @@ int RenderTurntable(const TToolCommand& command)
             run = panel->Run(false, nullptr);
         }
         if (!y2Fault.empty()) {
-            report("orvane-render: a fault ended the derivation of y2 (the render goes on with the old y2): " + y2Fault);
+            report("orvane-render: a fault ended the derivation of y2 (the render goes on with the old y2): " +
+                   y2Fault);
             faulted = true;
         }
         if (!run.Status.empty()) {
