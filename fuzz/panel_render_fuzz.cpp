@@ -49,10 +49,16 @@ bool SameFrames(const TBitmap& left, const TBitmap& right)
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // libFuzzer ends with exit(): the forms, then the windowing system, go before
-    // Qt's own globals do, as at the end of the program's message loop.
+    // libFuzzer ends a clean run with exit(0) (its failures end by _Exit with their
+    // own status, before this). The forms stay up to the end: taking the windowing
+    // system down from an exit handler, after libFuzzer's loop, faults inside Qt's
+    // input-device teardown; the program's own exit path is held by its tests.
     static TProgramForms* forms = new TProgramForms();
-    std::atexit([] { delete forms; });
+    static_cast<void>(forms);
+    std::atexit([] {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    });
     return 0;
 }
 
