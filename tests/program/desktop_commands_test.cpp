@@ -463,6 +463,10 @@ private slots:
         QVERIFY(about.find("Help > Formulas tells the syntax.") != std::string::npos);
         TypeInto(line, "r");
         QCOMPARE(Control_Panel->EditRovX->Hint(), "r\n\n" + about);
+        // Text that looks like markup shows as its characters.
+        TypeInto(line, "<b>r</b>");
+        QCOMPARE(Control_Panel->EditRovX->Hint(), "<b>r</b>\n\n" + about);
+        QVERIFY(line->toolTip().startsWith("<p style='white-space:pre'>&lt;b&gt;r&lt;/b&gt;<br><br>"));
     }
 
     // Help > Formulas names every error text of the engine with its meaning.
