@@ -39,7 +39,7 @@ TGifTiming TurntableTiming(int frames)
     return {delay, delay, delay};
 }
 
-void DrawTurntable(const TGivenTexts& texts, int frames, const std::function<void(const TTurntableFrame&)>& onFrame)
+void DrawTurntable(const TGivenTexts& texts, int frames, const std::function<bool(const TTurntableFrame&)>& onFrame)
 {
     const std::string start = texts.Alfa.value_or(TPanelTexts{}.Alfa);
     for (int k = 0; k < frames; ++k) {
@@ -55,6 +55,7 @@ void DrawTurntable(const TGivenTexts& texts, int frames, const std::function<voi
             y2Fault = panel->Apply(frameTexts);
             run = panel->Run(false, nullptr);
         }
-        onFrame({*panel, y2Fault, run});
+        if (!onFrame({*panel, y2Fault, run}))
+            return;
     }
 }

@@ -41,5 +41,6 @@ struct TTurntableFrame {
 };
 
 // Draws the frames of texts' turntable in order, each handed to onFrame while its
-// panel lives. Precondition: frames within kTurntableMinFrames..kTurntableMaxFrames.
-void DrawTurntable(const TGivenTexts& texts, int frames, const std::function<void(const TTurntableFrame&)>& onFrame);
+// panel lives; onFrame returns false to have no more drawn. Precondition: frames
+// within kTurntableMinFrames..kTurntableMaxFrames.
+void DrawTurntable(const TGivenTexts& texts, int frames, const std::function<bool(const TTurntableFrame&)>& onFrame);

@@ -14,6 +14,7 @@
 #include "program/panel_hints.h"
 #include "platform/picture_file.h"
 #include "program/export_commands.h"
+#include "program/gif_exports.h"
 #include "program/picture_commands.h"
 #include "program/program_identity.h"
 #include "program/render_runner.h"
@@ -309,6 +310,10 @@ void TControl_Panel::AddMenus()
     file->Add("&Save Picture As...", "Ctrl+S", [this](TObject*) { SaveFrameAs(Draw3D->Frame()); });
     file->Add("&Copy Picture", "", [](TObject*) { CopyPictureToClipboard(Draw3D->Frame()); });
     file->Add("Export &Mesh...", "", [this](TObject*) { SayIfAny(ExportMesh(PanelTexts())); });
+    file->Add("Export &Animation...", "",
+              [this](TObject*) { SayIfAny(ExportAnimation(PanelTexts(), *StatusLine, Start_Button)); });
+    file->Add("Export &Turntable...", "",
+              [this](TObject*) { SayIfAny(ExportTurntable(PanelTexts(), *StatusLine, Start_Button)); });
     file->AddSeparator();
     file->Add("&Quit", "Ctrl+Q", [this](TObject* sender) { Exit(sender); });
     const std::vector<TExampleFile> examples = FindExampleFiles(ExecutablePath());

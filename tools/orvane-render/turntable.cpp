@@ -56,6 +56,7 @@ int RenderTurntable(const TToolCommand& command)
         if (frames)
             frames->Write(frame.Panel.Frame());
         animation.Add(frame.Panel.Frame());
+        return true;
     });
     bool written = true;
     if (frames && !frames->Error().empty()) {
