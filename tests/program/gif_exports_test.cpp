@@ -1,7 +1,7 @@
 // File > Export Animation... and File > Export Turntable...: the GIFs the program
 // writes for the panel's texts are byte for byte those orvane-render writes for the
 // same texts, drawn without touching the picture or the panel; a cancelled dialog,
-// a refused number of frames and a faulting surface write nothing.
+// a refused number of frames, a faulting surface and a stopped export write nothing.
 
 #include "support/gif_frames.h"
 #include "support/menu_input.h"
@@ -11,13 +11,28 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
 
 const QString kAnimation = "Export &Animation...";
 const QString kTurntable = "Export &Turntable...";
+
+// Steps 2^31 - 1 times exactly at every corner: hours for a whole render.
+const char* const kEndlessZ = "(1+r/100000000000)^2147483647";
+
+// The Stop button shown over Start while an export runs, if any.
+QPushButton* StopButton()
+{
+    for (QPushButton* button : Control_Panel->Handle()->findChildren<QPushButton*>()) {
+        if (button->text() == "Stop" && button->isVisible())
+            return button;
+    }
+    return nullptr;
+}
 
 // orvane-render given every text of texts and then how; its exit status.
 int RunTool(const TPanelTexts& texts, QStringList how)
@@ -64,6 +79,18 @@ private:
         Control_Panel->SetPanelTexts(texts);
         Control_Panel->Plocha(nullptr);
         return texts;
+    }
+
+    // The default surface drawn, then z (if any) put in without drawing it: what
+    // happens to it is the export's alone.
+    static void ShowUndrawn(const QString& z)
+    {
+        ShowDrawn("", "30", "25");
+        if (z.isEmpty())
+            return;
+        TPanelTexts texts = Control_Panel->PanelTexts();
+        texts.Z = z.toStdString();
+        Control_Panel->SetPanelTexts(texts);
     }
 
 private slots:
@@ -214,12 +241,7 @@ private slots:
         QFETCH(QString, frames);
         QFETCH(QString, warning);
         QTemporaryDir folder;
-        ShowDrawn("", "30", "25");
-        if (!z.isEmpty()) {
-            TPanelTexts texts = Control_Panel->PanelTexts();
-            texts.Z = z.toStdString();
-            Control_Panel->SetPanelTexts(texts);  // not drawn: the fault is the export's alone
-        }
+        ShowUndrawn(z);
         const std::string before = StatusLine();
         savePath_ = name.isEmpty() ? "" : folder.filePath(name).toStdString();
         framesText_ = frames == "<cancel>" ? std::nullopt : std::optional<std::string>(frames.toStdString());
@@ -231,6 +253,46 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
         QCOMPARE(StatusLine(), before);
         QVERIFY(program_.faultMessages.empty());
+    }
+
+    // A long export tells its progress after half a second; Esc or the Stop button
+    // ends it, and nothing is written.
+    void stopEndsTheExport_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("byEscape");
+        QTest::addColumn<QString>("progress");
+        QTest::newRow("animation, Esc") << kAnimation << true
+                                        << "Export Animation: 0 frames drawn. Esc or Stop ends it.";
+        QTest::newRow("turntable, Stop") << kTurntable << false
+                                         << "Export Turntable: 0 frames drawn. Esc or Stop ends it.";
+    }
+    void stopEndsTheExport()
+    {
+        QFETCH(QString, item);
+        QFETCH(bool, byEscape);
+        QFETCH(QString, progress);
+        QTemporaryDir folder;
+        ShowUndrawn(kEndlessZ);
+        savePath_ = folder.filePath("long.gif").toStdString();
+        framesText_ = "";
+        QString progressSeen;
+        bool stopShown = false;
+        QTimer::singleShot(700, [&] {
+            progressSeen = QString::fromStdString(StatusLine());
+            QPushButton* stop = StopButton();
+            stopShown = stop != nullptr;
+            if (byEscape)
+                QTest::keyClick(Control_Panel->Handle(), Qt::Key_Escape);
+            else if (stop)
+                QTest::mouseClick(stop, Qt::LeftButton);
+        });
+        ClickMenuItem("&File", item);
+        QCOMPARE(progressSeen, progress);
+        QVERIFY(stopShown);
+        QCOMPARE(StatusLine(), "Export stopped: nothing is written.");
+        QVERIFY(warnings_.empty());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
     }
 };
 
