@@ -24,6 +24,15 @@ inline void RequestStop() { stop_request_detail::gRequested.store(true, std::mem
 // Withdraws the request, before a render that is to run to its end.
 inline void ClearStopRequest() { stop_request_detail::gRequested.store(false, std::memory_order_relaxed); }
 
+// Withdraws the request when it is made and again when it goes, so that a stop
+// asked of the work it guards does not reach the work after it.
+struct TStopRequestWithdrawn {
+    TStopRequestWithdrawn() { ClearStopRequest(); }
+    ~TStopRequestWithdrawn() { ClearStopRequest(); }
+    TStopRequestWithdrawn(const TStopRequestWithdrawn&) = delete;
+    TStopRequestWithdrawn& operator=(const TStopRequestWithdrawn&) = delete;
+};
+
 // Whether a stop was asked and not withdrawn.
 inline bool StopRequested() { return stop_request_detail::gRequested.load(std::memory_order_relaxed); }
 

@@ -1,5 +1,13 @@
 #include "panel/panel_texts.h"
 
+TGivenTexts AllGiven(const TPanelTexts& texts)
+{
+    TGivenTexts given;
+    for (const TPanelField& field : kPanelFields)
+        given.*field.Given = texts.*field.Text;
+    return given;
+}
+
 TPanelTexts WithGiven(TPanelTexts texts, const TGivenTexts& given)
 {
     for (const TPanelField& field : kPanelFields) {

@@ -78,6 +78,9 @@ inline constexpr TPanelField kPanelFields[] = {
     {"dist", &TPanelTexts::Dist, &TGivenTexts::Dist},
 };
 
+// Every text of texts given, as a surface file that gives all sixteen keys.
+TGivenTexts AllGiven(const TPanelTexts& texts);
+
 // texts with every given text in its place.
 TPanelTexts WithGiven(TPanelTexts texts, const TGivenTexts& given);
 

@@ -13,6 +13,7 @@
 #include "program/help_texts.h"
 #include "program/panel_hints.h"
 #include "program/export_commands.h"
+#include "program/gif_exports.h"
 #include "program/picture_commands.h"
 #include "program/program_identity.h"
 #include "program/render_runner.h"
@@ -319,6 +320,10 @@ void TControl_Panel::AddMenus()
     file->Add("&Save Picture As...", "Ctrl+S", [this](TObject*) { SaveFrameAs(Draw3D->Frame()); });
     file->Add("&Copy Picture", "", [this](TObject*) { SayIfAny(CopyPicture(Draw3D->Frame())); });
     file->Add("Export &Mesh...", "", [this](TObject*) { SayIfAny(ExportMesh(PanelTexts())); });
+    file->Add("Export &Animation...", "",
+              [this](TObject*) { SayIfAny(ExportAnimation(PanelTexts(), *StatusLine, Start_Button)); });
+    file->Add("Export &Turntable...", "",
+              [this](TObject*) { SayIfAny(ExportTurntable(PanelTexts(), *StatusLine, Start_Button)); });
     file->AddSeparator();
     file->Add("&Quit", "Ctrl+Q", [this](TObject* sender) { Exit(sender); });
     const std::vector<TExampleFile> examples = FindExampleFiles(ExecutablePath());

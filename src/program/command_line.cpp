@@ -17,7 +17,9 @@ window into the control panel; changing a viewing angle or pressing Enter in an
 edit draws the surface, Start draws it band by band. The picture can be saved
 as PNG, JPEG, BMP, PPM, SVG or PDF, or copied, from the File menu or the
 picture's context menu; File > Export Mesh writes the surface as an OBJ, STL or
-PLY mesh. Help > Formulas lists the formula language and its messages.
+PLY mesh, File > Export Animation and Export Turntable write the build-up and the
+surface turned once round as GIFs. Help > Formulas lists the formula language
+and its messages.
 
 File > Open Surface reads a surface file (.orvane: one key = value a line, the
 keys as orvane-render's options) into the panel and draws it; File > Save

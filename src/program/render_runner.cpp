@@ -52,14 +52,6 @@ TPanelScreen WorkerScreen(const TOnUiThread& onUi)
     return screen;
 }
 
-// Withdraws the stop request when the render has ended, however it ended.
-struct TStopRequestWithdrawn {
-    TStopRequestWithdrawn() { ClearStopRequest(); }
-    ~TStopRequestWithdrawn() { ClearStopRequest(); }
-    TStopRequestWithdrawn(const TStopRequestWithdrawn&) = delete;
-    TStopRequestWithdrawn& operator=(const TStopRequestWithdrawn&) = delete;
-};
-
 // Draw3D's picture is shown from a copy while the worker may write it.
 struct TPictureHeld {
     TPictureHeld() { Draw3D->Image->HoldShownPicture(true); }

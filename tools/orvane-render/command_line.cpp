@@ -1,5 +1,6 @@
 #include "orvane-render/command_line.h"
 
+#include "export/gif_writer.h"
 #include "orvane-render/export_command.h"
 #include "orvane-render/picture_writer.h"
 #include "orvane-render/turntable.h"

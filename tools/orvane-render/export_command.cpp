@@ -2,7 +2,7 @@
 
 #include "export/mesh_files.h"
 #include "export/vector_picture.h"
-#include "orvane-render/atomic_file.h"
+#include "export/atomic_file.h"
 #include "orvane-render/exit_status.h"
 #include "orvane-render/render_picture.h"
 #include "panel/headless_panel.h"

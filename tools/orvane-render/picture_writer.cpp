@@ -1,6 +1,6 @@
 #include "orvane-render/picture_writer.h"
 
-#include "orvane-render/atomic_file.h"
+#include "export/atomic_file.h"
 #include "orvane-render/png_encoder.h"
 
 #include <cerrno>
@@ -72,8 +72,6 @@ bool WriteFrameToStandardOutput(const TBitmap& frame, std::string& error)
     error = "cannot write the picture to standard output: " + reason;
     return false;
 }
-
-bool IsGifFileName(const std::string& path) { return EndsWithIgnoringCase(path, ".gif"); }
 
 bool IsPictureFileName(const std::string& path) { return PictureTypeOf(path) != PictureType::Unknown; }
 

@@ -14,8 +14,5 @@ bool WriteFrame(const TBitmap& frame, const std::string& path, std::string& erro
 // Writes frame as a PNG to standard output; false with error set when it cannot.
 bool WriteFrameToStandardOutput(const TBitmap& frame, std::string& error);
 
-// Whether path names an animated GIF (it ends in ".gif", either case).
-bool IsGifFileName(const std::string& path);
-
 // Whether WriteFrame knows the picture type that path names by its ending.
 bool IsPictureFileName(const std::string& path);

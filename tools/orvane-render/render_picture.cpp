@@ -1,8 +1,8 @@
 #include "orvane-render/render_picture.h"
 
+#include "export/gif_capture.h"
 #include "orvane-render/exit_status.h"
 #include "orvane-render/frame_folder.h"
-#include "orvane-render/gif_writer.h"
 #include "orvane-render/picture_writer.h"
 #include "orvane-render/stop_signals.h"
 #include "panel/headless_panel.h"
@@ -73,13 +73,11 @@ int RenderAndWrite(const TToolCommand& command, const TGivenTexts& texts, std::o
     std::optional<TGifWriter> animation;
     if (IsGifFileName(*command.Output))
         animation.emplace(*command.Output);
-    const auto onFrameShown = [&](const TBitmap& frame) {
-        if (frames)
-            frames->Write(frame);
-        if (animation)
-            animation->Add(frame);
-    };
-    const TPanelRunResult run = panel.Run(command.Animate, onFrameShown);
+    std::function<void(const TBitmap&)> onFrameShown;
+    if (frames)
+        onFrameShown = [&](const TBitmap& frame) { frames->Write(frame); };
+    const TPanelRunResult run = animation ? RunIntoGif(panel, command.Animate, *animation, onFrameShown)
+                                          : panel.Run(command.Animate, onFrameShown);
     if (run.Stopped || stops.Signal() != 0) {
         if (stops.Signal() == 0)
             std::cerr << "orvane-render: the render ran longer than --timeout " << *command.TimeoutSeconds
@@ -101,8 +99,6 @@ int RenderAndWrite(const TToolCommand& command, const TGivenTexts& texts, std::o
     std::string error;
     bool pictureWritten = false;
     if (animation) {
-        if (run.FramesShown == 0)
-            animation->Add(panel.Frame());  // a fault before the first frame: the picture as it stood
         pictureWritten = animation->Finish();
         error = animation->Error();
     } else if (*command.Output == kStandardOutput) {

@@ -1,4 +1,4 @@
-#include "orvane-render/gif_frame_store.h"
+#include "export/gif_frame_store.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 // One palette for all frames of an animation: the colours themselves when they fit,
 // otherwise libimagequant's choice from the pixels counted in each colour.
 
-#include "orvane-render/colour_ids.h"
+#include "export/colour_ids.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 // of pixels that changed from the frame before (the first frame whole), its pixels as
 // colour ids, the colours counted as they are met.
 
-#include "orvane-render/colour_ids.h"
+#include "export/colour_ids.h"
 #include "render/bitmap.h"
 
 #include <cstdint>

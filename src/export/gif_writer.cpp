@@ -1,8 +1,9 @@
-#include "orvane-render/gif_writer.h"
+#include "export/gif_writer.h"
 
-#include "orvane-render/atomic_file.h"
-#include "orvane-render/gif_frame_store.h"
-#include "orvane-render/gif_palette.h"
+#include "export/atomic_file.h"
+#include "export/file_ending.h"
+#include "export/gif_frame_store.h"
+#include "export/gif_palette.h"
 #include "render/view3d.h"
 
 #include <gif_lib.h>
@@ -164,6 +165,8 @@ std::string WriteFrames(const TGifFrameStore& store, const TGifPalette& palette,
 }
 
 }  // namespace
+
+bool IsGifFileName(std::string_view path) { return HasEnding(path, ".gif"); }
 
 TGifWriter::TGifWriter(std::string path, TGifTiming timing)
     : path_(std::move(path)), timing_(timing), state_(std::make_unique<TState>())

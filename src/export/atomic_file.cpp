@@ -1,4 +1,4 @@
-#include "orvane-render/atomic_file.h"
+#include "export/atomic_file.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

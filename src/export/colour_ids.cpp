@@ -1,4 +1,4 @@
-#include "orvane-render/colour_ids.h"
+#include "export/colour_ids.h"
 
 #include <bit>
 

@@ -1,4 +1,4 @@
-#include "orvane-render/gif_palette.h"
+#include "export/gif_palette.h"
 
 #include <libimagequant.h>
 

@@ -1,0 +1,146 @@
+#include "program/gif_exports.h"
+
+#include "export/gif_capture.h"
+#include "export/gif_writer.h"
+#include "export/turntable_frames.h"
+#include "numbers/stop_request.h"
+#include "panel/headless_panel.h"
+#include "platform/beside_ui.h"
+#include "platform/busy_cursor.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace {
+
+const std::vector<std::string> kGifFilters{"Animated GIF (*.gif)", "All files (*)"};
+
+// Asks for the GIF to write, ".gif" appended when its name does not end so; "" when cancelled.
+std::string AskGifName(const std::string& title, const std::string& suggestedPath)
+{
+    std::string path = AskSaveFileName(title, suggestedPath, kGifFilters);
+    if (!path.empty() && !IsGifFileName(path))
+        path += ".gif";
+    return path;
+}
+
+// The number of frames the box answers, blanks dropped; nothing, with a warning, when it is none.
+std::optional<int> ReadFrameCount(const std::string& text)
+{
+    std::string compact = text;
+    std::erase_if(compact, [](char c) { return c == ' ' || c == '\t'; });
+    if (compact.empty())
+        return kDefaultTurntableFrames;
+    if (const std::optional<int> frames = TurntableFramesOfText(compact))
+        return frames;
+    ShowWarning("The number of frames \"" + text + "\" is not a whole number from " +
+                std::to_string(kTurntableMinFrames) + " to " + std::to_string(kTurntableMaxFrames) + ".");
+    return std::nullopt;
+}
+
+// How the frames' drawing ended, told on the user-interface thread afterwards.
+struct TDrawing {
+    std::atomic<int> Frames{0};  // drawn so far: the worker counts, the progress reads
+    std::string Fault;           // the warning when a fault ended a render
+    bool Stopped = false;
+};
+
+// Runs draw, and then puts gif in place unless a fault or a stop ended the drawing,
+// on a worker beside the user-interface thread, the progress in status after the
+// grace time; a stop is withdrawn afterwards.
+void DrawBesideUi(const std::string& title, TDrawing& drawing, TGifWriter& gif, const std::function<void()>& draw,
+                  TStaticText& status, TControl* stopOver)
+{
+    const TStopRequestWithdrawn withdrawn;
+    const TBusyCursor busy;
+    TLongWorkDisplay display;
+    display.Show = [&] {
+        status.SetCaption(title + ": " + std::to_string(drawing.Frames.load()) + " frames drawn. Esc or Stop ends it.");
+    };
+    display.Update = display.Show;
+    display.Hide = [&] { status.SetCaption(""); };
+    display.StopOver = stopOver;
+    RunBesideUi(
+        [&](const TOnUiThread&) {
+            draw();
+            if (!drawing.Stopped && drawing.Fault.empty())
+                gif.Finish();
+        },
+        display);
+}
+
+// What the drawing's end says: the GIF written, or why it is not.
+std::string Told(const TDrawing& drawing, const TGifWriter& gif, const std::string& path, const std::string& what)
+{
+    if (drawing.Stopped)
+        return "Export stopped: nothing is written.";
+    if (!drawing.Fault.empty()) {
+        ShowWarning(drawing.Fault);
+        return "";
+    }
+    if (!gif.Error().empty()) {
+        ShowWarning(gif.Error());
+        return "";
+    }
+    return "Exported " + what + " to " + std::filesystem::path(path).filename().string() + ".";
+}
+
+}  // namespace
+
+std::string ExportAnimation(const TPanelTexts& texts, TStaticText& status, TControl* stopOver)
+{
+    const std::string path = AskGifName("Export Animation", "surface.gif");
+    if (path.empty())
+        return "";
+    TGifWriter gif(path);
+    TDrawing drawing;
+    DrawBesideUi(
+        "Export Animation", drawing, gif,
+        [&] {
+            THeadlessPanel panel;          // the window's picture and the panel's state stay as they are
+            panel.Apply(AllGiven(texts));  // y2 is given, so SetY2 does not run
+            const TPanelRunResult run = RunIntoGif(panel, true, gif, [&](const TBitmap&) { ++drawing.Frames; });
+            drawing.Stopped = run.Stopped;
+            if (!run.FaultMessage.empty())
+                drawing.Fault = "A fault ended the build-up, so no animation is written: " + run.FaultMessage;
+        },
+        status, stopOver);
+    return Told(drawing, gif, path, "the build-up in " + std::to_string(drawing.Frames.load()) + " frames");
+}
+
+std::string ExportTurntable(const TPanelTexts& texts, TStaticText& status, TControl* stopOver)
+{
+    const std::string path = AskGifName("Export Turntable", "turntable.gif");
+    if (path.empty())
+        return "";
+    const std::optional<std::string> framesText =
+        AskText("Export Turntable", "Frames in one turn, 1 to 360 (empty: 72):");
+    const std::optional<int> frames = framesText ? ReadFrameCount(*framesText) : std::nullopt;
+    if (!frames)
+        return "";
+    TGifWriter gif(path, TurntableTiming(*frames));
+    TDrawing drawing;
+    DrawBesideUi(
+        "Export Turntable", drawing, gif,
+        [&] {
+            DrawTurntable(AllGiven(texts), *frames, [&](const TTurntableFrame& frame) {
+                drawing.Stopped = frame.Run.Stopped;
+                if (!frame.Run.FaultMessage.empty())
+                    drawing.Fault = "A fault ended the render at the horizontal angle " + frame.Panel.Texts().Alfa +
+                                    ", so no turntable is written: " + frame.Run.FaultMessage;
+                if (drawing.Stopped || !drawing.Fault.empty())
+                    return false;
+                gif.Add(frame.Panel.Frame());
+                ++drawing.Frames;
+                return true;
+            });
+        },
+        status, stopOver);
+    return Told(drawing, gif, path, "a turntable of " + std::to_string(*frames) + " frames");
+}
