@@ -5,6 +5,8 @@
 // for a table of its own cost more than the work a memo saves), and users alive at
 // once each see only their own entries. One thread.
 
+#include "numbers/fresh_pages.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -62,6 +64,9 @@ std::uint32_t NewTableUser(std::uint32_t& last, Entry (&entries)[kSize], std::ui
 template <std::size_t Words, class Value, int SlotBits>
 TSharedMemo<Words, Value, SlotBits>::TSharedMemo() : user_(NewTableUser(lastUser_, entries_, &TEntry::User))
 {
+    // The table's first user meets it untouched; lookups then writes all over it.
+    if (user_ == 1)
+        PrepareForWriting(entries_, sizeof entries_);
 }
 
 template <std::size_t Words, class Value, int SlotBits>

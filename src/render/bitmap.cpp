@@ -1,5 +1,7 @@
 #include "render/bitmap.h"
 
+#include "numbers/fresh_pages.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -17,6 +19,7 @@ void TBitmap::Resize(int width, int height)
     height = std::max(height, 0);
     const std::size_t rowBytes = AlignedRowBytes(width);
     decltype(pixels_) pixels(rowBytes * static_cast<std::size_t>(height));  // zero from calloc
+    PrepareForWriting(pixels.data(), pixels.size());                        // every render writes it all
     const std::size_t keptBytes = std::min(rowBytes, bytesPerLine_);
     for (int y = 0; y < std::min(height, height_); ++y)
         std::memcpy(pixels.data() + y * rowBytes, pixels_.data() + y * bytesPerLine_, keptBytes);
