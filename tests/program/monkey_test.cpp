@@ -399,16 +399,25 @@ private slots:
         std::int64_t afterWarmUp = ResidentBytes();
         std::chrono::nanoseconds longest{};
         std::string longestAction;
+        // Told, not checked: the wall time also counts what else the machine runs.
+        std::chrono::nanoseconds longestWall{};
+        std::string longestWallAction;
         const auto started = std::chrono::steady_clock::now();
         for (long action = 0; action < long(gActions); ++action, ++index) {
             const auto before = ThreadTime();
+            const auto wallBefore = std::chrono::steady_clock::now();
             Act(index);
             if (QTest::currentTestFailed())
                 return FailWith("a check failed");
             const auto took = ThreadTime() - before;
+            const auto wallTook = std::chrono::steady_clock::now() - wallBefore;
             if (took > longest) {
                 longest = took;
                 longestAction = lastActions_.back();
+            }
+            if (wallTook > longestWall) {
+                longestWall = wallTook;
+                longestWallAction = lastActions_.back();
             }
             if (took >= kHandlerLimit)
                 return FailWith("an action's handlers used the processor for " +
@@ -424,6 +433,7 @@ private slots:
         qInfo("monkey: %llu actions in %.1f s (seed %llu): %ld faults, %ld warnings, %ld dialogs, %ld pauses skipped",
               gActions, seconds, gSeed, faults_, warnings_, dialogs_, pauses_);
         qInfo("monkey: longest action %.0f ms of processor time: %s", longest.count() / 1e6, longestAction.c_str());
+        qInfo("monkey: longest action %.0f ms of wall time: %s", longestWall.count() / 1e6, longestWallAction.c_str());
         qInfo("monkey: resident memory after %ld actions of warm-up %.2f MB, at the end %.2f MB, growth %.2f MB",
               warmUp, afterWarmUp / 1048576.0, atEnd / 1048576.0, (atEnd - afterWarmUp) / 1048576.0);
         QVERIFY(program_.unexpectedBoxes.empty());
