@@ -53,12 +53,13 @@ constexpr std::size_t kActionsRemembered = 30;
 // Typed texts longer than this are pasted: a user pastes what is long.
 constexpr std::size_t kLongestTyped = 40;
 
-// The processor time this thread has used: what the handlers cost, however loaded
-// the machine is with other work.
-std::chrono::nanoseconds ThreadTime()
+// The processor time this process has used: what the handlers cost, however loaded
+// the machine is with other work. All of its threads count, for a render runs on a
+// worker beside the user-interface thread while the handler waits for it.
+std::chrono::nanoseconds ProcessTime()
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
@@ -404,12 +405,12 @@ private slots:
         std::string longestWallAction;
         const auto started = std::chrono::steady_clock::now();
         for (long action = 0; action < long(gActions); ++action, ++index) {
-            const auto before = ThreadTime();
+            const auto before = ProcessTime();
             const auto wallBefore = std::chrono::steady_clock::now();
             Act(index);
             if (QTest::currentTestFailed())
                 return FailWith("a check failed");
-            const auto took = ThreadTime() - before;
+            const auto took = ProcessTime() - before;
             const auto wallTook = std::chrono::steady_clock::now() - wallBefore;
             if (took > longest) {
                 longest = took;
