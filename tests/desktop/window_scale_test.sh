@@ -38,7 +38,7 @@ settled_frame() {
   echo "$seen"
 }
 
-# check_scale SCALE: starts the program at SCALE and checks its windows, then ends it.
+# check_scale SCALE: starts the program at SCALE, checks its windows, then closes it.
 check_scale() {
   local scale=$1
   start_orvane QT_SCALE_FACTOR="$scale"
@@ -71,8 +71,11 @@ check_scale() {
     echo "FAIL at $scale: the view window's frame overlaps the panel's" >&2
     exit 1
   fi
-  kill "$orvane_pid"
-  wait "$orvane_pid" 2>/dev/null || true
+  # Closed as a user closes it, so that the program ends as it does on a desktop.
+  xdotool windowactivate --sync "$view" key --clearmodifiers alt+F4
+  for _ in $(seq 50); do kill -0 "$orvane_pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$orvane_pid" 2>/dev/null; then echo "FAIL at $scale: closing the view window did not end the program" >&2; exit 1; fi
+  wait "$orvane_pid" || { echo "FAIL at $scale: the program ended with status $?" >&2; exit 1; }
 }
 
 check_scale 1
