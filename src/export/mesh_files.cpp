@@ -24,8 +24,30 @@ public:
     {
         end_ = std::to_chars(end_, text_ + sizeof text_, value, std::chars_format::general, 17).ptr;
     }
-    // value in the fewest digits that read back to it.
-    void PutShortest(double value) { end_ = std::to_chars(end_, text_ + sizeof text_, value).ptr; }
+    // A component of a unit normal to six decimals, trailing zeros dropped, formed
+    // from integers; anything not within -1 to 1 (a normal left unnormalised) as a float.
+    void PutUnit(double value)
+    {
+        if (!(std::fabs(value) <= 1.0)) {
+            end_ = std::to_chars(end_, text_ + sizeof text_, static_cast<float>(value)).ptr;
+            return;
+        }
+        constexpr long kScale = 1000000;
+        long scaled = std::lround(value * kScale);
+        if (scaled < 0) {
+            *end_++ = '-';
+            scaled = -scaled;
+        }
+        *end_++ = static_cast<char>('0' + scaled / kScale);
+        long fraction = scaled % kScale;
+        if (fraction == 0)
+            return;
+        *end_++ = '.';
+        for (long digit = kScale / 10; fraction > 0; digit /= 10) {
+            *end_++ = static_cast<char>('0' + fraction / digit);
+            fraction %= digit;
+        }
+    }
     void Put(std::uint64_t value) { end_ = std::to_chars(end_, text_ + sizeof text_, value).ptr; }
     void AppendTo(std::string& out)
     {
@@ -38,7 +60,7 @@ private:
     char* end_ = text_;
 };
 
-enum class TDigits { Seventeen, Shortest };
+enum class TDigits { Seventeen, Unit };
 
 void AppendTriple(std::string& out, std::string_view lead, const TVector3& v, TDigits digits = TDigits::Seventeen)
 {
@@ -47,8 +69,8 @@ void AppendTriple(std::string& out, std::string_view lead, const TVector3& v, TD
     for (int i = 0; i < 3; ++i) {
         if (i > 0)
             line.Put(" ");
-        if (digits == TDigits::Shortest)
-            line.PutShortest(xyz[i]);
+        if (digits == TDigits::Unit)
+            line.PutUnit(xyz[i]);
         else
             line.Put(xyz[i]);
     }
@@ -73,8 +95,10 @@ std::string Obj(const TSurfaceMesh& mesh, std::string_view name, std::string_vie
     out += "o " + OneLine(name) + "\n";
     for (const TVector3& v : mesh.Vertices)
         AppendTriple(out, "v ", v);
-    for (const TVector3& n : VertexNormals(mesh))  // not the sampler's: the shortest digits do
-        AppendTriple(out, "vn ", n, TDigits::Shortest);
+    // Normals are derived, not the sampler's: six decimals turn them within a millionth
+    // of a radian, at a fraction of the cost of the digits that read back exactly.
+    for (const TVector3& n : VertexNormals(mesh))
+        AppendTriple(out, "vn ", n, TDigits::Unit);
     for (const TTriangle& t : mesh.Triangles) {
         TLine line("f");
         for (const std::uint32_t v : t) {  // OBJ counts from 1; vertex and normal alike

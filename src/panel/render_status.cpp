@@ -48,3 +48,23 @@ std::string RenderStatusText(const TRenderReport& report, TStatusStyle style)
     }
     return text;
 }
+
+std::string FaultPlaceText(const TFaultPlace& place)
+{
+    switch (place.Stage) {
+    case TFaultPlace::TStage::Formula:
+        return std::string("while evaluating ") + place.Coordinate + "(r,s) at r = " + ShortNumber(place.R) +
+               ", s = " + ShortNumber(place.S);
+    case TFaultPlace::TStage::WorldWindow:
+        if (place.X1 == place.X2)
+            return "in the world window, whose width x2 - x1 is zero";
+        if (place.Y1 == place.Y2)
+            return "in the world window, whose height y2 - y1 is zero";
+        return "in the world window";
+    case TFaultPlace::TStage::Camera:
+        return "in the camera";
+    case TFaultPlace::TStage::Projection:
+        return "in the camera's projection of the facets";
+    }
+    return "";
+}

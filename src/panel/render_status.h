@@ -2,6 +2,7 @@
 // The status line's words for a finished render: the render reports what happened
 // as data, and this is where it becomes a sentence for a person.
 
+#include "render/fault_place.h"
 #include "render/surface_render.h"
 
 #include <string>
@@ -14,3 +15,8 @@ enum class TStatusStyle { EngineText, Explained };
 // The status line for a finished render: where a formula first failed and/or that
 // the facet buffer filled up; empty when all went well.
 std::string RenderStatusText(const TRenderReport& report, TStatusStyle style = TStatusStyle::EngineText);
+
+// Where a fault happened, as words that follow "Floating point overflow ended the
+// render": "while evaluating z(r,s) at r = 1, s = 2", "in the world window, whose
+// width x2 - x1 is zero", "in the camera", "in the camera's projection of the facets".
+std::string FaultPlaceText(const TFaultPlace& place);

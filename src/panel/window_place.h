@@ -1,19 +1,10 @@
 #pragma once
 // Where the program's windows stand on a screen too small for their designed
 // places (a small screen, or a large scale factor): plain geometry, in the
-// screen's units, that the windows then follow.
+// screen's units, that the windows then follow. A TScreenRect is a window's frame
+// or the part of the screen that windows may use (the desktop less its task bars).
 
-// A rectangle on the screen: a window's frame, or the part of the screen that
-// windows may use (the desktop less its task bars).
-struct TScreenBox {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-
-    int Right() const { return Left + Width; }
-    int Bottom() const { return Top + Height; }
-};
+#include "panel/window_beside.h"
 
 // The frame's margins around a window's client area, as the window manager draws them.
 struct TFrameSides {
@@ -35,7 +26,7 @@ struct TWindowPlace {
 inline constexpr int kSmallestViewSide = 100;
 
 // True when the frame of place (with sides) lies wholly within area.
-bool FitsWithin(const TWindowPlace& place, const TFrameSides& sides, const TScreenBox& area);
+bool FitsWithin(const TWindowPlace& place, const TFrameSides& sides, const TScreenRect& area);
 
 // Where the view window goes: as asked when its frame fits within area (or area is
 // empty); otherwise with its frame beside panel (the panel's frame) at the top of
@@ -43,10 +34,10 @@ bool FitsWithin(const TWindowPlace& place, const TFrameSides& sides, const TScre
 // there. Where not kSmallestViewSide fits beside the panel, it goes to area's
 // top-left corner, as large as fits there. The client area stays square, so the
 // picture keeps its proportions and scales as a whole.
-TWindowPlace PlaceViewWindow(const TWindowPlace& asked, const TFrameSides& sides, const TScreenBox& panel,
-                             const TScreenBox& area);
+TWindowPlace PlaceViewWindow(const TWindowPlace& asked, const TFrameSides& sides, const TScreenRect& panel,
+                             const TScreenRect& area);
 
 // Where a window of a fixed frame goes: as asked when the frame fits within area
 // (or area is empty); otherwise moved the least it takes to lie within area, and
 // where it is larger than area, with its top-left corner (its title bar) in area.
-TScreenBox PlaceFixedWindow(const TScreenBox& asked, const TScreenBox& area);
+TScreenRect PlaceFixedWindow(const TScreenRect& asked, const TScreenRect& area);

@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "platform/application_title.h"
 #include "platform/fault_report.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ void TApplication::ApplyIdentity()
     if (!identity_)
         return;
     QCoreApplication::setApplicationName(QString::fromStdString(identity_->Name));
+    SetApplicationTitle(identity_->Title);
     QCoreApplication::setOrganizationName(QString::fromStdString(identity_->Organization));
     QCoreApplication::setApplicationVersion(QString::fromStdString(identity_->Version));
     // No display name: Qt would append it to every window's caption.

@@ -13,7 +13,8 @@ class QApplication;
 
 // Who the program is, as the desktop shows it.
 struct TProgramIdentity {
-    std::string Name;  // the application's name: the executable's, as the fault box's title
+    std::string Name;   // the application's name: the executable's
+    std::string Title;  // the application's title, as the message boxes show it
     std::string Organization;
     std::string Version;
     std::string DesktopFileName;         // the desktop entry's name, without ".desktop"

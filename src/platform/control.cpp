@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QTextDocument>
 #include <QVariant>
 #include <QWidget>
 
@@ -103,11 +104,16 @@ void TControl::SetVisible(bool visible) { widget_->setVisible(visible); }
 bool TControl::Enabled() const { return widget_->isEnabled(); }
 void TControl::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
 void TControl::SetFont(const TFontSpec& font) { widget_->setFont(MappedFont(font)); }
-std::string TControl::Hint() const { return widget_->toolTip().toStdString(); }
+std::string TControl::Hint() const { return widget_->accessibleDescription().toStdString(); }
 void TControl::SetHint(const std::string& hint)
 {
-    widget_->setToolTip(QString::fromStdString(hint));
-    widget_->setAccessibleDescription(QString::fromStdString(hint));
+    const QString plain = QString::fromStdString(hint);
+    widget_->setAccessibleDescription(plain);
+    // A tooltip that looks like markup is shown as markup: a formula from a
+    // surface file is shown as the characters it is.
+    widget_->setToolTip(Qt::mightBeRichText(plain)
+                            ? "<p style='white-space:pre'>" + plain.toHtmlEscaped().replace('\n', "<br>") + "</p>"
+                            : plain);
 }
 
 void TControl::SetAccessibleName(const std::string& name) { widget_->setAccessibleName(QString::fromStdString(name)); }

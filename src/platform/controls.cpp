@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include "platform/fault_report.h"
+#include "panel/text_hint.h"
 #include "platform/focus_change.h"
 
 #include <QFocusEvent>
@@ -10,6 +11,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -89,6 +91,15 @@ void TEdit::SetText(const std::string& text)
 {
     static_cast<QLineEdit*>(Handle())->setText(QString::fromStdString(text));
 }
+void TEdit::SetHintWithText(const std::string& about)
+{
+    hintAbout_ = about;
+    if (!std::exchange(hintFollowsText_, true))
+        QObject::connect(static_cast<QLineEdit*>(Handle()), &QLineEdit::textChanged,
+                         [this](const QString& text) { SetHint(TextHint(text.toStdString(), hintAbout_)); });
+    SetHint(TextHint(Text(), hintAbout_));
+}
+
 void TEdit::ShowStart() { static_cast<QLineEdit*>(Handle())->setCursorPosition(0); }
 std::string TEdit::AnsiText() const { return static_cast<QLineEdit*>(Handle())->text().toLatin1().toStdString(); }
 

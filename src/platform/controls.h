@@ -37,6 +37,9 @@ public:
     // Scrolls the text to its start (the cursor before its first character), as
     // a long text set from outside is best read.
     void ShowStart();
+    // From now on the tooltip is the whole text above about (TextHint), kept so
+    // as the text changes.
+    void SetHintWithText(const std::string& about);
     // The text as 8-bit Latin-1, each character outside Latin-1 replaced by "?".
     std::string AnsiText() const;
     // Runs when the focus moves from this edit to another control of its window,
@@ -44,6 +47,10 @@ public:
     TNotifyEvent OnExit;
     // Runs when Return or Enter is pressed in the edit.
     TNotifyEvent OnReturn;
+
+private:
+    std::string hintAbout_;  // what SetHintWithText keeps below the text
+    bool hintFollowsText_ = false;
 };
 
 // A panel with a one-pixel raised bevel; controls aligned to its client area sit

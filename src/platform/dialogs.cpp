@@ -1,13 +1,18 @@
 #include "platform/dialogs.h"
 
 #include "numbers/float_fault.h"
+#include "panel/dialog_folder.h"
+#include "panel/window_beside.h"
+#include "platform/application_title.h"
 #include "platform/seams.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QIcon>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -29,27 +34,44 @@ QString FilterText(const std::vector<std::string>& filters)
     return lines.join(";;");
 }
 
+// Where the file dialogs of this run open.
+TDialogFolder& LastFolder()
+{
+    static TDialogFolder folder;
+    return folder;
+}
+
+// The dialog's answer, whose folder the next dialog opens in.
+std::string Remembered(const std::string& path)
+{
+    LastFolder().Chosen(path);
+    return path;
+}
+
 }  // namespace
+
+std::string FileDialogFolder() { return LastFolder().Folder(); }
 
 std::string AskSaveFileName(const std::string& title, const std::string& suggestedPath,
                             const std::vector<std::string>& filters)
 {
+    const std::string startPath = LastFolder().StartPath(suggestedPath);
     if (const auto& seam = InstalledSeams().AskSaveFileName)
-        return seam(title, suggestedPath, filters);
+        return Remembered(seam(title, startPath, filters));
     FaultFlagsKeeper keeper;  // the dialog's own arithmetic is none of the handler's faults
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), QString::fromStdString(title),
-                                        QString::fromStdString(suggestedPath), FilterText(filters))
-        .toStdString();
+    return Remembered(QFileDialog::getSaveFileName(QApplication::activeWindow(), QString::fromStdString(title),
+                                                   QString::fromStdString(startPath), FilterText(filters))
+                          .toStdString());
 }
 
 std::string AskOpenFileName(const std::string& title, const std::vector<std::string>& filters)
 {
     if (const auto& seam = InstalledSeams().AskOpenFileName)
-        return seam(title, filters);
+        return Remembered(seam(title, filters));
     FaultFlagsKeeper keeper;
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(title), QString(),
-                                        FilterText(filters))
-        .toStdString();
+    return Remembered(QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(title),
+                                                   QString::fromStdString(FileDialogFolder()), FilterText(filters))
+                          .toStdString());
 }
 
 std::optional<std::string> AskText(const std::string& title, const std::string& label)
@@ -72,11 +94,26 @@ void ShowWarning(const std::string& text)
         return;
     }
     FaultFlagsKeeper keeper;
-    QMessageBox::warning(QApplication::activeWindow(), QCoreApplication::applicationName(),
+    QMessageBox::warning(QApplication::activeWindow(), QString::fromStdString(ApplicationTitle()),
                          QString::fromStdString(text));
 }
 
-void ShowDocumentWindow(const std::string& title, const std::string& html)
+namespace {
+
+// Moves window (about to be shown) beside next's frame, on next's screen.
+void PlaceBesideOf(QWidget* window, const QWidget* next)
+{
+    const QRect frame = next->frameGeometry();
+    const QRect screen = next->screen()->availableGeometry();
+    const TScreenRect placed = PlaceBeside({frame.x(), frame.y(), frame.width(), frame.height()}, window->width(),
+                                           window->height(), {screen.x(), screen.y(), screen.width(), screen.height()});
+    window->resize(placed.Width, placed.Height);
+    window->move(placed.Left, placed.Top);
+}
+
+}  // namespace
+
+void ShowDocumentWindow(const std::string& title, const std::string& html, const TControl* next)
 {
     static std::map<std::string, QPointer<QDialog>> windows;
     QPointer<QDialog>& window = windows[title];
@@ -89,9 +126,31 @@ void ShowDocumentWindow(const std::string& title, const std::string& html)
         auto* layout = new QVBoxLayout(window);
         layout->addWidget(browser);
         window->resize(kDocumentWindowSize);
+        if (next)
+            PlaceBesideOf(window, next->Handle()->window());
     }
     window->findChild<QTextBrowser*>()->setHtml(QString::fromStdString(html));
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void ShowAboutBox(const std::string& title, const std::string& html)
+{
+    static QPointer<QMessageBox> box;
+    if (!box) {
+        box = new QMessageBox(QApplication::activeWindow());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+        box->setWindowTitle(QString::fromStdString(title));
+        box->setTextFormat(Qt::RichText);
+        box->setStandardButtons(QMessageBox::Ok);
+        const QIcon icon = QApplication::windowIcon();
+        if (!icon.isNull())
+            box->setIconPixmap(icon.pixmap(64, 64));
+    }
+    box->setText(QString::fromStdString(html));
+    box->show();
+    box->raise();
+    box->activateWindow();
 }

@@ -2,6 +2,7 @@
 
 #include "numbers/float_fault.h"
 #include "panel/fault_guard.h"
+#include "platform/application_title.h"
 #include "platform/seams.h"
 
 #include <QApplication>
@@ -13,9 +14,6 @@ bool& HandlersStopped()
     static bool stopped = false;
     return stopped;
 }
-
-// The application's title: the program sets none, so it is the executable's name.
-std::string ApplicationTitle() { return QCoreApplication::applicationName().toStdString(); }
 }  // namespace
 
 void ShowFaultMessage(const std::string& text)

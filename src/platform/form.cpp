@@ -45,10 +45,10 @@ void TForm::SetWidth(int width) { Window()->SetOuterWidth(width); }
 void TForm::SetHeight(int height) { Window()->SetOuterHeight(height); }
 
 namespace {
-TScreenBox BoxOf(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+TScreenRect BoxOf(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
 }  // namespace
 
-TScreenBox TForm::FrameBox() const { return BoxOf(Handle()->frameGeometry()); }
+TScreenRect TForm::FrameBox() const { return BoxOf(Handle()->frameGeometry()); }
 
 TFrameSides TForm::FrameSides() const
 {
@@ -56,7 +56,7 @@ TFrameSides TForm::FrameSides() const
     return {margins.left(), margins.right(), margins.top(), margins.bottom()};
 }
 
-TScreenBox TForm::WorkArea() const { return BoxOf(Window()->WorkArea()); }
+TScreenRect TForm::WorkArea() const { return BoxOf(Window()->WorkArea()); }
 
 void TForm::SetMainWindowRule(std::function<void()> onClose, std::function<void(bool minimized)> onMinimize)
 {

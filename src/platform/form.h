@@ -35,12 +35,12 @@ public:
     void SetHeight(int height) override;
 
     // The frame as the screen shows it (as asked until the window manager framed it).
-    TScreenBox FrameBox() const;
+    TScreenRect FrameBox() const;
     // The frame's margins as the window manager draws them (none until it framed the window).
     TFrameSides FrameSides() const;
     // The part of the form's screen that windows may use (the desktop less its task
     // bars); empty without a screen.
-    TScreenBox WorkArea() const;
+    TScreenRect WorkArea() const;
 
     // Makes this the main window: onClose runs after its frame's close command hides
     // it, onMinimize(minimized) when it is minimised or restored.

@@ -3,6 +3,7 @@
 #include "numbers/float_fault.h"
 #include "panel/picture_fit.h"
 #include "platform/fault_report.h"
+#include "platform/shown_picture.h"
 
 #include <QImage>
 #include <QKeyEvent>
@@ -108,6 +109,7 @@ private:
     std::optional<TPictureMouse> pending_;  // the latest move not yet handed over
     bool handOverPosted_ = false;
     std::optional<QImage> heldPicture_;  // shown instead of the bitmap while a render writes it
+    QImage shown_;                       // what the last repaint drew, kept for its memory
 };
 
 QImage ImageView::InPlace() const
@@ -138,15 +140,15 @@ void ImageView::paintEvent(QPaintEvent*)
     if (!HasPicture())
         return;
     QPainter painter(this);
-    const QImage picture = heldPicture_ ? *heldPicture_ : InPlace();
+    CopyAsShownPicture(heldPicture_ ? *heldPicture_ : InPlace(), shown_);
     const TPictureFit fit = FitPicture(width(), height(), bitmap_->Width(), bitmap_->Height());
     if (fit.Scale == 1) {
-        painter.drawImage(fit.Left, fit.Top, picture);
+        painter.drawImage(fit.Left, fit.Top, shown_);
         return;
     }
     // Whole multiples repeat each pixel; other scales blend them.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, fit.Scale != std::floor(fit.Scale));
-    painter.drawImage(QRect(fit.Left, fit.Top, fit.Width, fit.Height), picture);
+    painter.drawImage(QRect(fit.Left, fit.Top, fit.Width, fit.Height), shown_);
 }
 
 TPicturePoint ImageView::PictureAt(QPointF position) const

@@ -12,7 +12,6 @@
 #include "program/calcul_form.h"
 #include "program/help_texts.h"
 #include "program/panel_hints.h"
-#include "platform/picture_file.h"
 #include "program/export_commands.h"
 #include "program/picture_commands.h"
 #include "program/program_identity.h"
@@ -34,13 +33,19 @@ const TFontSpec kPanelFont{"MS Sans Serif", -10};
 const TFontSpec kLabelFont{"MS Sans Serif", -15};
 // Where the two windows stand as designed: the panel's frame, and the view
 // window's frame corner (beside the panel) with its client area the picture's size.
-constexpr TScreenBox kPanelFrame{1, 0, 279, 494};
+constexpr TScreenRect kPanelFrame{1, 0, 279, 494};
 constexpr TWindowPlace kViewPlace{280, 0, kViewWidth, kViewHeight};
 
 // What the status line adds when a fault or a stop ended a render: which picture is shown.
 std::string PictureBefore(bool animate)
 {
     return animate ? ": the picture shown is the last frame before it." : ": the picture shown is from before it.";
+}
+
+// The status line's start when a fault ended a render: which fault ended what.
+std::string FaultEnded(const FloatFault& fault, bool animate)
+{
+    return fault.Message() + std::string(animate ? " ended Start" : " ended the render");
 }
 
 template <class Control>
@@ -216,10 +221,10 @@ void TControl_Panel::ApplyTexts(const TGivenTexts& given)
         PanelTexts(), given, [this](const TPanelTexts& texts) { SetPanelTexts(texts); }, [this] { SetY2(EditY1); });
 }
 
-void TControl_Panel::OpenSurface(const TSurfaceFile& file)
+void TControl_Panel::OpenSurface(const TSurfaceFile& file, const std::string& path)
 {
-    SurfaceName = file.Name;
     ApplyTexts(file.Texts);
+    Surface.Take(file.Name, path, PanelTexts());
     Navigation->SetOwnView(PanelTexts());
     Plocha(this);
 }
@@ -253,6 +258,7 @@ void TControl_Panel::SetDraw3D(TObject*)
     picture->AddSeparator();
     picture->Add("Show Control &Panel", "F2", [this](TObject*) { Show(); });
     Draw3D->OnSavePicture = [this](TObject*) { SaveFrameAs(Draw3D->Frame()); };
+    Draw3D->OnCopyPicture = [this](TObject*) { SayIfAny(CopyPicture(Draw3D->Frame())); };
     Draw3D->Show();
 }
 
@@ -271,9 +277,12 @@ void TControl_Panel::RenderFromPanel(bool animate)
         RenderStatus = RenderStatusText(report);
         StatusLine->SetCaption(RenderStatusText(report, TStatusStyle::Explained));
         Navigation->Drawn(PanelTexts());
-    } catch (const FloatFault& fault) {
-        StatusLine->SetCaption(fault.Message() + std::string(animate ? " ended Start" : " ended the render") +
+    } catch (const TPlacedFault& fault) {
+        StatusLine->SetCaption(FaultEnded(fault, animate) + " " + FaultPlaceText(fault.Place()) +
                                PictureBefore(animate));
+        throw;
+    } catch (const FloatFault& fault) {
+        StatusLine->SetCaption(FaultEnded(fault, animate) + PictureBefore(animate));
         throw;
     } catch (const RenderStopped&) {
         StatusLine->SetCaption("Render stopped" + PictureBefore(animate));
@@ -308,13 +317,14 @@ void TControl_Panel::AddMenus()
 {
     TMenu* file = AddMenu("&File");
     file->Add("&Open Surface...", "Ctrl+O", [this](TObject*) {
-        if (const std::optional<TSurfaceFile> surface = AskSurfaceFile())
-            OpenSurface(*surface);
+        if (const std::optional<TOpenedSurface> surface = AskSurfaceFile())
+            OpenSurface(surface->File, surface->Path);
     });
-    file->Add("Save Sur&face As...", "Ctrl+Shift+S", [this](TObject*) { SaveSurfaceAs(PanelTexts(), SurfaceName); });
+    file->Add("Save Sur&face As...", "Ctrl+Shift+S",
+              [this](TObject*) { SayIfAny(SaveSurfaceAs(PanelTexts(), Surface)); });
     file->AddSeparator();
     file->Add("&Save Picture As...", "Ctrl+S", [this](TObject*) { SaveFrameAs(Draw3D->Frame()); });
-    file->Add("&Copy Picture", "", [](TObject*) { CopyPictureToClipboard(Draw3D->Frame()); });
+    file->Add("&Copy Picture", "", [this](TObject*) { SayIfAny(CopyPicture(Draw3D->Frame())); });
     file->Add("Export &Mesh...", "", [this](TObject*) { SayIfAny(ExportMesh(PanelTexts())); });
     file->AddSeparator();
     file->Add("&Quit", "Ctrl+Q", [this](TObject* sender) { Exit(sender); });
@@ -323,8 +333,8 @@ void TControl_Panel::AddMenus()
         TMenu* menu = AddMenu("&Examples");
         for (const TExampleFile& example : examples)
             menu->Add(example.Name, "", [this, path = example.Path](TObject*) {
-                if (const std::optional<TSurfaceFile> surface = ReadSurfaceFileOrWarn(path))
-                    OpenSurface(*surface);
+                if (const std::optional<TOpenedSurface> surface = ReadSurfaceFileOrWarn(path))
+                    OpenSurface(surface->File, surface->Path);
             });
     }
     TMenu* view = AddMenu("&View");
@@ -332,9 +342,9 @@ void TControl_Panel::AddMenus()
     view->AddSeparator();
     view->Add("Show Control &Panel", "", [this](TObject*) { Show(); });
     TMenu* help = AddMenu("&Help");
-    help->Add("&Formulas", "F1", [](TObject*) { ShowDocumentWindow("Formulas", FormulaHelpHtml()); });
-    help->Add("&Mouse and Keys", "", [](TObject*) { ShowDocumentWindow("Mouse and Keys", ViewHelpHtml()); });
-    help->Add("&About Orvane", "", [](TObject*) { ShowDocumentWindow("About Orvane", AboutHtml()); });
+    help->Add("&Formulas", "F1", [this](TObject*) { ShowDocumentWindow("Formulas", FormulaHelpHtml(), this); });
+    help->Add("&Mouse and Keys", "", [this](TObject*) { ShowDocumentWindow("Mouse and Keys", ViewHelpHtml(), this); });
+    help->Add("&About Orvane", "", [](TObject*) { ShowAboutBox("About Orvane", AboutHtml()); });
 }
 
 void TControl_Panel::AddViewCommands(TMenu* menu)

@@ -7,6 +7,7 @@
 #include "panel/panel_render.h"
 #include "panel/panel_texts.h"
 #include "panel/surface_file.h"
+#include "panel/surface_name.h"
 #include "platform/spin_edit.h"
 #include "program/view_navigation.h"
 #include "render/surface_render.h"
@@ -26,9 +27,9 @@ public:
     // runs as leaving EditY1 does unless Y2 is given; starts no render. A fault of
     // SetY2 propagates with the given texts shown.
     void ApplyTexts(const TGivenTexts& given);
-    // Shows what a surface file gives (ApplyTexts), keeps its name for saving, and
-    // draws the full render.
-    void OpenSurface(const TSurfaceFile& file);
+    // Shows what a surface file gives (ApplyTexts), keeps its name and path for
+    // saving while the texts stay as it gave them, and draws the full render.
+    void OpenSurface(const TSurfaceFile& file, const std::string& path = "");
     // Save Picture As: frame, or the panel's texts as vector shapes; what it has
     // to say goes to the status line.
     void SaveFrameAs(const TBitmap& frame);
@@ -85,8 +86,9 @@ public:
     // The last render's status in the formula engine's own words, as orvane-render
     // tells it; empty after a fault.
     std::string RenderStatus;
-    // The name line of the surface file last opened ("" if it had none).
-    std::string SurfaceName;
+    // The surface file last opened or saved, kept for Save Surface As while the
+    // texts are unchanged.
+    TSurfaceName Surface;
     // The view by hand on the picture, the View menu and its history.
     std::unique_ptr<TViewNavigation> Navigation;
 

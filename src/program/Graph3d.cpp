@@ -1,7 +1,5 @@
 #include "program/Graph3d.h"
 
-#include "platform/picture_file.h"
-
 TDraw3D* Draw3D = nullptr;
 
 TDraw3D::TDraw3D()
@@ -27,7 +25,10 @@ TDraw3D::TDraw3D()
         if (OnSavePicture)
             OnSavePicture(sender);
     });
-    picture->Add("&Copy Picture", "Ctrl+C", [this](TObject*) { CopyPictureToClipboard(Frame()); });
+    picture->Add("&Copy Picture", "Ctrl+C", [this](TObject* sender) {
+        if (OnCopyPicture)
+            OnCopyPicture(sender);
+    });
 }
 
 void TDraw3D::SetImageSize(std::int32_t Width, std::int32_t Height)

@@ -18,6 +18,8 @@ public:
     // The context menu's Save Picture As: the panel's, which knows the texts that a
     // vector picture is drawn from.
     TNotifyEvent OnSavePicture;
+    // The context menu's Copy Picture: the panel's, whose status line says it is done.
+    TNotifyEvent OnCopyPicture;
 
     // Makes the panel, the image control and its 24-bit bitmap W by H pixels and
     // takes them out of alignment; from then on the panel and the image control

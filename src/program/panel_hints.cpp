@@ -87,5 +87,8 @@ void SetPanelHints(TControl_Panel& panel)
         if (hint.Label)
             hint.Control->SetAccessibleName(AccessibleName(hint));
     }
+    // A formula is often longer than its edit shows: the tooltip gives all of it.
+    for (TEdit* formula : {panel.EditRovX, panel.EditRovY, panel.EditRovZ})
+        formula->SetHintWithText(formula->Hint());
     panel.StatusLine->SetAccessibleName("Render status");
 }

@@ -1,8 +1,12 @@
 #include "program/picture_commands.h"
 
+#include "panel/file_filters.h"
 #include "platform/dialogs.h"
 #include "platform/picture_file.h"
 #include "program/export_commands.h"
+
+#include <algorithm>
+#include <filesystem>
 
 std::string SavePictureAs(const TBitmap& frame, const TPanelTexts& texts)
 {
@@ -14,10 +18,27 @@ std::string SavePictureAs(const TBitmap& frame, const TPanelTexts& texts)
         return "";  // cancelled
     if (IsVectorPictureName(path))
         return SaveVectorPictureAs(texts, path);
-    if (!IsSavablePictureName(path))
+    const std::string ending = NameEnding(path);
+    if (ending.empty()) {
         path += ".png";
+    } else {
+        // Only the types the dialog offers: a name asking for another is refused, not renamed.
+        const std::vector<std::string> offered = FilterEndings(PictureFileFilters());
+        if (std::find(offered.begin(), offered.end(), ending) == offered.end()) {
+            ShowWarning(UnofferedEndingText(path, filters));
+            return "";
+        }
+    }
     std::string error;
-    if (!SavePicture(frame, path, error))
+    if (!SavePicture(frame, path, error)) {
         ShowWarning(error);
-    return "";
+        return "";
+    }
+    return "Saved " + std::filesystem::path(path).filename().string() + ".";
+}
+
+std::string CopyPicture(const TBitmap& frame)
+{
+    CopyPictureToClipboard(frame);
+    return "Picture copied.";
 }

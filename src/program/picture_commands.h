@@ -1,6 +1,6 @@
 #pragma once
-// The picture command of the menus: saving the picture to a file the user
-// chooses (copying it is CopyPictureToClipboard).
+// The picture commands of the menus: saving the picture to a file the user
+// chooses, and copying it to the clipboard.
 
 #include "panel/panel_texts.h"
 #include "render/bitmap.h"
@@ -9,7 +9,11 @@
 
 // Asks for a file with the file dialog and writes frame there in the format its
 // ending names (PNG when it names none); an SVG or PDF is the full render of
-// texts as vector shapes (SaveVectorPictureAs). A write that fails leaves no file
-// behind and says why in a warning box. Returns what the status line says
-// afterwards ("" when nothing is to be said).
+// texts as vector shapes (SaveVectorPictureAs). An ending of a type the dialog
+// does not offer (".gif") writes nothing and says so in a warning box; a write
+// that fails leaves no file behind and says why in a warning box. Returns what
+// the status line says afterwards ("Saved pic.png."; "" when nothing is to be said).
 std::string SavePictureAs(const TBitmap& frame, const TPanelTexts& texts);
+
+// Puts frame on the clipboard; returns what the status line says afterwards.
+std::string CopyPicture(const TBitmap& frame);

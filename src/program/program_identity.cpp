@@ -8,6 +8,7 @@ TProgramIdentity OrvaneIdentity()
 {
     TProgramIdentity identity;
     identity.Name = "orvane";
+    identity.Title = "Orvane";  // as the picture window's caption
     identity.Organization = "Orvane developers";
     identity.Version = ProgramVersion();
     identity.DesktopFileName = "org.orvane.Orvane";

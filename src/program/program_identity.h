@@ -9,7 +9,7 @@
 // The version, as the build gives it ("1.0.0").
 std::string ProgramVersion();
 
-// The identity the desktop sees: name "orvane", the organisation, the version, the
+// The identity the desktop sees: name "orvane", title "Orvane", the organisation, the version, the
 // desktop entry org.orvane.Orvane and the window icon.
 TProgramIdentity OrvaneIdentity();
 

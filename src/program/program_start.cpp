@@ -18,8 +18,8 @@ void OpenStartFile(const std::string& path)
 {
     InvokeHandler(
         [&path](TObject*) {
-            if (const std::optional<TSurfaceFile> surface = ReadSurfaceFileOrWarn(path))
-                Control_Panel->OpenSurface(*surface);
+            if (const std::optional<TOpenedSurface> surface = ReadSurfaceFileOrWarn(path))
+                Control_Panel->OpenSurface(surface->File, surface->Path);
         },
         Control_Panel);
 }

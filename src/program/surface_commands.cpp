@@ -5,13 +5,14 @@
 
 #include <QString>
 
+#include <filesystem>
 #include <vector>
 
 namespace {
 const std::vector<std::string> kSurfaceFilters{"Orvane surface (*.orvane)", "All files (*)"};
 }  // namespace
 
-std::optional<TSurfaceFile> AskSurfaceFile()
+std::optional<TOpenedSurface> AskSurfaceFile()
 {
     const std::string path = AskOpenFileName("Open Surface", kSurfaceFilters);
     if (path.empty())
@@ -19,24 +20,30 @@ std::optional<TSurfaceFile> AskSurfaceFile()
     return ReadSurfaceFileOrWarn(path);
 }
 
-std::optional<TSurfaceFile> ReadSurfaceFileOrWarn(const std::string& path)
+std::optional<TOpenedSurface> ReadSurfaceFileOrWarn(const std::string& path)
 {
     TSurfaceFile file = ReadSurfaceFile(path);
     if (!file.Error.empty()) {
         ShowWarning(file.Error);
         return std::nullopt;
     }
-    return file;
+    return TOpenedSurface{std::move(file), path};
 }
 
-void SaveSurfaceAs(const TPanelTexts& texts, const std::string& name)
+std::string SaveSurfaceAs(const TPanelTexts& texts, TSurfaceName& surface)
 {
-    std::string path = AskSaveFileName("Save Surface As", "surface.orvane", kSurfaceFilters);
+    std::string path =
+        AskSaveFileName("Save Surface As", surface.FileNameFor(texts, "surface.orvane"), kSurfaceFilters);
     if (path.empty())
-        return;
+        return "";
     if (!QString::fromStdString(path).endsWith(".orvane", Qt::CaseInsensitive))
         path += ".orvane";
+    const std::string name = surface.NameFor(texts);
     std::string error;
-    if (!SaveSurfaceFile(path, texts, name, error))
+    if (!SaveSurfaceFile(path, texts, name, error)) {
         ShowWarning(error);
+        return "";
+    }
+    surface.Take(name, path, texts);
+    return "Saved " + std::filesystem::path(path).filename().string() + ".";
 }

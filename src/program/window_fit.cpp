@@ -5,7 +5,7 @@
 void KeepViewWindowOnScreen(TForm& view, const TForm& panel, const TWindowPlace& designed)
 {
     const TFrameSides sides = view.FrameSides();
-    const TScreenBox area = view.WorkArea();
+    const TScreenRect area = view.WorkArea();
     // A designed place that fits is left alone, and so is whatever the user made of it since.
     if (area.Width <= 0 || FitsWithin(designed, sides, area))
         return;
@@ -16,10 +16,10 @@ void KeepViewWindowOnScreen(TForm& view, const TForm& panel, const TWindowPlace&
     view.SetTop(placed.Top);
 }
 
-void KeepFixedWindowOnScreen(TForm& window, const TScreenBox& designed)
+void KeepFixedWindowOnScreen(TForm& window, const TScreenRect& designed)
 {
-    const TScreenBox area = window.WorkArea();
-    const TScreenBox placed = PlaceFixedWindow(designed, area);
+    const TScreenRect area = window.WorkArea();
+    const TScreenRect placed = PlaceFixedWindow(designed, area);
     if (placed.Left == designed.Left && placed.Top == designed.Top)
         return;
     window.SetLeft(placed.Left);

@@ -13,4 +13,4 @@ void KeepViewWindowOnScreen(TForm& view, const TForm& panel, const TWindowPlace&
 
 // Leaves a window of a fixed frame as designed where that fits its screen's work
 // area; otherwise moves it in, its title bar first (PlaceFixedWindow).
-void KeepFixedWindowOnScreen(TForm& window, const TScreenBox& designed);
+void KeepFixedWindowOnScreen(TForm& window, const TScreenRect& designed);

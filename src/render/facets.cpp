@@ -1,6 +1,7 @@
 #include "render/facets.h"
 
 #include "numbers/float_fault.h"
+#include "render/fault_place.h"
 #include "numbers/render_progress.h"
 #include "numbers/stop_request.h"
 
@@ -201,9 +202,11 @@ void TSurfaceSampler::EvaluateCorner(TVector3& corner)
 
 void TSurfaceSampler::EvaluateCoordinate(TPreparedFormula& formula, char coordinate, double& value)
 {
-    if (!deferred_)
-        formula.Evaluate(variables_, value, errorText_);
-    else if (!formula.EvaluateDeferred(variables_, value, errorText_))
+    if (!deferred_) {
+        // Deferred, a fault only sends the facet to be sampled again, here.
+        const TFaultPlace place{.Coordinate = coordinate, .R = variables_.ParamR, .S = variables_.ParamS};
+        RunAtPlace(place, [&] { formula.Evaluate(variables_, value, errorText_); });
+    } else if (!formula.EvaluateDeferred(variables_, value, errorText_))
         deferredFinished_ = false;
     // A failed coordinate holds kErrorResult and the render goes on; the first
     // failure is kept so that the status line can say where it happened.

@@ -1,6 +1,7 @@
 #include "render/surface_render.h"
 
 #include "render/facet_painter.h"
+#include "render/fault_place.h"
 #include "render/shading.h"
 #include "render/sort_facets.h"
 
@@ -14,8 +15,11 @@ constexpr int kFirstFramePauseMs = 3000;  // the first frame stays this long on 
 void PrepareView(TView3D& view, const TSurfaceInputs& inputs)
 {
     view.ClearImage(kBackgroundRed, kBackgroundGreen, kBackgroundBlue);
-    view.SetWindow(view.X1, view.X2, view.Y1, view.Y2);
-    view.SetCamera(view.Eye, inputs.Alfa, inputs.Beta, view.CenterDist);
+    TFaultPlace window{
+        .Stage = TFaultPlace::TStage::WorldWindow, .X1 = view.X1, .X2 = view.X2, .Y1 = view.Y1, .Y2 = view.Y2};
+    RunAtPlace(window, [&] { view.SetWindow(view.X1, view.X2, view.Y1, view.Y2); });
+    RunAtPlace({.Stage = TFaultPlace::TStage::Camera},
+               [&] { view.SetCamera(view.Eye, inputs.Alfa, inputs.Beta, view.CenterDist); });
     view.AnglesToVector(view.LightDir, view.AlfaLight, view.BetaLight);
     SetSamplingSteps(view);
 }
@@ -37,12 +41,14 @@ public:
 
     void SortAndPaint(TRenderReport& report, int facetCount)
     {
-        if (painter_) {
-            painter_->SortAndPaint(facetCount);
-        } else {
-            SortFacets(Facets, 0, facetCount - 1);
-            PaintFacets(view_, Facets, facetCount - 1);
-        }
+        RunAtPlace({.Stage = TFaultPlace::TStage::Projection}, [&] {
+            if (painter_) {
+                painter_->SortAndPaint(facetCount);
+            } else {
+                SortFacets(Facets, 0, facetCount - 1);
+                PaintFacets(view_, Facets, facetCount - 1);
+            }
+        });
         ++report.Passes;
     }
 

@@ -224,6 +224,23 @@ TEST(MeshFiles, TextFilesReadBackToTheSameDoublesAndStlHasItsSize)
         for (std::size_t v = 0; v < read.size(); ++v)
             ASSERT_TRUE(SameBits(read[v], mesh.Vertices[v])) << v;
     }
+    // The OBJ's normals: one a vertex, in order, within half a millionth of the unit normals.
+    std::istringstream obj(MeshFileBytes(mesh, TMeshFormat::Obj, "torus", "world units"));
+    const std::vector<TVector3> normals = VertexNormals(mesh);
+    std::size_t n = 0;
+    for (std::string line; std::getline(obj, line);) {
+        if (!line.starts_with("vn "))
+            continue;
+        std::istringstream words(line.substr(3));
+        const std::vector<double> xyz = Numbers(words);
+        ASSERT_EQ(xyz.size(), 3u) << line;
+        ASSERT_LT(n, normals.size());
+        EXPECT_NEAR(xyz[0], normals[n].x, 5e-7) << line;
+        EXPECT_NEAR(xyz[1], normals[n].y, 5e-7) << line;
+        EXPECT_NEAR(xyz[2], normals[n].z, 5e-7) << line;
+        ++n;
+    }
+    EXPECT_EQ(n, normals.size());
     const std::string stl = MeshFileBytes(mesh, TMeshFormat::Stl, "torus", "world units");
     EXPECT_EQ(stl.size(), 84 + 50 * mesh.Triangles.size());
     EXPECT_FALSE(stl.starts_with("solid"));

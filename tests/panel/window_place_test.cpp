@@ -8,7 +8,7 @@
 namespace {
 
 constexpr TWindowPlace kViewAsked{280, 0, 600, 600};
-constexpr TScreenBox kPanelFrame{1, 0, 279, 494};
+constexpr TScreenRect kPanelFrame{1, 0, 279, 494};
 // icewm's frame at scale factor 1, and at 1.5 in the screen's units then.
 constexpr TFrameSides kFrame{5, 5, 24, 5};
 constexpr TFrameSides kFrameAtOneAndHalf{3, 3, 16, 3};
@@ -18,8 +18,8 @@ TEST(WindowPlace, ViewWindowStaysAsAskedWhereItFitsAndGoesBesideThePanelWhereNot
     struct Case {
         const char* What;
         TFrameSides Sides;
-        TScreenBox Panel;
-        TScreenBox Area;
+        TScreenRect Panel;
+        TScreenRect Area;
         TWindowPlace Placed;
     };
     const Case cases[] = {
@@ -53,8 +53,8 @@ TEST(WindowPlace, FixedWindowMovesInTheLeastItTakesItsTitleBarFirst)
 {
     struct Case {
         const char* What;
-        TScreenBox Asked;
-        TScreenBox Area;
+        TScreenRect Asked;
+        TScreenRect Area;
         int Left, Top;
     };
     const Case cases[] = {
@@ -70,7 +70,7 @@ TEST(WindowPlace, FixedWindowMovesInTheLeastItTakesItsTitleBarFirst)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        const TScreenBox placed = PlaceFixedWindow(c.Asked, c.Area);
+        const TScreenRect placed = PlaceFixedWindow(c.Asked, c.Area);
         EXPECT_EQ(placed.Left, c.Left);
         EXPECT_EQ(placed.Top, c.Top);
         EXPECT_EQ(placed.Width, c.Asked.Width);

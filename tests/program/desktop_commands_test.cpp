@@ -12,8 +12,12 @@
 
 #include <QClipboard>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QMenu>
+#include <QAbstractButton>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -43,7 +47,8 @@ class DesktopCommandsTest : public QObject {
 private:
     ProgramFixture program_;
     QTemporaryDir folder_;
-    std::string savePath_;  // what the file dialog answers
+    std::string savePath_;   // what the file dialog answers
+    std::string suggested_;  // where the last save dialog started
     int dialogsAsked_ = 0;
     std::vector<std::string> warnings_;
     int repaints_ = 0;
@@ -65,8 +70,9 @@ private slots:
         dialogs_.emplace(TSeams{
             .ShowWarning = [this](const std::string& text) { warnings_.push_back(text); },
             .AskSaveFileName =
-                [this](const std::string&, const std::string&, const std::vector<std::string>&) {
+                [this](const std::string&, const std::string& suggested, const std::vector<std::string>&) {
                     ++dialogsAsked_;
+                    suggested_ = suggested;
                     return savePath_;
                 },
             .AskOpenFileName =
@@ -125,6 +131,7 @@ private slots:
         QCOMPARE(dialogsAsked_, 1);
         QVERIFY(warnings_.empty());
         const QString written = name.contains('.') ? folder_.filePath(name) : folder_.filePath(name + ".png");
+        QCOMPARE(Control_Panel->StatusLine->Caption(), "Saved " + QFileInfo(written).fileName().toStdString() + ".");
         QImageReader reader(written);
         QCOMPARE(reader.format(), format);
         const QImage image = reader.read();
@@ -183,11 +190,65 @@ private slots:
         QVERIFY(warnings_.empty());
     }
 
+    // A name whose ending asks for a type the dialog does not offer is refused, not
+    // renamed: the warning names it and the endings offered, and nothing is written.
+    void savingAnEndingNotOfferedWritesNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("gif") << "pic.gif";
+        QTest::newRow("tiff, upper case") << "pic.TIFF";
+        QTest::newRow("a dot and no type") << "pic.";
+        QTest::newRow("a surface file's") << "pic.orvane";
+    }
+
+    void savingAnEndingNotOfferedWritesNothing()
+    {
+        QFETCH(QString, name);
+        const QStringList before = QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+        savePath_ = folder_.filePath(name).toStdString();
+        Control_Panel->StatusLine->SetCaption("");
+        ClickMenuItem("&File", "&Save Picture As...");
+        QCOMPARE(warnings_, std::vector<std::string>{"Nothing was written: " + name.toStdString() +
+                                                     " ends in a type this command does not write. Name the file "
+                                                     "with one of the endings .png, .jpg, .jpeg, .bmp, .ppm, .svg "
+                                                     "or .pdf."});
+        QCOMPARE(QDir(folder_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
+        QCOMPARE(Control_Panel->StatusLine->Caption(), std::string());
+    }
+
+    // The dialogs open where the last one was used; a cancel leaves that as it was.
+    void fileDialogsOpenWhereTheLastOneWasUsed()
+    {
+        QTemporaryDir other;
+        QVERIFY(other.isValid());
+        savePath_ = QDir(other.path()).filePath("first.png").toStdString();
+        ClickMenuItem("&File", "&Save Picture As...");
+        QCOMPARE(FileDialogFolder(), other.path().toStdString());
+        savePath_.clear();
+        ClickMenuItem("&File", "&Save Picture As...");
+        QCOMPARE(suggested_, QDir(other.path()).filePath("surface.png").toStdString());
+        ClickMenuItem("&File", "Export &Mesh...");
+        QCOMPARE(suggested_, QDir(other.path()).filePath("surface.obj").toStdString());
+        // An open moves it too.
+        savePath_ = folder_.filePath("missing.orvane").toStdString();
+        ClickMenuItem("&File", "&Open Surface...");
+        warnings_.clear();
+        QCOMPARE(FileDialogFolder(), folder_.path().toStdString());
+        savePath_.clear();
+        ClickMenuItem("&File", "Save Sur&face As...");
+        QCOMPARE(suggested_, folder_.filePath("surface.orvane").toStdString());
+    }
+
     void copyPutsThePictureOnTheClipboard()
     {
         QGuiApplication::clipboard()->clear();
+        Control_Panel->StatusLine->SetCaption("");
         ClickMenuItem("&File", "&Copy Picture");
         QVERIFY(PixelsOf(QGuiApplication::clipboard()->image()) == PixelsOf(Draw3D->Frame()));
+        QCOMPARE(Control_Panel->StatusLine->Caption(), std::string("Picture copied."));
+        // A render afterwards says what renders say.
+        Control_Panel->Plocha(nullptr);
+        QCOMPARE(Control_Panel->StatusLine->Caption(), std::string());
 
         QGuiApplication::clipboard()->clear();
         Activate(Draw3D);
@@ -206,8 +267,10 @@ private slots:
         QCOMPARE(menu->actions()[0]->text(), QString("&Save Picture As..."));
         QCOMPARE(menu->actions()[1]->text(), QString("&Copy Picture"));
         QCOMPARE(menu->actions().back()->text(), QString("Show Control &Panel"));
+        Control_Panel->StatusLine->SetCaption("");
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions()[1]).center());
         QVERIFY(PixelsOf(QGuiApplication::clipboard()->image()) == PixelsOf(Draw3D->Frame()));
+        QCOMPARE(Control_Panel->StatusLine->Caption(), std::string("Picture copied."));
     }
 
     // Ctrl+O sets the texts a surface file gives, derives y2 and draws; a bad file
@@ -329,25 +392,81 @@ private slots:
         QVERIFY(warnings_.empty());
     }
 
-    // What Ctrl+Shift+S writes opens again to the same texts, with the name kept.
+    // What Ctrl+Shift+S writes opens again to the same texts. The name of the file
+    // opened is written, and its file suggested, only while nothing was changed
+    // since it was opened or saved.
+    void savedSurfaceReadsBackAsThePanel_data()
+    {
+        QTest::addColumn<QString>("typedIntoZ");  // "" types nothing
+        QTest::addColumn<QString>("nameWritten");
+        QTest::addColumn<QString>("suggested");
+        QTest::newRow("unchanged") << ""
+                                   << "Tall torus"
+                                   << "tall.orvane";
+        QTest::newRow("a formula changed") << "4*sin(s)"
+                                           << ""
+                                           << "surface.orvane";
+    }
+
     void savedSurfaceReadsBackAsThePanel()
     {
-        Control_Panel->EditRovZ->SetText("  3*sin(s) ");
-        Control_Panel->SurfaceName = "Tall torus";
-        savePath_ = folder_.filePath("saved").toStdString();
+        QFETCH(QString, typedIntoZ);
+        QFETCH(QString, nameWritten);
+        QFETCH(QString, suggested);
+        QFile tall(folder_.filePath("tall.orvane"));
+        QVERIFY(tall.open(QIODevice::WriteOnly));
+        tall.write("name = Tall torus\nz = \"  3*sin(s) \"\n");
+        tall.close();
+        savePath_ = tall.fileName().toStdString();
         Activate(Control_Panel);
-        QTest::keyClick(Control_Panel->Handle(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(dialogsAsked_, 1);
-        const TSurfaceFile file = ReadSurfaceFile(folder_.filePath("saved.orvane").toStdString());
-        QCOMPARE(file.Error, std::string());
-        QCOMPARE(file.Name, std::string("Tall torus"));
-        const TPanelTexts read = WithGiven(TPanelTexts{}, file.Texts);
-        const TPanelTexts shown = Control_Panel->PanelTexts();
-        QCOMPARE(read.Z, shown.Z);
-        QCOMPARE(read.X, shown.X);
-        QCOMPARE(read.Y2, shown.Y2);
-        QCOMPARE(read.Alfa, shown.Alfa);
-        Control_Panel->SurfaceName.clear();
+        QTest::keyClick(Control_Panel->Handle(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(Control_Panel->EditRovZ->Text(), std::string("  3*sin(s) "));
+        if (!typedIntoZ.isEmpty())
+            TypeInto(Control_Panel->EditRovZ->Handle(), typedIntoZ);
+        for (const char* saved : {"saved", "saved again"}) {
+            // A save keeps what it wrote: saving the same texts again writes the same.
+            savePath_ = folder_.filePath(saved).toStdString();
+            Activate(Control_Panel);
+            QTest::keyClick(Control_Panel->Handle(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+            const QString file = QString(saved) + ".orvane";
+            QCOMPARE(QFileInfo(QString::fromStdString(suggested_)).fileName(),
+                     saved == std::string("saved") ? suggested : QString("saved.orvane"));
+            QCOMPARE(Control_Panel->StatusLine->Caption(), "Saved " + file.toStdString() + ".");
+            const TSurfaceFile read = ReadSurfaceFile(folder_.filePath(file).toStdString());
+            QCOMPARE(read.Error, std::string());
+            QCOMPARE(QString::fromStdString(read.Name), nameWritten);
+            const TPanelTexts texts = WithGiven(TPanelTexts{}, read.Texts);
+            const TPanelTexts shown = Control_Panel->PanelTexts();
+            for (const TPanelField& field : kPanelFields)
+                QCOMPARE(texts.*field.Text, shown.*field.Text);
+        }
+        QCOMPARE(dialogsAsked_, 3);
+    }
+
+    // A long formula from a file shows its start, and its tooltip all of it above
+    // what the edit is for; the tooltip follows the text as it is typed.
+    void longFormulaShowsItsStartAndItsTooltipAllOfIt()
+    {
+        const std::string about = Control_Panel->EditRovX->Hint().substr(Control_Panel->EditRovX->Text().size() + 2);
+        const std::string seashell = "(1.2+0.8*cos(s))*cos(r)*sqr(cos(s/2))+(1.2+0.8*cos(s))*sin(r)*sqr(cos(s/2))";
+        QFile file(folder_.filePath("seashell.orvane"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(("x = " + seashell + "\n").c_str());
+        file.close();
+        savePath_ = file.fileName().toStdString();
+        Activate(Control_Panel);
+        QTest::keyClick(Control_Panel->Handle(), Qt::Key_O, Qt::ControlModifier);
+        auto* line = static_cast<QLineEdit*>(Control_Panel->EditRovX->Handle());
+        QCOMPARE(line->text().toStdString(), seashell);
+        QCOMPARE(line->cursorPosition(), 0);
+        QCOMPARE(Control_Panel->EditRovX->Hint(), seashell.substr(0, 60) + "\n" + seashell.substr(60) + "\n\n" + about);
+        QVERIFY(about.find("Help > Formulas tells the syntax.") != std::string::npos);
+        TypeInto(line, "r");
+        QCOMPARE(Control_Panel->EditRovX->Hint(), "r\n\n" + about);
+        // Text that looks like markup shows as its characters.
+        TypeInto(line, "<b>r</b>");
+        QCOMPARE(Control_Panel->EditRovX->Hint(), "<b>r</b>\n\n" + about);
+        QVERIFY(line->toolTip().startsWith("<p style='white-space:pre'>&lt;b&gt;r&lt;/b&gt;<br><br>"));
     }
 
     // Help > Formulas names every error text of the engine with its meaning.
@@ -365,14 +484,23 @@ private slots:
             QVERIFY2(at >= 0 && !meaning.isEmpty(), qPrintable(shown));
             QVERIFY2(text.indexOf(meaning, at) - (at + shown.size()) <= 2, qPrintable(shown + " / " + meaning));
         }
+        // Beside the panel, not over it.
+        const QRect panel = Control_Panel->Handle()->frameGeometry();
+        QVERIFY(!window->frameGeometry().intersects(panel));
+        QCOMPARE(window->frameGeometry().top(), panel.top());
+        QVERIFY(window->screen()->availableGeometry().contains(window->frameGeometry()));
         window->close();
+        // About is a box with an OK button, which does not block the program.
         ClickMenuItem("&Help", "&About Orvane");
-        QWidget* about = TopLevelTitled("About Orvane");
+        auto* about = qobject_cast<QMessageBox*>(TopLevelTitled("About Orvane"));
         QVERIFY(about);
-        const QString aboutText = about->findChild<QTextBrowser*>()->toPlainText();
+        QVERIFY(!about->isModal());
+        const QString aboutText = about->text();
         QVERIFY(aboutText.contains("Orvane " ORVANE_VERSION));
         QVERIFY(aboutText.contains("MIT"));
-        about->close();
+        QVERIFY(about->button(QMessageBox::Ok));
+        QTest::mouseClick(about->button(QMessageBox::Ok), Qt::LeftButton);
+        QVERIFY(!TopLevelTitled("About Orvane"));
     }
 
     // Enter draws: first what leaving the edit does, then the full render.

@@ -24,6 +24,12 @@ const QString kOverflowEndedRender = "Floating point overflow ended the render: 
 const QString kOverflowEndedStart =
     "Floating point overflow ended Start: the picture shown is the last frame before it.";
 
+// The same, with where the fault happened ("" unknown) after "ended the render".
+QString OverflowEnded(const QString& ended, const QString& where)
+{
+    return ended.left(ended.indexOf(':')) + (where.isEmpty() ? "" : " " + where) + ended.mid(ended.indexOf(':'));
+}
+
 // The status line for a formula that cannot be read: its error explained, and no point.
 QString UnreadableFormulaStatus(TEdit* formulaEdit, const QString& explainedError)
 {
@@ -185,6 +191,7 @@ private slots:
         QTest::addColumn<QStringList>("faults");  // the message boxes of the step, in order
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("start");
+        QTest::addColumn<QString>("startStatus");  // after Start, when it faults
 
         TControl_Panel* p = Control_Panel;
         const struct {
@@ -210,6 +217,7 @@ private slots:
             for (const THostileText& hostile : HostileTexts()) {
                 QStringList faults;
                 QString status;
+                QString where;  // where the render's fault happened, as the status line says it
                 switch (field.Kind) {
                 case FieldKind::WindowLimit:
                     // Leaving the edit runs SetY2 first, which reads it as a double.
@@ -225,18 +233,21 @@ private slots:
                         faults << kOverflow;
                     break;
                 case FieldKind::Formula:
-                    if (hostile.FormulaFaults)
+                    if (hostile.FormulaFaults) {
                         faults << kOverflow;
-                    else if (!hostile.FormulaError.isEmpty())
+                        // The literal overflows at the first corner evaluated.
+                        const char coordinate = field.Edit == p->EditRovX ? 'x' : field.Edit == p->EditRovY ? 'y' : 'z';
+                        where = QString("while evaluating %1(r,s) at r = -3.14, s = 3.14").arg(coordinate);
+                    } else if (!hostile.FormulaError.isEmpty())
                         status = UnreadableFormulaStatus(field.Edit, hostile.FormulaError);
                     break;
                 }
                 // The render's own fault (the last one) ends it and the status line says so.
                 if (!faults.isEmpty())
-                    status = kOverflowEndedRender;
+                    status = OverflowEnded(kOverflowEndedRender, where);
                 const bool start = AlsoStarts(hostile) && (field.Edit == p->EditR2 || field.Edit == p->EditRovZ);
-                QTest::addRow("%s %s", field.Name, hostile.Name)
-                    << field.Edit << hostile.Text << faults << status << start;
+                QTest::addRow("%s %s", field.Name, hostile.Name) << field.Edit << hostile.Text << faults << status
+                                                                 << start << OverflowEnded(kOverflowEndedStart, where);
             }
         }
     }
@@ -248,6 +259,7 @@ private slots:
         QFETCH(QStringList, faults);
         QFETCH(QString, status);
         QFETCH(bool, start);
+        QFETCH(QString, startStatus);
 
         ClickInto(edit);
         LineOf(edit)->setText(text);
@@ -264,7 +276,7 @@ private slots:
             if (renderFaults.size() > 1)
                 renderFaults.removeFirst();
             QCOMPARE(TakeFaultMessages(), renderFaults);
-            QCOMPARE(Status(), faults.isEmpty() ? status : kOverflowEndedStart);
+            QCOMPARE(Status(), faults.isEmpty() ? status : startStatus);
         }
 
         ExpectTheDefaultPictureAfter([&] {

@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(texts.R1, std::string("-4"));
         QCOMPARE(texts.Alfa, std::string("40"));
         QCOMPARE(texts.Beta, TPanelTexts{}.Beta);  // not given: the panel's default
-        QCOMPARE(Control_Panel->SurfaceName, std::string("Saddle"));
+        QCOMPARE(Control_Panel->Surface.Name(), std::string("Saddle"));
         QVERIFY(program_.faultMessages.empty());
         QVERIFY(program_.unexpectedBoxes.empty());
         // The picture is the full render of those texts, not the empty background.
@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(warnings.size(), std::size_t{1});
         QCOMPARE(warnings.front(), path + ":2: unknown key \"width\"");
         QCOMPARE(Control_Panel->PanelTexts().X, x);
-        QCOMPARE(Control_Panel->SurfaceName, std::string("Saddle"));
+        QCOMPARE(Control_Panel->Surface.Name(), std::string("Saddle"));
         OpenStartFile(folder_.filePath("missing.orvane").toStdString());
         QCOMPARE(warnings.size(), std::size_t{2});
         QVERIFY(program_.faultMessages.empty());

@@ -4,7 +4,9 @@
 
 #include "numbers/float_fault.h"
 #include "panel/fault_guard.h"
+#include "platform/application_title.h"
 #include "platform/dialogs.h"
+#include "program/program_identity.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -103,6 +105,25 @@ private slots:
         button.OnClick = nullptr;
         button.Hide();
         QCOMPARE(program_.faultMessages.size(), size_t{1});
+    }
+
+    // The fault box and the warning box are titled with the application's title,
+    // the picture window's caption, not the executable's name.
+    void messageBoxesAreTitledWithTheApplicationsTitle()
+    {
+        Application->SetIdentity(OrvaneIdentity());
+        std::vector<std::string> titles;
+        TSeamsScope box(
+            TSeams{.ShowFault = [&](const std::string& title, const std::string&) { titles.push_back(title); }});
+        static volatile double zero = 0.0;
+        InvokeHandler(
+            [](TObject*) {
+                long double quotient = 1.0L / zero;
+                CheckFault(quotient);
+            },
+            nullptr);
+        QCOMPARE(titles, std::vector<std::string>{"Orvane"});
+        QCOMPARE(ApplicationTitle(), std::string("Orvane"));
     }
 
     void messageKeepsAnExistingFullStop()

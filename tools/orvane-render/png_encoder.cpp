@@ -2,16 +2,21 @@
 
 #include <libdeflate.h>
 
+#include <emmintrin.h>
+
 #include <array>
 #include <bit>
 #include <cstring>
+#include <memory>
 
 namespace {
 
-// Bits appended from the least significant end, as deflate packs them.
+// Bits appended from the least significant end, as deflate packs them, into room
+// made beforehand for the longest stream the rows can give and left unwritten
+// (its pages are never touched beyond what the stream uses).
 class TBitWriter {
 public:
-    explicit TBitWriter(std::vector<std::uint8_t>& out) : out_(out) {}
+    explicit TBitWriter(std::size_t room) : room_(new std::uint8_t[room]), next_(room_.get()) {}
 
     // At most 32 bits at a time.
     void Put(std::uint32_t bits, int count)
@@ -19,23 +24,27 @@ public:
         buffer_ |= std::uint64_t{bits} << filled_;
         filled_ += count;
         if (filled_ >= 32) {
-            const auto word = static_cast<std::uint32_t>(buffer_);
-            out_.insert(out_.end(), {static_cast<std::uint8_t>(word), static_cast<std::uint8_t>(word >> 8),
-                                     static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 24)});
+            const std::uint8_t word[4] = {static_cast<std::uint8_t>(buffer_), static_cast<std::uint8_t>(buffer_ >> 8),
+                                          static_cast<std::uint8_t>(buffer_ >> 16),
+                                          static_cast<std::uint8_t>(buffer_ >> 24)};
+            std::memcpy(next_, word, sizeof word);
+            next_ += sizeof word;
             buffer_ >>= 32;
             filled_ -= 32;
         }
     }
-    // Pads the last byte with zero bits.
-    void Flush()
+    // Pads the last byte with zero bits and appends the bytes to out.
+    void FlushTo(std::vector<std::uint8_t>& out)
     {
         for (; filled_ > 0; filled_ -= 8, buffer_ >>= 8)
-            out_.push_back(static_cast<std::uint8_t>(buffer_));
+            *next_++ = static_cast<std::uint8_t>(buffer_);
         filled_ = 0;
+        out.insert(out.end(), room_.get(), next_);
     }
 
 private:
-    std::vector<std::uint8_t>& out_;
+    std::unique_ptr<std::uint8_t[]> room_;
+    std::uint8_t* next_;
     std::uint64_t buffer_ = 0;
     int filled_ = 0;
 };
@@ -139,14 +148,29 @@ private:
     int pending_ = 0;  // bytes repeated in the current mode, not yet put
 };
 
+// Each match length's code and extra bits, put as one piece.
+std::array<TDistanceCode, kMaxMatch + 1> LengthCodes()
+{
+    std::array<TDistanceCode, kMaxMatch + 1> codes{};
+    for (int length = kMinMatch; length <= kMaxMatch; ++length) {
+        int code = 28;
+        while (kLengthBase[code] > length)
+            --code;
+        const TCode& symbol = kCodes[static_cast<std::size_t>(257 + code)];
+        codes[static_cast<std::size_t>(length)] = {
+            std::uint32_t{symbol.Bits} | static_cast<std::uint32_t>(length - kLengthBase[code]) << symbol.Length,
+            symbol.Length + kLengthExtra[code]};
+    }
+    return codes;
+}
+
+const std::array<TDistanceCode, kMaxMatch + 1> kLengthCodes = LengthCodes();
+
 void TRowCompressor::Match(int length, const TDistanceCode& distance)
 {
-    int code = 28;
-    while (kLengthBase[code] > length)
-        --code;
-    Literal(static_cast<unsigned>(257 + code));
-    if (kLengthExtra[code] > 0)
-        bits_.Put(static_cast<std::uint32_t>(length - kLengthBase[code]), kLengthExtra[code]);
+    // At most 8 + 5 bits of length and 5 + 13 of distance: two pieces.
+    const TDistanceCode& code = kLengthCodes[static_cast<std::size_t>(length)];
+    bits_.Put(code.Bits, code.Length);
     bits_.Put(distance.Bits, distance.Length);
 }
 
@@ -165,20 +189,19 @@ void TRowCompressor::Flush()
 
 bool SamePixel(const std::uint8_t* a, const std::uint8_t* b) { return a[0] == b[0] && a[1] == b[1] && a[2] == b[2]; }
 
-// The number of whole pixels from a and b on that agree, up to pixels; eight bytes
-// compared at a time.
+// The number of whole pixels from a and b on that agree, up to pixels; sixteen
+// bytes compared at a time.
 int AgreeingPixels(const std::uint8_t* a, const std::uint8_t* b, int pixels)
 {
     const std::size_t bytes = 3 * static_cast<std::size_t>(pixels);
     std::size_t agreeing = 0;
-    while (agreeing + 8 <= bytes) {
-        std::uint64_t wordA = 0;
-        std::uint64_t wordB = 0;
-        std::memcpy(&wordA, a + agreeing, 8);
-        std::memcpy(&wordB, b + agreeing, 8);
-        if (wordA != wordB)
-            return static_cast<int>((agreeing + static_cast<std::size_t>(std::countr_zero(wordA ^ wordB)) / 8) / 3);
-        agreeing += 8;
+    while (agreeing + 16 <= bytes) {
+        const __m128i bytesA = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + agreeing));
+        const __m128i bytesB = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + agreeing));
+        const auto equal = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytesA, bytesB)));
+        if (equal != 0xFFFFu)
+            return static_cast<int>((agreeing + static_cast<std::size_t>(std::countr_one(equal))) / 3);
+        agreeing += 16;
     }
     while (agreeing < bytes && a[agreeing] == b[agreeing])
         ++agreeing;
@@ -225,33 +248,34 @@ void TRowCompressor::Row(const std::uint8_t* row, const std::uint8_t* above)
     }
 }
 
-// The red less the blue of a row's pixels. Eight pixels are three words, whose bytes
-// the masks sort into a word of eight reds and one of eight blues; their bytes are
-// summed in 16-bit lanes.
+// The red less the blue of a row's pixels. Sixteen pixels are three blocks of
+// sixteen bytes, in which the blues and the reds sit at three patterns of places
+// (every third byte from 0, 1 or 2); the masked bytes are summed by _mm_sad_epu8.
 std::int64_t RedLessBlue(const std::uint8_t* row, int width)
 {
-    constexpr std::uint64_t kFirst = 0x00FF0000FF0000FFu;   // bytes 0, 3, 6
-    constexpr std::uint64_t kSecond = 0xFF0000FF0000FF00u;  // bytes 1, 4, 7
-    constexpr std::uint64_t kThird = 0x0000FF0000FF0000u;   // bytes 2, 5
-    constexpr std::uint64_t kEvenBytes = 0x00FF00FF00FF00FFu;
-    constexpr int kBlocksPerSum = 128;  // a lane gains at most 510 a block
-    std::int64_t total = 0;
+    const __m128i from0 = _mm_setr_epi8(-1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1);
+    const __m128i from1 = _mm_setr_epi8(0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0);
+    const __m128i from2 = _mm_setr_epi8(0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0);
+    const __m128i zero = _mm_setzero_si128();
+    __m128i reds = zero;
+    __m128i blues = zero;
     int x = 0;
-    while (x + 8 <= width) {
-        std::uint64_t reds = 0;
-        std::uint64_t blues = 0;
-        for (int block = 0; block < kBlocksPerSum && x + 8 <= width; ++block, x += 8) {
-            std::uint64_t word[3];
-            std::memcpy(word, row + 3 * x, sizeof word);
-            const std::uint64_t red = (word[0] & kThird) | (word[1] & kFirst) | (word[2] & kSecond);
-            const std::uint64_t blue = (word[0] & kFirst) | (word[1] & kSecond) | (word[2] & kThird);
-            reds += (red & kEvenBytes) + (red >> 8 & kEvenBytes);
-            blues += (blue & kEvenBytes) + (blue >> 8 & kEvenBytes);
-        }
-        for (int lane = 0; lane < 64; lane += 16)
-            total +=
-                static_cast<std::int64_t>(reds >> lane & 0xFFFF) - static_cast<std::int64_t>(blues >> lane & 0xFFFF);
+    for (; x + 16 <= width; x += 16) {
+        const auto* block = reinterpret_cast<const __m128i*>(row + 3 * x);
+        const __m128i first = _mm_loadu_si128(block);
+        const __m128i second = _mm_loadu_si128(block + 1);
+        const __m128i third = _mm_loadu_si128(block + 2);
+        blues = _mm_add_epi64(blues, _mm_sad_epu8(_mm_and_si128(first, from0), zero));
+        blues = _mm_add_epi64(blues, _mm_sad_epu8(_mm_and_si128(second, from2), zero));
+        blues = _mm_add_epi64(blues, _mm_sad_epu8(_mm_and_si128(third, from1), zero));
+        reds = _mm_add_epi64(reds, _mm_sad_epu8(_mm_and_si128(first, from2), zero));
+        reds = _mm_add_epi64(reds, _mm_sad_epu8(_mm_and_si128(second, from1), zero));
+        reds = _mm_add_epi64(reds, _mm_sad_epu8(_mm_and_si128(third, from0), zero));
     }
+    std::int64_t lanes[4];
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes), reds);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes + 2), blues);
+    std::int64_t total = lanes[0] + lanes[1] - lanes[2] - lanes[3];
     for (; x < width; ++x)
         total += row[3 * x + 2] - row[3 * x];
     return total;
@@ -304,16 +328,18 @@ std::vector<std::uint8_t> EncodePng(const TBitmap& frame)
     header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits a channel, RGB, deflate, filters, no interlace
 
     std::vector<std::uint8_t> stream{0x78, 0x01};  // deflate in a 32 KB window, fastest
-    stream.reserve(std::size_t{1} << 16);
     {
-        TBitWriter bits(stream);
+        // No byte of the rows costs more than a literal's nine bits; the block's
+        // header and end, the last match and the padding fit in the eight spare.
+        const std::size_t rowBytes = 3 * static_cast<std::size_t>(frame.Width()) + 1;
+        TBitWriter bits(rowBytes * static_cast<std::size_t>(frame.Height()) * 9 / 8 + 8);
         bits.Put(1, 1);  // the last block
         bits.Put(1, 2);  // fixed Huffman codes
         TRowCompressor compressor(bits, frame.Width());
         for (int y = 0; y < frame.Height(); ++y)
             compressor.Row(frame.ScanLine(y), y > 0 ? frame.ScanLine(y - 1) : nullptr);
         compressor.End();
-        bits.Flush();
+        bits.FlushTo(stream);
     }
     PutBigEndian(stream, RowsAdler32(frame));
 
