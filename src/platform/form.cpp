@@ -14,6 +14,7 @@ TForm::TForm() : TWinControl(new FormWindow(), nullptr)
     Handle()->setAttribute(Qt::WA_DeleteOnClose, false);
     SetClientHandle(Window()->Client());
     Window()->OnClientResized = [this] { InvokeHandler(OnResize, this); };
+    Window()->OnFramed = [this] { InvokeHandler(OnFramed, this); };
 }
 
 TForm::~TForm() = default;
@@ -42,6 +43,20 @@ void TForm::SetLeft(int left) { Window()->SetFrameLeft(left); }
 void TForm::SetTop(int top) { Window()->SetFrameTop(top); }
 void TForm::SetWidth(int width) { Window()->SetOuterWidth(width); }
 void TForm::SetHeight(int height) { Window()->SetOuterHeight(height); }
+
+namespace {
+TScreenRect BoxOf(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+}  // namespace
+
+TScreenRect TForm::FrameBox() const { return BoxOf(Handle()->frameGeometry()); }
+
+TFrameSides TForm::FrameSides() const
+{
+    const QMargins margins = Window()->FrameMargins();
+    return {margins.left(), margins.right(), margins.top(), margins.bottom()};
+}
+
+TScreenRect TForm::WorkArea() const { return BoxOf(Window()->WorkArea()); }
 
 void TForm::SetMainWindowRule(std::function<void()> onClose, std::function<void(bool minimized)> onMinimize)
 {

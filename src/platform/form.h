@@ -2,6 +2,7 @@
 // A top-level window of the program. Position and size are the outer ones, frame
 // included; the client size is the area inside the frame.
 
+#include "panel/window_place.h"
 #include "platform/control.h"
 #include "platform/menu.h"
 
@@ -33,6 +34,14 @@ public:
     void SetWidth(int width) override;
     void SetHeight(int height) override;
 
+    // The frame as the screen shows it (as asked until the window manager framed it).
+    TScreenRect FrameBox() const;
+    // The frame's margins as the window manager draws them (none until it framed the window).
+    TFrameSides FrameSides() const;
+    // The part of the form's screen that windows may use (the desktop less its task
+    // bars); empty without a screen.
+    TScreenRect WorkArea() const;
+
     // Makes this the main window: onClose runs after its frame's close command hides
     // it, onMinimize(minimized) when it is minimised or restored.
     void SetMainWindowRule(std::function<void()> onClose, std::function<void(bool minimized)> onMinimize);
@@ -49,6 +58,9 @@ public:
     TNotifyEvent OnCreate;
     // Runs after the client area's size changed (the user resized the window).
     TNotifyEvent OnResize;
+    // Runs after the window manager framed the window (or changed its frame's
+    // margins) and the form placed itself again where it was asked to be.
+    TNotifyEvent OnFramed;
     // Whether the form shows itself when its creation completes.
     bool DesignVisible = true;
 

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
@@ -59,6 +60,12 @@ QMargins FormWindow::FrameMargins() const
 {
     const QWindow* window = windowHandle();
     return window && isVisible() ? window->frameMargins() : QMargins();
+}
+
+QRect FormWindow::WorkArea() const
+{
+    const QScreen* on = screen();
+    return on ? on->availableGeometry() : QRect();
 }
 
 void FormWindow::SetFrameLeft(int left)
@@ -127,8 +134,11 @@ void FormWindow::ApplyFrameRequests()
 
 void FormWindow::FollowFrameMargins()
 {
-    if (FrameMargins() != appliedMargins_)
-        ApplyFrameRequests();
+    if (FrameMargins() == appliedMargins_)
+        return;
+    ApplyFrameRequests();
+    if (!appliedMargins_.isNull() && OnFramed)
+        OnFramed();
 }
 
 bool FormWindow::event(QEvent* event)

@@ -26,6 +26,9 @@ public:
     std::function<void(bool minimized)> OnMinimizedChange;
     // After the client area's size changed.
     std::function<void()> OnClientResized;
+    // After the window manager framed the window (or changed its frame's margins)
+    // and the window placed itself again with the new margins.
+    std::function<void()> OnFramed;
 
     QWidget* Client() const { return client_; }
     void SetMenuBar(QMenuBar* menuBar);
@@ -42,6 +45,9 @@ public:
 
     // The frame's margins as the window manager draws them (none without one).
     QMargins FrameMargins() const;
+    // The part of the window's screen that windows may use (the desktop less its
+    // task bars); empty without a screen.
+    QRect WorkArea() const;
 
 protected:
     bool event(QEvent* event) override;

@@ -18,6 +18,7 @@
 #include "program/program_identity.h"
 #include "program/render_runner.h"
 #include "program/surface_commands.h"
+#include "program/window_fit.h"
 #include "panel/surface_file.h"
 #include "panel/view_presets.h"
 
@@ -31,6 +32,10 @@ namespace {
 
 const TFontSpec kPanelFont{"MS Sans Serif", -10};
 const TFontSpec kLabelFont{"MS Sans Serif", -15};
+// Where the two windows stand as designed: the panel's frame, and the view
+// window's frame corner (beside the panel) with its client area the picture's size.
+constexpr TScreenRect kPanelFrame{1, 0, 279, 494};
+constexpr TWindowPlace kViewPlace{280, 0, kViewWidth, kViewHeight};
 
 // What the status line adds when a fault or a stop ended a render: which picture is shown.
 std::string PictureBefore(bool animate)
@@ -84,8 +89,9 @@ TControl_Panel::TControl_Panel()
     const TPanelTexts defaults;
     SetCaption("Control Panel");
     SetFont(kPanelFont);
-    SetBounds(1, 0, 279, 494);
+    SetBounds(kPanelFrame.Left, kPanelFrame.Top, kPanelFrame.Width, kPanelFrame.Height);
     OnCreate = [this](TObject* sender) { SetDraw3D(sender); };
+    OnFramed = [this](TObject*) { KeepFixedWindowOnScreen(*this, kPanelFrame); };
 
     auto label = [this](int left, int top, int width, int height, const char* caption) {
         auto* text = Place(new TStaticText(this), left, top, width, height);
@@ -236,13 +242,14 @@ void TControl_Panel::SetDraw3D(TObject*)
 {
     Application->CreateForm(Draw3D);
     Draw3D->Image->SetAlign(TAlign::alNone);
-    Draw3D->SetClientWidth(kViewWidth);
-    Draw3D->SetClientHeight(kViewHeight);
+    Draw3D->SetClientWidth(kViewPlace.ClientWidth);
+    Draw3D->SetClientHeight(kViewPlace.ClientHeight);
     Draw3D->SetImageSize(kViewWidth, kViewHeight);
     // Until the first render the picture is the empty background.
     Draw3D->ClearImage(kBackgroundRed, kBackgroundGreen, kBackgroundBlue);
-    Draw3D->SetTop(0);
-    Draw3D->SetLeft(280);
+    Draw3D->SetTop(kViewPlace.Top);
+    Draw3D->SetLeft(kViewPlace.Left);
+    Draw3D->OnFramed = [this](TObject*) { KeepViewWindowOnScreen(*Draw3D, *this, kViewPlace); };
     Draw3D->SetCaption("Orvane");
     Navigation->Attach(*Draw3D->Image);
     Draw3D->Image->SetHint(PictureHint());

@@ -1,8 +1,10 @@
 # Sourced by the desktop tests: a real window manager (icewm on Xvfb) with the
 # program started under it, and helpers that read the windows' frames.
 #
-# usage: source desktop_session.sh, with $orvane set and the further tools the test
-# needs in the array desktop_tools (may be empty).
+# usage: source desktop_session.sh, with the further tools the test needs in the
+# array desktop_tools (may be empty), and $orvane set to start the program at once
+# (or empty, to start it with start_orvane or to run another program). The screen is
+# $desktop_screen (default 1280x1024).
 # Exits 77 (skipped) when an X tool is missing, except under CI, which must have them.
 
 for tool in Xvfb icewm xdotool xwininfo xprop "${desktop_tools[@]}"; do
@@ -23,7 +25,7 @@ cleanup() {
 trap cleanup EXIT
 
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${desktop_screen:-1280x1024}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 export DISPLAY=:$(head -n1 "$work/display")
@@ -33,9 +35,14 @@ icewm >"$work/icewm.log" 2>&1 &
 pids+=($!)
 sleep 1
 
-"$orvane" >"$work/orvane.log" 2>&1 &
-orvane_pid=$!
-pids+=("$orvane_pid")
+# Starts the program ($orvane, with the environment given as arguments, NAME=VALUE)
+# and sets orvane_pid.
+start_orvane() {
+  env "$@" "$orvane" >>"$work/orvane.log" 2>&1 &
+  orvane_pid=$!
+  pids+=("$orvane_pid")
+}
+if [[ -n ${orvane:-} ]]; then start_orvane; fi
 
 window() { timeout 10 xdotool search --sync --onlyvisible --name "^$1\$" | head -n1; }
 # Prints the frame's left top width height, from the client's place and the frame's margins.

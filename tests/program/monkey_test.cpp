@@ -53,12 +53,13 @@ constexpr std::size_t kActionsRemembered = 30;
 // Typed texts longer than this are pasted: a user pastes what is long.
 constexpr std::size_t kLongestTyped = 40;
 
-// The processor time this thread has used: what the handlers cost, however loaded
-// the machine is with other work.
-std::chrono::nanoseconds ThreadTime()
+// The processor time this process has used: what the handlers cost, however loaded
+// the machine is with other work. All of its threads count, for a render runs on a
+// worker beside the user-interface thread while the handler waits for it.
+std::chrono::nanoseconds ProcessTime()
 {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 
@@ -399,16 +400,25 @@ private slots:
         std::int64_t afterWarmUp = ResidentBytes();
         std::chrono::nanoseconds longest{};
         std::string longestAction;
+        // Told, not checked: the wall time also counts what else the machine runs.
+        std::chrono::nanoseconds longestWall{};
+        std::string longestWallAction;
         const auto started = std::chrono::steady_clock::now();
         for (long action = 0; action < long(gActions); ++action, ++index) {
-            const auto before = ThreadTime();
+            const auto before = ProcessTime();
+            const auto wallBefore = std::chrono::steady_clock::now();
             Act(index);
             if (QTest::currentTestFailed())
                 return FailWith("a check failed");
-            const auto took = ThreadTime() - before;
+            const auto took = ProcessTime() - before;
+            const auto wallTook = std::chrono::steady_clock::now() - wallBefore;
             if (took > longest) {
                 longest = took;
                 longestAction = lastActions_.back();
+            }
+            if (wallTook > longestWall) {
+                longestWall = wallTook;
+                longestWallAction = lastActions_.back();
             }
             if (took >= kHandlerLimit)
                 return FailWith("an action's handlers used the processor for " +
@@ -424,6 +434,7 @@ private slots:
         qInfo("monkey: %llu actions in %.1f s (seed %llu): %ld faults, %ld warnings, %ld dialogs, %ld pauses skipped",
               gActions, seconds, gSeed, faults_, warnings_, dialogs_, pauses_);
         qInfo("monkey: longest action %.0f ms of processor time: %s", longest.count() / 1e6, longestAction.c_str());
+        qInfo("monkey: longest action %.0f ms of wall time: %s", longestWall.count() / 1e6, longestWallAction.c_str());
         qInfo("monkey: resident memory after %ld actions of warm-up %.2f MB, at the end %.2f MB, growth %.2f MB",
               warmUp, afterWarmUp / 1048576.0, atEnd / 1048576.0, (atEnd - afterWarmUp) / 1048576.0);
         QVERIFY(program_.unexpectedBoxes.empty());

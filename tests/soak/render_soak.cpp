@@ -4,6 +4,8 @@
 //
 // Usage: render_soak [RENDERS [SEED]]   (defaults 3000 and 1; ORVANE_SOAK_SEED also sets the seed)
 // Exit status 0 when flat, 1 when the memory grew by 5 MB or more, 2 on bad arguments.
+// SIGINT or SIGTERM ends a long run early, after the render under way, as a run of
+// that many renders: its figures are printed and LeakSanitizer checks at exit.
 
 #include "panel/headless_panel.h"
 #include "support/random_panel_text.h"
@@ -11,6 +13,7 @@
 
 #include <chrono>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -22,6 +25,11 @@ namespace {
 constexpr long kDefaultRenders = 3000;
 // Every this many renders the panel starts afresh, as a new run of the tool does.
 constexpr long kFreshPanelEvery = 1000;
+// The log tells the resident memory every this many renders.
+constexpr long kReportEvery = 10000;
+
+volatile std::sig_atomic_t gStopAsked = 0;
+void AskStop(int) { gStopAsked = 1; }
 
 bool ReadCount(const char* text, unsigned long long& value)
 {
@@ -55,7 +63,14 @@ int main(int argc, char** argv)
     long faults = 0;
     long animations = 0;
     const auto started = std::chrono::steady_clock::now();
+    std::signal(SIGINT, AskStop);
+    std::signal(SIGTERM, AskStop);
     for (unsigned long long render = 0; render < renders; ++render) {
+        if (gStopAsked) {
+            std::printf("render_soak: stopped by a signal after %llu renders\n", render);
+            renders = render;
+            break;
+        }
         if (render > 0 && render % kFreshPanelEvery == 0)
             panel = std::make_unique<THeadlessPanel>();
         // Now and then the defaults again, so that most panels still draw a surface.
@@ -69,6 +84,11 @@ int main(int argc, char** argv)
             ++faults;
         if (render + 1 == warmUp)
             afterWarmUp = ResidentBytes();
+        if ((render + 1) % kReportEvery == 0) {
+            std::printf("render_soak: %llu renders, resident memory %.2f MB\n", render + 1,
+                        ResidentBytes() / 1048576.0);
+            std::fflush(stdout);
+        }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const std::int64_t atEnd = ResidentBytes();
