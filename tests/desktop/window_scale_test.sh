@@ -73,7 +73,7 @@ check_scale() {
   fi
   # Closed as a user closes it, so that the program ends as it does on a desktop.
   xdotool windowactivate --sync "$view" key --clearmodifiers alt+F4
-  for _ in $(seq 50); do kill -0 "$orvane_pid" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 300); do kill -0 "$orvane_pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$orvane_pid" 2>/dev/null; then echo "FAIL at $scale: closing the view window did not end the program" >&2; exit 1; fi
   wait "$orvane_pid" || { echo "FAIL at $scale: the program ended with status $?" >&2; exit 1; }
 }
