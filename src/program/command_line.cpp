@@ -1,5 +1,6 @@
 #include "program/command_line.h"
 
+#include "panel/printable_text.h"
 #include "program/program_identity.h"
 
 #include <string_view>
@@ -53,7 +54,9 @@ std::optional<int> HandleCommandLine(int argc, const char* const* argv, std::ost
         return std::nullopt;  // a surface file, opened once the windows are up
     const bool known = option == "--help" || option == "-h" || option == "--version" || option == "-V";
     const bool surfaceFile = !option.starts_with('-');
-    err << "orvane: unexpected argument '" << (known || surfaceFile ? argv[2] : argv[1]) << "'\n" << kUsage;
+    // An argument may carry a terminal's commands (a stranger's file name): shown escaped.
+    err << "orvane: unexpected argument '" << PrintableText(known || surfaceFile ? argv[2] : argv[1]) << "'\n"
+        << kUsage;
     return kUsageError;
 }
 

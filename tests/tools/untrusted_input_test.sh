@@ -102,6 +102,10 @@ run 1 "latin1.orvane:2: invalid UTF-8" '"$tool" latin1.orvane -o q.png'
 printf '\e]0;TITLE\a = 1\n' >title.orvane
 row="a key that would set the terminal's title"
 run 1 'title.orvane:1: unknown key "\e]0;TITLE\x07"' '"$tool" title.orvane -o q.png'
+row="an option that would set the terminal's title"
+run 1 'unknown option --x\e]0;TITLE\x07' '"$tool" $'"'"'--x\e]0;TITLE\a'"'"' -o q.png'
+row="the program's argument that would set the terminal's title"
+run 1 "unexpected argument '--x\e]0;TITLE\x07'" '"$(dirname "$tool")/orvane" $'"'"'--x\e]0;TITLE\a'"'"' --version'
 { head -c 1000000 /dev/zero | tr '\0' 'k'; printf ' = 1\n'; } >long_key.orvane
 row="a key of a million letters is quoted short"
 run 1 "unknown key \"kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...\"" '"$tool" long_key.orvane -o q.png'

@@ -8,6 +8,7 @@
 #include "orvane-render/render_picture.h"
 #include "orvane-render/turntable.h"
 #include "orvane-render/standard_output.h"
+#include "panel/printable_text.h"
 
 #include <iostream>
 
@@ -17,7 +18,8 @@ int main(int argc, char** argv)
     try {
         command = ParseCommand(argc, argv);
     } catch (const TUsageError& error) {
-        std::cerr << "orvane-render: " << error.Problem << '\n' << kUsageLine << '\n';
+        // The problem may quote an argument, which may carry a terminal's commands.
+        std::cerr << "orvane-render: " << PrintableText(error.Problem) << '\n' << kUsageLine << '\n';
         return kExitUsageError;
     }
     switch (command.Do) {
