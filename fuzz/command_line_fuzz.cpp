@@ -6,6 +6,7 @@
 
 #include "fuzz_input.h"
 #include "export/mesh_export.h"
+#include "export/turntable_frames.h"
 #include "orvane-render/command_line.h"
 #include "orvane-render/export_command.h"
 #include "orvane-render/picture_writer.h"
