@@ -13,8 +13,6 @@
 #include <QWidget>
 
 #include <cmath>
-#include <cstddef>
-#include <cstring>
 #include <optional>
 
 namespace {
@@ -74,9 +72,9 @@ public:
         setCursor(Qt::OpenHandCursor);
     }
     bool Dragging() const { return held_.has_value(); }
-    // Paints a copy of the bitmap as it stands now (hold), or the bitmap itself.
+    // Paints the bitmap as it stands now from here on (hold), or the bitmap itself.
     void Hold(bool hold);
-    // Writes the held copy back into the bitmap.
+    // Writes the held picture back into the bitmap.
     void PutBack();
 
 protected:
@@ -108,8 +106,11 @@ private:
     std::optional<TPointerButton> held_;    // the button of the drag under way
     std::optional<TPictureMouse> pending_;  // the latest move not yet handed over
     bool handOverPosted_ = false;
-    std::optional<QImage> heldPicture_;  // shown instead of the bitmap while a render writes it
-    QImage shown_;                       // what the last repaint drew, kept for its memory
+    // What the window shows, in the form it paints fastest. While held it is painted
+    // as it stands, since another thread may be writing the bitmap; otherwise each
+    // repaint takes it from the bitmap.
+    QImage shown_;
+    bool holding_ = false;
 };
 
 QImage ImageView::InPlace() const
@@ -121,18 +122,16 @@ QImage ImageView::InPlace() const
 
 void ImageView::Hold(bool hold)
 {
-    heldPicture_.reset();
-    if (hold && HasPicture())
-        heldPicture_ = InPlace().copy();
+    holding_ = hold && HasPicture();
+    if (holding_)
+        CopyAsShownPicture(InPlace(), shown_);
 }
 
 void ImageView::PutBack()
 {
-    if (!heldPicture_)
+    if (!holding_ || shown_.width() != bitmap_->Width() || shown_.height() != bitmap_->Height())
         return;
-    const auto rowBytes = static_cast<std::size_t>(3 * bitmap_->Width());
-    for (int y = 0; y < bitmap_->Height(); ++y)
-        std::memcpy(bitmap_->ScanLine(y), heldPicture_->constScanLine(y), rowBytes);
+    CopyShownPictureBack(shown_, bitmap_->ScanLine(0), static_cast<qsizetype>(bitmap_->BytesPerLine()));
 }
 
 void ImageView::paintEvent(QPaintEvent*)
@@ -140,7 +139,8 @@ void ImageView::paintEvent(QPaintEvent*)
     if (!HasPicture())
         return;
     QPainter painter(this);
-    CopyAsShownPicture(heldPicture_ ? *heldPicture_ : InPlace(), shown_);
+    if (!holding_)
+        CopyAsShownPicture(InPlace(), shown_);
     const TPictureFit fit = FitPicture(width(), height(), bitmap_->Width(), bitmap_->Height());
     if (fit.Scale == 1) {
         painter.drawImage(fit.Left, fit.Top, shown_);

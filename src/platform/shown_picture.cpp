@@ -3,13 +3,16 @@
 #include <cstdint>
 #include <cstring>
 
+#include <tmmintrin.h>
+
 namespace {
+
+constexpr std::uint32_t kOpaque = 0xFF000000u;
 
 // Four pixels of B, G, R bytes (three little-endian words) as four B, G, R, 0xFF
 // words: the 32-bit pixel is the 24-bit one with an opaque fourth byte.
-void CopyRow(const std::uint8_t* from, std::uint32_t* to, int width)
+int WidenByShifts(const std::uint8_t* from, std::uint32_t* to, int width)
 {
-    constexpr std::uint32_t kOpaque = 0xFF000000u;
     constexpr std::uint32_t kColour = 0x00FFFFFFu;
     int x = 0;
     for (; x + 4 <= width; x += 4, from += 12, to += 4) {
@@ -20,16 +23,57 @@ void CopyRow(const std::uint8_t* from, std::uint32_t* to, int width)
         to[2] = ((word[1] >> 16 | word[2] << 16) & kColour) | kOpaque;
         to[3] = word[2] >> 8 | kOpaque;
     }
-    for (; x < width; ++x, from += 3, ++to)
+    return x;
+}
+
+// The same four pixels by one byte shuffle. Each load reads sixteen bytes for the
+// twelve it uses, so it stops while six pixels are left: never a byte past the row.
+[[gnu::target("ssse3")]] int WidenByShuffle(const std::uint8_t* from, std::uint32_t* to, int width)
+{
+    const __m128i spread = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+    const __m128i opaque = _mm_set1_epi32(static_cast<int>(kOpaque));
+    int x = 0;
+    for (; x + 6 <= width; x += 4, from += 12, to += 4) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_or_si128(_mm_shuffle_epi8(pixels, spread), opaque));
+    }
+    return x;
+}
+
+bool HasByteShuffle()
+{
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+
+void CopyRow(const std::uint8_t* from, std::uint32_t* to, int width, TRowWidening widening)
+{
+    int x = widening == TRowWidening::Fastest && HasByteShuffle() ? WidenByShuffle(from, to, width) : 0;
+    x += WidenByShifts(from + 3 * x, to + x, width - x);
+    for (from += 3 * x, to += x; x < width; ++x, from += 3, ++to)
         *to = std::uint32_t{from[0]} | std::uint32_t{from[1]} << 8 | std::uint32_t{from[2]} << 16 | kOpaque;
 }
 
 }  // namespace
 
-void CopyAsShownPicture(const QImage& picture, QImage& shown)
+void CopyAsShownPicture(const QImage& picture, QImage& shown, TRowWidening widening)
 {
     if (shown.size() != picture.size() || shown.format() != QImage::Format_RGB32)
         shown = QImage(picture.size(), QImage::Format_RGB32);
     for (int y = 0; y < picture.height(); ++y)
-        CopyRow(picture.constScanLine(y), reinterpret_cast<std::uint32_t*>(shown.scanLine(y)), picture.width());
+        CopyRow(picture.constScanLine(y), reinterpret_cast<std::uint32_t*>(shown.scanLine(y)), picture.width(),
+                widening);
+}
+
+void CopyShownPictureBack(const QImage& shown, uchar* rows, qsizetype bytesPerLine)
+{
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto* from = reinterpret_cast<const std::uint32_t*>(shown.constScanLine(y));
+        std::uint8_t* to = rows + y * bytesPerLine;
+        for (int x = 0; x < shown.width(); ++x, to += 3) {
+            to[0] = static_cast<std::uint8_t>(from[x]);
+            to[1] = static_cast<std::uint8_t>(from[x] >> 8);
+            to[2] = static_cast<std::uint8_t>(from[x] >> 16);
+        }
+    }
 }
