@@ -24,8 +24,13 @@ class TSharedMemo {
 public:
     using TKey = TBitPattern<Words>;
 
-    // An empty memo, with a number of its own.
+    // An empty memo, with a number of its own. A copy shares the number, and so the
+    // entries: it sees what the original filled and fills for it.
     TSharedMemo();
+
+    // Whether the entries filled under this memo's number are still its: false once
+    // the numbers have run out and been given again from 1.
+    bool OwnsItsNumber() const { return round_ == rounds_; }
 
     // The value remembered for exactly these bits, or nullptr.
     const Value* Find(const TKey& key) const;
@@ -44,7 +49,9 @@ private:
 
     static inline TEntry entries_[std::size_t{1} << SlotBits];
     static inline std::uint32_t lastUser_ = 0;
+    static inline std::uint32_t rounds_ = 0;  // how often the numbers started at 1
     std::uint32_t user_;
+    std::uint32_t round_;
 };
 
 // The number for a new user of entries, whose member owner holds the number of the
@@ -64,9 +71,13 @@ std::uint32_t NewTableUser(std::uint32_t& last, Entry (&entries)[kSize], std::ui
 template <std::size_t Words, class Value, int SlotBits>
 TSharedMemo<Words, Value, SlotBits>::TSharedMemo() : user_(NewTableUser(lastUser_, entries_, &TEntry::User))
 {
-    // The table's first user meets it untouched; lookups then writes all over it.
-    if (user_ == 1)
-        PrepareForWriting(entries_, sizeof entries_);
+    if (user_ == 1) {
+        ++rounds_;
+        // The table's first user meets it untouched; lookups then writes all over it.
+        if (rounds_ == 1)
+            PrepareForWriting(entries_, sizeof entries_);
+    }
+    round_ = rounds_;
 }
 
 template <std::size_t Words, class Value, int SlotBits>

@@ -1,11 +1,16 @@
 #pragma once
-// Surface corners remembered within one render, keyed by the bits of (r, s): the
-// neighbouring facets of a band, and the bands on either side, share most of their
-// corners, so one evaluation of the three formulas serves up to four facets.
+// Surface corners remembered, keyed by the bits of (r, s): the neighbouring facets of a
+// band, and the bands on either side, share most of their corners, so one evaluation of
+// the three formulas serves up to four facets. A render of the same surface as the one
+// before it (a drag turns the view, the formulas stay) starts with the corners that one
+// left, so most of its corners need no evaluation at all.
 // Direct-mapped: a new corner takes its slot from an older one.
 
 #include "numbers/shared_table.h"
 #include "render/geometry_types.h"
+
+#include <string>
+#include <string_view>
 
 class TCornerMemo {
 public:
@@ -13,6 +18,11 @@ public:
     // their own: a render's memo starts empty without clearing or allocating it. Memos
     // alive at once each see only their own corners. One thread.
     TCornerMemo() = default;
+
+    // The memo for the surface that surface names (every text its corners depend on):
+    // the last one made for the same surface, continued, with whatever of its corners no
+    // other memo has taken since; an empty one if the last was for another surface.
+    explicit TCornerMemo(std::string_view surface);
 
     // The corner remembered for parameters with exactly these bits, or nullptr.
     const TVector3* Find(double r, double s) const;
@@ -23,6 +33,15 @@ public:
     void Remember(double r, double s, const TVector3& corner);
 
 private:
-    // 4,096 slots: a default render has about 1,800 distinct corners.
-    TSharedMemo<2, TVector3, 12> corners_;
+    // 8,192 slots: a default render has about 1,800 distinct corners, and a render of the
+    // same surface finds most of them again only where few share a slot.
+    using TCorners = TSharedMemo<2, TVector3, 13>;
+    TCorners corners_;
+
+    // The surface of the last memo made by name, and its corners.
+    struct TLastSurface {
+        std::string Surface;
+        TCorners Corners;
+    };
+    static TLastSurface& LastSurface();
 };

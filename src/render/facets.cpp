@@ -1,5 +1,6 @@
 #include "render/facets.h"
 
+#include "numbers/float_control.h"
 #include "numbers/float_fault.h"
 #include "render/fault_place.h"
 #include "numbers/render_progress.h"
@@ -8,6 +9,17 @@
 TFacet Facets[kFacetCapacity];
 
 namespace {
+
+// What a corner of the surface depends on besides its r and s: the three formula texts
+// and the floating-point control they are evaluated under. Each text is preceded by its
+// length, so that no two surfaces share a name.
+std::string SurfaceOf(const TSurfaceFormulas& formulas)
+{
+    std::string surface = std::to_string(FloatControlBits());
+    for (const std::string_view text : {formulas.X, formulas.Y, formulas.Z})
+        surface.append(" ").append(std::to_string(text.size())).append(":").append(text);
+    return surface;
+}
 
 // EyeDistance2 without its test of the flags.
 double UntestedEyeDistance2(const TVector3& eye, const TVector3& point)
@@ -69,7 +81,8 @@ TSurfaceSampler::TSurfaceSampler(std::span<TFacet> facets, TView3D& view, TFormu
       variables_(variables),
       formulaX_(formulas.X),
       formulaY_(formulas.Y),
-      formulaZ_(formulas.Z)
+      formulaZ_(formulas.Z),
+      corners_(SurfaceOf(formulas))
 {
 }
 

@@ -19,15 +19,30 @@ namespace {
 
 std::uint64_t Bits(double value) { return std::bit_cast<std::uint64_t>(value); }
 
+// What the sampler's render of the surface follows.
+enum class TBefore {
+    OtherSurface,  // a render of other formulas: its corners start from nothing
+    OtherView,     // a render of the same formulas from another eye and over a longer r:
+                   // its corners start with what that one remembered
+};
+
 // Samples scene with the sampler and with the literal sampling, bands in the given
 // order, and compares them; literalFault receives the literal sampling's fault.
 void ExpectSamplerSamplesAsLiteral(TDefaultScene& scene, std::optional<FaultKind>& literalFault,
-                                   TBandOrder order = TBandOrder::Render)
+                                   TBandOrder order = TBandOrder::Render, TBefore before = TBefore::OtherSurface)
 {
+    const TSurfaceFormulas formulas{scene.inputs.FormulaX, scene.inputs.FormulaY, scene.inputs.FormulaZ};
+    if (before == TBefore::OtherView) {
+        TView3D other = scene.view;
+        other.R2 += 1;
+        other.Eye = {-10, 35, -25};
+        SetSamplingSteps(other);
+        ClearFaultFlags();
+        SampleSurface<TSurfaceSampler>(other, formulas, kFacetCapacity, order);
+    }
     ClearFaultFlags();
     SetSamplingSteps(scene.view);
     scene.view.Eye = {40, 30, 20};
-    const TSurfaceFormulas formulas{scene.inputs.FormulaX, scene.inputs.FormulaY, scene.inputs.FormulaZ};
     const TSurfaceSampling literal = SampleSurface<TLiteralSurfaceSampler>(scene.view, formulas, kFacetCapacity, order);
     literalFault = literal.Fault;
     const TSurfaceSampling sampler = SampleSurface<TSurfaceSampler>(scene.view, formulas, kFacetCapacity, order);
@@ -63,14 +78,18 @@ TEST(SurfaceSampler, SamplesAsTheLiteralEngineDoes)
         "EXP(S*R*R*30)",
     };
     // The animation samples each frame's first band a second time, from corners the
-    // sampler remembers.
-    for (const TBandOrder order : {TBandOrder::Render, TBandOrder::Animation}) {
-        for (const char* z : zFormulas) {
-            SCOPED_TRACE(std::string(z) + (order == TBandOrder::Render ? ", render" : ", animation"));
-            TDefaultScene scene;
-            scene.inputs.FormulaZ = z;
-            std::optional<FaultKind> fault;
-            ExpectSamplerSamplesAsLiteral(scene, fault, order);
+    // sampler remembers; a render after another view of the same surface (a drag) starts
+    // with the corners that one remembered.
+    for (const TBefore before : {TBefore::OtherSurface, TBefore::OtherView}) {
+        for (const TBandOrder order : {TBandOrder::Render, TBandOrder::Animation}) {
+            for (const char* z : zFormulas) {
+                SCOPED_TRACE(std::string(z) + (order == TBandOrder::Render ? ", render" : ", animation") +
+                             (before == TBefore::OtherView ? ", after another view" : ""));
+                TDefaultScene scene;
+                scene.inputs.FormulaZ = z;
+                std::optional<FaultKind> fault;
+                ExpectSamplerSamplesAsLiteral(scene, fault, order, before);
+            }
         }
     }
     ClearFaultFlags();
