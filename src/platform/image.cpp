@@ -72,8 +72,13 @@ public:
         setCursor(Qt::OpenHandCursor);
     }
     bool Dragging() const { return held_.has_value(); }
-    // Paints the bitmap as it stands now from here on (hold), or the bitmap itself.
-    void Hold(bool hold);
+    bool HasPicture() const { return bitmap_->Width() > 0 && bitmap_->Height() > 0; }
+    // Paints the picture as the bitmap stands now from here on, not the bitmap itself.
+    void Hold();
+    // Paints the bitmap again; endedShown: it holds what the last Repaint drew.
+    void Release(bool endedShown);
+    // Takes the bitmap as it stands now for the picture to paint.
+    void TakeFromBitmap();
     // Writes the held picture back into the bitmap.
     void PutBack();
 
@@ -86,7 +91,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    bool HasPicture() const { return bitmap_->Width() > 0 && bitmap_->Height() > 0; }
     TPicturePoint PictureAt(QPointF position) const;
     TPictureMouse MouseOf(const QSinglePointEvent* event, TPointerButton button) const;
     // Hands a pending move over, if there is one.
@@ -111,6 +115,7 @@ private:
     // repaint takes it from the bitmap.
     QImage shown_;
     bool holding_ = false;
+    bool shownIsBitmap_ = false;  // shown_ holds the bitmap's pixels, as far as this view knows
 };
 
 QImage ImageView::InPlace() const
@@ -120,11 +125,23 @@ QImage ImageView::InPlace() const
                   QImage::Format_BGR888);
 }
 
-void ImageView::Hold(bool hold)
+void ImageView::Hold()
 {
-    holding_ = hold && HasPicture();
-    if (holding_)
-        CopyAsShownPicture(InPlace(), shown_);
+    holding_ = HasPicture();
+    if (holding_ && (!shownIsBitmap_ || shown_.size() != QSize(bitmap_->Width(), bitmap_->Height())))
+        TakeFromBitmap();
+}
+
+void ImageView::Release(bool endedShown)
+{
+    holding_ = false;
+    shownIsBitmap_ = endedShown;
+}
+
+void ImageView::TakeFromBitmap()
+{
+    CopyAsShownPicture(InPlace(), shown_);
+    shownIsBitmap_ = true;
 }
 
 void ImageView::PutBack()
@@ -140,7 +157,7 @@ void ImageView::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     if (!holding_)
-        CopyAsShownPicture(InPlace(), shown_);
+        TakeFromBitmap();
     const TPictureFit fit = FitPicture(width(), height(), bitmap_->Width(), bitmap_->Height());
     if (fit.Scale == 1) {
         painter.drawImage(fit.Left, fit.Top, shown_);
@@ -255,11 +272,17 @@ TImage::TImage(TWinControl* parent, std::unique_ptr<TBitmap> bitmap)
 
 TImage::~TImage() = default;
 
-void TImage::HoldShownPicture(bool hold)
+void TImage::HoldShownPicture()
 {
     FaultFlagsKeeper keeper;
-    held_ = hold;
-    static_cast<ImageView*>(Handle())->Hold(hold);
+    held_ = true;
+    static_cast<ImageView*>(Handle())->Hold();
+}
+
+void TImage::ReleaseShownPicture(bool endedShown)
+{
+    held_ = false;
+    static_cast<ImageView*>(Handle())->Release(endedShown);
 }
 
 void TImage::PutShownPictureBack()
@@ -275,8 +298,8 @@ void TImage::Repaint()
         // take for a fault of its own.
         FaultFlagsKeeper keeper;
         auto* view = static_cast<ImageView*>(Handle());
-        if (held_)
-            view->Hold(true);
+        if (held_ && view->HasPicture())
+            view->TakeFromBitmap();
         view->repaint();
     }
     if (OnRepainted)

@@ -35,7 +35,11 @@ public:
     // Repaint, not the bitmap itself: another thread may then write the bitmap
     // between repaints (a render beside the user-interface thread). Repaint runs
     // only while that writer waits.
-    void HoldShownPicture(bool hold);
+    void HoldShownPicture();
+    // Ends the hold. endedShown: the writer's last act was a Repaint, so the bitmap
+    // is what the screen shows and the next hold needs no copy of it (a drag draws
+    // one render after another); otherwise the next hold copies it.
+    void ReleaseShownPicture(bool endedShown);
     // Writes the held copy back into the bitmap (nothing if none is held): the
     // picture on the screen is the bitmap again.
     void PutShownPictureBack();

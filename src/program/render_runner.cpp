@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <string>
 
 namespace {
@@ -52,12 +53,17 @@ TPanelScreen WorkerScreen(const TOnUiThread& onUi)
     return screen;
 }
 
-// Draw3D's picture is shown from a copy while the worker may write it.
-struct TPictureHeld {
-    TPictureHeld() { Draw3D->Image->HoldShownPicture(true); }
-    ~TPictureHeld() { Draw3D->Image->HoldShownPicture(false); }
+// Draw3D's picture is shown from a copy while the worker may write it. A render that
+// ends without an exception ended by showing its frame: the screen shows the bitmap.
+class TPictureHeld {
+public:
+    TPictureHeld() { Draw3D->Image->HoldShownPicture(); }
+    ~TPictureHeld() { Draw3D->Image->ReleaseShownPicture(std::uncaught_exceptions() == exceptionsBefore_); }
     TPictureHeld(const TPictureHeld&) = delete;
     TPictureHeld& operator=(const TPictureHeld&) = delete;
+
+private:
+    int exceptionsBefore_ = std::uncaught_exceptions();
 };
 
 }  // namespace

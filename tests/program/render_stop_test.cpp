@@ -137,6 +137,27 @@ private slots:
         QVERIFY(!StopRequested());
     }
 
+    // A render that faulted left the frame buffer as far as it got, the screen showing
+    // the picture before it; a long render stopped after it puts back that frame
+    // buffer, not the picture the screen showed.
+    void aStopAfterAFaultPutsBackTheFrameBufferTheFaultLeft()
+    {
+        StepAlfa(Qt::Key_Down);
+        const Pixels shown = PixelsOf(Draw3D->Frame());
+        Control_Panel->EditRovZ->SetText("EXP(R*300)");  // overflows part way
+        StepAlfa(Qt::Key_Up);
+        Control_Panel->EditRovZ->SetText(kDefaultZ);
+        QCOMPARE(program_.faultMessages.size(), std::size_t{1});
+        const Pixels faulted = PixelsOf(Draw3D->Frame());
+        QVERIFY(faulted != shown);
+
+        std::string progressSeen;
+        StopAfter(false, TStopBy::Escape, std::chrono::milliseconds(700), progressSeen);
+        QVERIFY(PixelsOf(Draw3D->Frame()) == faulted);
+        program_.faultMessages.clear();
+        StepAlfa(Qt::Key_Down);
+    }
+
     // After a stop the panel works as before: the next render draws the same
     // picture as one that no stop preceded, and says nothing.
     void aStoppedRenderLeavesThePanelUsable()
