@@ -23,7 +23,7 @@ TEST(CornerMemo, StartsWithTheCornersOfTheLastMemoForTheSameSurfaceOnly)
         EXPECT_EQ(again.Find(0.25, 0.5)->z, kCorner.z);
         EXPECT_EQ(again.Find(0.25, -0.5), nullptr);  // other bits of s
     }
-    EXPECT_FALSE(Sees(TCornerMemo()));                 // unnamed: always empty
+    EXPECT_FALSE(Sees(TCornerMemo()));                  // unnamed: always empty
     EXPECT_FALSE(Sees(TCornerMemo("torus and more")));  // another surface
     EXPECT_FALSE(Sees(TCornerMemo("torus")));           // no longer the last
 }
