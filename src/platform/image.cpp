@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QWheelEvent>
 #include <QWidget>
@@ -63,6 +64,9 @@ public:
         // Focus by a click only: the view window takes none from the panel when shown.
         setFocusPolicy(Qt::ClickFocus);
         setCursor(Qt::OpenHandCursor);
+        // The view paints every pixel it covers: Qt need not fill its background
+        // first, a whole extra pass over the picture at every repaint of a drag.
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
     void EndDrag()
@@ -79,6 +83,8 @@ public:
     void Release(bool endedShown);
     // Takes the bitmap as it stands now for the picture to paint.
     void TakeFromBitmap();
+    // Repaints now where the screen may still show less than the picture taken.
+    void RepaintTaken();
     // Writes the held picture back into the bitmap.
     void PutBack();
 
@@ -104,6 +110,9 @@ private:
 
     // The bitmap's rows as Qt reads them, in place.
     QImage InPlace() const;
+    // The window's rectangle that shows the picture's pixels within: at a scale
+    // other than 1, the whole picture's, as pixels blend with their neighbours.
+    QRect OnScreen(QRect within) const;
 
     TImage* image_;
     TBitmap* bitmap_;
@@ -116,6 +125,12 @@ private:
     QImage shown_;
     bool holding_ = false;
     bool shownIsBitmap_ = false;  // shown_ holds the bitmap's pixels, as far as this view knows
+    // shown_'s figure when it was last taken (none known before), so that the next
+    // take copies only where the two pictures' figures stand.
+    std::optional<TPictureFigure> shownFigure_;
+    // Where the screen may not yet show shown_ (in the picture's pixels): what was
+    // taken since the last paint that covered it.
+    QRect unpainted_;
 };
 
 QImage ImageView::InPlace() const
@@ -140,8 +155,35 @@ void ImageView::Release(bool endedShown)
 
 void ImageView::TakeFromBitmap()
 {
-    CopyAsShownPicture(InPlace(), shown_);
+    const QImage picture = InPlace();
+    const TPictureFigure figure = FigureOf(picture);
+    QRect changed = picture.rect();
+    if (shownFigure_ && shownFigure_->Ground == figure.Ground && shown_.size() == picture.size() &&
+        shown_.format() == QImage::Format_RGB32)
+        changed = shownFigure_->Bounds | figure.Bounds;
+    // A drag's render redraws all of the frame buffer, but its figure covers a
+    // part of it: the ground around both figures is the same in both pictures.
+    if (changed == picture.rect())
+        CopyAsShownPicture(picture, shown_);
+    else
+        CopyAsShownPicture(picture, shown_, changed);
+    shownFigure_ = figure;
+    unpainted_ |= changed;
     shownIsBitmap_ = true;
+}
+
+void ImageView::RepaintTaken()
+{
+    if (!unpainted_.isEmpty())
+        repaint(OnScreen(unpainted_));
+}
+
+QRect ImageView::OnScreen(QRect within) const
+{
+    const TPictureFit fit = FitPicture(width(), height(), bitmap_->Width(), bitmap_->Height());
+    if (fit.Scale == 1)
+        return within.translated(fit.Left, fit.Top) & rect();
+    return QRect(fit.Left, fit.Top, fit.Width, fit.Height) & rect();
 }
 
 void ImageView::PutBack()
@@ -151,14 +193,22 @@ void ImageView::PutBack()
     CopyShownPictureBack(shown_, bitmap_->ScanLine(0), static_cast<qsizetype>(bitmap_->BytesPerLine()));
 }
 
-void ImageView::paintEvent(QPaintEvent*)
+void ImageView::paintEvent(QPaintEvent* event)
 {
-    if (!HasPicture())
-        return;
     QPainter painter(this);
+    if (!HasPicture()) {
+        painter.fillRect(event->rect(), palette().window());
+        return;
+    }
     if (!holding_)
         TakeFromBitmap();
     const TPictureFit fit = FitPicture(width(), height(), bitmap_->Width(), bitmap_->Height());
+    // The room the picture leaves shows the window's own colour.
+    for (const QRect& margin : QRegion(event->rect()).subtracted(QRect(fit.Left, fit.Top, fit.Width, fit.Height)))
+        painter.fillRect(margin, palette().window());
+    // Parts hidden now are painted when they show again.
+    if (event->rect().contains(OnScreen(unpainted_) & visibleRegion().boundingRect()))
+        unpainted_ = QRect();
     if (fit.Scale == 1) {
         painter.drawImage(fit.Left, fit.Top, shown_);
         return;
@@ -298,9 +348,12 @@ void TImage::Repaint()
         // take for a fault of its own.
         FaultFlagsKeeper keeper;
         auto* view = static_cast<ImageView*>(Handle());
-        if (held_ && view->HasPicture())
+        if (held_ && view->HasPicture()) {
             view->TakeFromBitmap();
-        view->repaint();
+            view->RepaintTaken();
+        } else {
+            view->repaint();
+        }
     }
     if (OnRepainted)
         OnRepainted();

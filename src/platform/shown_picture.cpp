@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include <tmmintrin.h>
 
@@ -60,9 +61,62 @@ void CopyAsShownPicture(const QImage& picture, QImage& shown, TRowWidening widen
 {
     if (shown.size() != picture.size() || shown.format() != QImage::Format_RGB32)
         shown = QImage(picture.size(), QImage::Format_RGB32);
-    for (int y = 0; y < picture.height(); ++y)
-        CopyRow(picture.constScanLine(y), reinterpret_cast<std::uint32_t*>(shown.scanLine(y)), picture.width(),
-                widening);
+    CopyAsShownPicture(picture, shown, picture.rect(), widening);
+}
+
+void CopyAsShownPicture(const QImage& picture, QImage& shown, QRect within, TRowWidening widening)
+{
+    within &= picture.rect();
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        CopyRow(picture.constScanLine(y) + 3 * static_cast<std::size_t>(within.left()),
+                reinterpret_cast<std::uint32_t*>(shown.scanLine(y)) + within.left(), within.width(), widening);
+}
+
+TPictureFigure FigureOf(const QImage& picture)
+{
+    TPictureFigure figure;
+    const int width = picture.width();
+    if (width <= 0 || picture.height() <= 0)
+        return figure;
+    std::memcpy(figure.Ground.data(), picture.constScanLine(0), 3);
+    std::vector<uchar> groundRow(3 * static_cast<std::size_t>(width));
+    for (std::size_t i = 0; i < groundRow.size(); ++i)
+        groundRow[i] = figure.Ground[i % 3];
+    const auto isGround = [&figure](const uchar* pixel) { return std::memcmp(pixel, figure.Ground.data(), 3) == 0; };
+    // Columns left of first and right of last are all ground in the rows seen so far:
+    // a row of the figure is searched only outside them.
+    int first = width;
+    int last = -1;
+    int top = -1;
+    int bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        const uchar* row = picture.constScanLine(y);
+        if (std::memcmp(row, groundRow.data(), groundRow.size()) == 0)
+            continue;
+        if (top < 0)
+            top = y;
+        bottom = y;
+        if (std::memcmp(row, groundRow.data(), 3 * static_cast<std::size_t>(first)) != 0) {
+            for (int x = 0; x < first; ++x) {
+                if (!isGround(row + 3 * x)) {
+                    first = x;
+                    break;
+                }
+            }
+        }
+        const std::size_t afterLast = 3 * static_cast<std::size_t>(last + 1);
+        if (std::memcmp(row + afterLast, groundRow.data(), groundRow.size() - afterLast) != 0) {
+            for (int x = width - 1; x > last; --x) {
+                if (!isGround(row + 3 * x)) {
+                    last = x;
+                    break;
+                }
+            }
+        }
+    }
+    if (top >= 0)
+        figure.Bounds = QRect(QPoint(first, top), QPoint(last, bottom));
+    return figure;
 }
 
 void CopyShownPictureBack(const QImage& shown, uchar* rows, qsizetype bytesPerLine)

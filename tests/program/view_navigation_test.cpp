@@ -9,6 +9,7 @@
 #include "support/menu_input.h"
 #include "support/program_fixture.h"
 
+#include <QBackingStore>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -44,6 +45,30 @@ void Wheel(QPoint at, int eighths, Qt::KeyboardModifiers modifiers)
     QWheelEvent wheel(at, Picture()->mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton, modifiers,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(Picture(), &wheel);
+}
+
+// Where the picture's pixels on the screen differ from the frame buffer's: the
+// count of such pixels in the part of the picture that the window shows, as the
+// window's backing store holds them.
+int PixelsOffScreen()
+{
+    QWidget* view = Picture();
+    const auto* screen = dynamic_cast<const QImage*>(view->window()->backingStore()->paintDevice());
+    if (screen == nullptr)
+        return -1;
+    const QPoint origin = view->mapTo(view->window(), QPoint(0, 0));
+    const TBitmap& frame = Draw3D->Frame();
+    const QRect shown = view->visibleRegion().boundingRect() & QRect(0, 0, frame.Width(), frame.Height());
+    int differing = 0;
+    for (int y = shown.top(); y <= shown.bottom(); ++y) {
+        const std::uint8_t* row = frame.ScanLine(y);
+        for (int x = shown.left(); x <= shown.right(); ++x) {
+            const std::uint8_t* pixel = row + 3 * x;
+            if (screen->pixel(origin + QPoint(x, y)) != qRgb(pixel[2], pixel[1], pixel[0]))
+                ++differing;
+        }
+    }
+    return differing;
 }
 
 void Drag(QPoint from, QPoint to, Qt::KeyboardModifiers modifiers = {})
@@ -148,6 +173,23 @@ private slots:
         QCOMPARE(Control_Panel->EditD->Text(), std::string("36.4"));
         QCOMPARE(repaints_, 2);
         QVERIFY(PixelsOf(Draw3D->Frame()) == HeadlessPicture(Control_Panel->PanelTexts()));
+    }
+
+    // A render repaints only around the figures before and after it: the screen
+    // still shows every pixel of the frame buffer as the figure grows, shrinks and
+    // moves, the axis rod's end included.
+    void theScreenFollowsTheFigureWhereverItGoes()
+    {
+        QCOMPARE(PixelsOffScreen(), 0);
+        for (int notches : {2, -1, -3, 1}) {
+            Wheel({450, 150}, 120 * notches, {});
+            QCOMPARE(PixelsOffScreen(), 0);
+        }
+        Drag({300, 300}, {330, 255}, Qt::ControlModifier);
+        QCOMPARE(PixelsOffScreen(), 0);
+        Drag({300, 300}, {100, 500});
+        QCOMPARE(PixelsOffScreen(), 0);
+        QVERIFY(program_.faultMessages.empty());
     }
 
     void keysOnTheFocusedPicture()
