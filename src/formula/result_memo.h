@@ -1,7 +1,7 @@
 #pragma once
 // Results of functions and powers remembered within one render, keyed by the bits of
 // their arguments: a render meets the same few hundred sine and cosine arguments
-// thousands of times. Direct-mapped: a new result takes its slot from an older one.
+// thousands of times. Two-way: a new result takes the place of an older one.
 
 #include "numbers/shared_table.h"
 

@@ -15,9 +15,12 @@
 template <std::size_t Words>
 using TBitPattern = std::array<std::uint64_t, Words>;
 
-// A memo of values keyed by bit patterns, over a direct-mapped table of 2^SlotBits
-// entries that every memo of the same key, value and size shares: a new value takes
-// its slot from an older one. Only values that are the same bits whenever they are
+// A memo of values keyed by bit patterns, over a table of 2^SlotBits entries that every
+// memo of the same key, value and size shares. Two-way: a key may stand in either slot
+// of its pair, so two keys that meet in one pair are both kept (a render's keys come
+// back render after render, and in a table of one slot a key they would evict each
+// other every time); a new value takes the slot of an entry not this memo's, or else
+// of the older of the pair. Only values that are the same bits whenever they are
 // computed from the same key, and raise no fault flag, belong in it.
 template <std::size_t Words, class Value, int SlotBits>
 class TSharedMemo {
@@ -35,7 +38,7 @@ public:
     // The value remembered for exactly these bits, or nullptr.
     const Value* Find(const TKey& key) const;
 
-    // Remembers value for key, in place of whatever held its slot.
+    // Remembers value for key, in place of the older entry of its pair.
     void Remember(const TKey& key, const Value& value);
 
 private:
@@ -45,7 +48,9 @@ private:
         std::uint32_t User = 0;  // the number of the memo that filled it; 0: never filled
     };
 
-    std::size_t SlotOf(const TKey& key) const;
+    // The first slot of the key's pair.
+    std::size_t PairOf(const TKey& key) const;
+    bool Holds(const TEntry& entry, const TKey& key) const { return entry.User == user_ && entry.Stored == key; }
 
     static inline TEntry entries_[std::size_t{1} << SlotBits];
     static inline std::uint32_t lastUser_ = 0;
@@ -83,16 +88,22 @@ TSharedMemo<Words, Value, SlotBits>::TSharedMemo() : user_(NewTableUser(lastUser
 template <std::size_t Words, class Value, int SlotBits>
 const Value* TSharedMemo<Words, Value, SlotBits>::Find(const TKey& key) const
 {
-    const TEntry& entry = entries_[SlotOf(key)];
-    if (entry.User != user_ || entry.Stored != key)
-        return nullptr;
-    return &entry.Remembered;
+    const TEntry* pair = entries_ + PairOf(key);
+    if (Holds(pair[0], key))
+        return &pair[0].Remembered;
+    if (Holds(pair[1], key))
+        return &pair[1].Remembered;
+    return nullptr;
 }
 
 template <std::size_t Words, class Value, int SlotBits>
 void TSharedMemo<Words, Value, SlotBits>::Remember(const TKey& key, const Value& value)
 {
-    entries_[SlotOf(key)] = {key, value, user_};
+    // The newer entry of a pair stands first.
+    TEntry* pair = entries_ + PairOf(key);
+    if (pair[0].User == user_ && pair[0].Stored != key)
+        pair[1] = pair[0];
+    pair[0] = {key, value, user_};
 }
 
 // The memo's number takes part, so that memos alive at once meeting the same keys
@@ -100,11 +111,12 @@ void TSharedMemo<Words, Value, SlotBits>::Remember(const TKey& key, const Value&
 // multipliers spread close bit patterns apart, each word by its own so that the
 // products need not wait for each other; the top bits are the best mixed.
 template <std::size_t Words, class Value, int SlotBits>
-std::size_t TSharedMemo<Words, Value, SlotBits>::SlotOf(const TKey& key) const
+std::size_t TSharedMemo<Words, Value, SlotBits>::PairOf(const TKey& key) const
 {
+    static_assert(SlotBits >= 2, "pairs of slots, more than one pair");
     constexpr std::uint64_t kMix[] = {0x9E3779B97F4A7C15u, 0xC2B2AE3D27D4EB4Fu, 0x165667B19E3779F9u};
     std::uint64_t mixed = ((std::uint64_t{user_} << 32) ^ key[0]) * kMix[0];
     for (std::size_t i = 1; i < Words; ++i)
         mixed ^= key[i] * kMix[i % 3];
-    return static_cast<std::size_t>(mixed >> (64 - SlotBits));
+    return 2 * static_cast<std::size_t>(mixed >> (64 - (SlotBits - 1)));
 }

@@ -1,5 +1,6 @@
 #include "platform/shown_picture.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -39,6 +40,42 @@ int WidenByShifts(const std::uint8_t* from, std::uint32_t* to, int width)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_or_si128(_mm_shuffle_epi8(pixels, spread), opaque));
     }
     return x;
+}
+
+// Where two runs of bytes first differ: the offset, or bytes if nowhere; eight bytes
+// at a time, as a figure's edge may lie hundreds of pixels into its row.
+std::size_t FirstDifference(const uchar* a, const uchar* b, std::size_t bytes)
+{
+    std::size_t at = 0;
+    for (; at + 8 <= bytes; at += 8) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, a + at, 8);
+        std::memcpy(&y, b + at, 8);
+        if (x != y)
+            return at + static_cast<std::size_t>(std::countr_zero(x ^ y) / 8);
+    }
+    for (; at < bytes && a[at] == b[at]; ++at) {
+    }
+    return at;
+}
+
+// Where two runs of bytes last differ, counted from their start: the offset plus one,
+// or 0 if nowhere.
+std::size_t LastDifference(const uchar* a, const uchar* b, std::size_t bytes)
+{
+    std::size_t end = bytes;
+    for (; end >= 8; end -= 8) {
+        std::uint64_t x;
+        std::uint64_t y;
+        std::memcpy(&x, a + end - 8, 8);
+        std::memcpy(&y, b + end - 8, 8);
+        if (x != y)
+            return end - static_cast<std::size_t>(std::countl_zero(x ^ y) / 8);
+    }
+    for (; end > 0 && a[end - 1] == b[end - 1]; --end) {
+    }
+    return end;
 }
 
 bool HasByteShuffle()
@@ -82,7 +119,6 @@ TPictureFigure FigureOf(const QImage& picture)
     std::vector<uchar> groundRow(3 * static_cast<std::size_t>(width));
     for (std::size_t i = 0; i < groundRow.size(); ++i)
         groundRow[i] = figure.Ground[i % 3];
-    const auto isGround = [&figure](const uchar* pixel) { return std::memcmp(pixel, figure.Ground.data(), 3) == 0; };
     // Columns left of first and right of last are all ground in the rows seen so far:
     // a row of the figure is searched only outside them.
     int first = width;
@@ -96,23 +132,11 @@ TPictureFigure FigureOf(const QImage& picture)
         if (top < 0)
             top = y;
         bottom = y;
-        if (std::memcmp(row, groundRow.data(), 3 * static_cast<std::size_t>(first)) != 0) {
-            for (int x = 0; x < first; ++x) {
-                if (!isGround(row + 3 * x)) {
-                    first = x;
-                    break;
-                }
-            }
-        }
-        const std::size_t afterLast = 3 * static_cast<std::size_t>(last + 1);
-        if (std::memcmp(row + afterLast, groundRow.data(), groundRow.size() - afterLast) != 0) {
-            for (int x = width - 1; x > last; --x) {
-                if (!isGround(row + 3 * x)) {
-                    last = x;
-                    break;
-                }
-            }
-        }
+        const std::size_t left = 3 * static_cast<std::size_t>(first);
+        first = static_cast<int>(FirstDifference(row, groundRow.data(), left) / 3);
+        const std::size_t right = 3 * static_cast<std::size_t>(last + 1);
+        if (const std::size_t at = LastDifference(row + right, groundRow.data(), groundRow.size() - right))
+            last = static_cast<int>((right + at - 1) / 3);
     }
     if (top >= 0)
         figure.Bounds = QRect(QPoint(first, top), QPoint(last, bottom));

@@ -4,7 +4,7 @@
 // the three formulas serves up to four facets. A render of the same surface as the one
 // before it (a drag turns the view, the formulas stay) starts with the corners that one
 // left, so most of its corners need no evaluation at all.
-// Direct-mapped: a new corner takes its slot from an older one.
+// Two-way: a new corner takes the place of an older one.
 
 #include "numbers/shared_table.h"
 #include "render/geometry_types.h"
@@ -33,8 +33,8 @@ public:
     void Remember(double r, double s, const TVector3& corner);
 
 private:
-    // 8,192 slots: a default render has about 1,800 distinct corners, and a render of the
-    // same surface finds most of them again only where few share a slot.
+    // 8,192 slots in pairs: a default render has about 1,800 distinct corners, and a
+    // render of the same surface finds nearly all of them again.
     using TCorners = TSharedMemo<2, TVector3, 13>;
     TCorners corners_;
 

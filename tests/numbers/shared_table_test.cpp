@@ -59,14 +59,17 @@ TEST(SharedMemo, EachMemoSeesOnlyItsOwnEntries)
     }
 }
 
-// Direct-mapped over 16 slots: of many keys, the last remembered is always found and
-// no key ever finds another key's value.
+// Over 16 slots: of many keys, the last two remembered are always found (two keys that
+// meet in a pair are both kept) and no key ever finds another key's value.
 TEST(SharedMemo, ASlotTakenOverForgetsTheOlderKeyOnly)
 {
     TSmallMemo memo;
     for (int i = 0; i < 200; ++i) {
         memo.Remember(KeyOf(i, -i), i);
         ASSERT_NE(memo.Find(KeyOf(i, -i)), nullptr);
+        if (i > 0) {
+            ASSERT_NE(memo.Find(KeyOf(i - 1, 1 - i)), nullptr) << i;
+        }
         for (int j = 0; j <= i; ++j) {
             if (const double* found = memo.Find(KeyOf(j, -j))) {
                 ASSERT_EQ(*found, j) << i;
