@@ -181,9 +181,15 @@ void ImageView::RepaintTaken()
 QRect ImageView::OnScreen(QRect within) const
 {
     const TPictureFit fit = FitPicture(width(), height(), bitmap_->Width(), bitmap_->Height());
-    if (fit.Scale == 1)
-        return within.translated(fit.Left, fit.Top) & rect();
-    return QRect(fit.Left, fit.Top, fit.Width, fit.Height) & rect();
+    if (fit.Scale != 1)
+        return QRect(fit.Left, fit.Top, fit.Width, fit.Height) & rect();
+    if (within.isEmpty())
+        return QRect();
+    // Under a fractional screen scale a device pixel may straddle two of the
+    // picture's: one more pixel around covers it.
+    if (devicePixelRatioF() != 1)
+        within.adjust(-1, -1, 1, 1);
+    return within.translated(fit.Left, fit.Top) & rect();
 }
 
 void ImageView::PutBack()
