@@ -51,7 +51,6 @@ private:
     std::string suggested_;  // where the last save dialog started
     int dialogsAsked_ = 0;
     std::vector<std::string> warnings_;
-    int repaints_ = 0;
     // The dialogs and the warning box as this test answers them.
     std::optional<TSeamsScope> dialogs_;
 
@@ -81,7 +80,7 @@ private slots:
                     return savePath_;
                 },
         });
-        Draw3D->Image->OnRepainted = [this] { ++repaints_; };
+        program_.CountRepaints();
         Control_Panel->Plocha(nullptr);  // a picture worth saving
     }
 
@@ -92,8 +91,7 @@ private slots:
         Control_Panel->SetPanelTexts(TPanelTexts{});
         dialogsAsked_ = 0;
         warnings_.clear();
-        repaints_ = 0;
-        program_.faultMessages.clear();
+        program_.ForgetRecords();
     }
 
     // The menu bar stands above the client area; the controls keep their places in it.
@@ -297,18 +295,18 @@ private slots:
         file.close();
         savePath_ = file.fileName().toStdString();
         Activate(Control_Panel);
-        repaints_ = 0;
+        program_.repaints = 0;
         QTest::keyClick(Control_Panel->Handle(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(dialogsAsked_, 1);
         QCOMPARE(QString::fromStdString(Control_Panel->EditRovX->Text()), x);
         if (warning.isEmpty()) {
             QVERIFY(warnings_.empty());
-            QCOMPARE(repaints_, 1);
+            QCOMPARE(program_.repaints, 1);
             QCOMPARE(Control_Panel->EditY2->Text(), std::string("5.00"));  // derived from x1 = -5
         } else {
             QCOMPARE(warnings_.size(), size_t{1});
             QVERIFY2(QString::fromStdString(warnings_.front()).contains(warning), warnings_.front().c_str());
-            QCOMPARE(repaints_, 0);
+            QCOMPARE(program_.repaints, 0);
         }
     }
 
@@ -333,7 +331,7 @@ private slots:
         const TPanelTexts shown = Control_Panel->PanelTexts();
         for (const TPanelField& field : kPanelFields)
             QCOMPARE(shown.*field.Text, expected.*field.Text);
-        QCOMPARE(repaints_, 1);
+        QCOMPARE(program_.repaints, 1);
     }
 
     // A stranger's file that cannot be used is refused whole, with its reason, and
@@ -374,7 +372,7 @@ private slots:
         QCOMPARE(warnings_.size(), size_t{1});
         QVERIFY2(QString::fromStdString(warnings_.front()).contains(warning), warnings_.front().c_str());
         QCOMPARE(Control_Panel->EditRovX->Text(), std::string("r"));
-        QCOMPARE(repaints_, 0);
+        QCOMPARE(program_.repaints, 0);
     }
 
     // The Examples menu lists the bundled examples by name and opens one as a file.
@@ -385,10 +383,10 @@ private slots:
         QVERIFY(!examples.empty());
         const TSurfaceFile file = ReadSurfaceFile(examples.front().Path);
         QVERIFY(file.Texts.X);
-        repaints_ = 0;
+        program_.repaints = 0;
         ClickMenuItem("&Examples", QString::fromStdString(examples.front().Name));
         QCOMPARE(Control_Panel->EditRovX->Text(), *file.Texts.X);
-        QCOMPARE(repaints_, 1);
+        QCOMPARE(program_.repaints, 1);
         QVERIFY(warnings_.empty());
     }
 
@@ -526,9 +524,9 @@ private slots:
         QFETCH(QString, y2Seen);
         Activate(Control_Panel);
         TypeInto(edit->Handle(), typed);
-        repaints_ = 0;
+        program_.repaints = 0;
         QTest::keyClick(edit->Handle(), Qt::Key_Return);
-        QCOMPARE(repaints_, 1);
+        QCOMPARE(program_.repaints, 1);
         if (!y2Seen.isEmpty())
             QCOMPARE(Draw3D->Y2, y2Seen.toDouble());
         QCOMPARE(QApplication::focusWidget(), edit->Handle());  // Enter does not move the focus
@@ -539,12 +537,12 @@ private slots:
     {
         Activate(Control_Panel);
         TypeInto(Control_Panel->SpinEditAlfa->Handle(), "120");
-        repaints_ = 0;
+        program_.repaints = 0;
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
         QCOMPARE(Control_Panel->SpinEditAlfa->Text(), std::string("90"));
-        QCOMPARE(repaints_, 1);
+        QCOMPARE(program_.repaints, 1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
-        QCOMPARE(repaints_, 2);
+        QCOMPARE(program_.repaints, 2);
     }
 
     // Every input tells what it is and its default, which is what the panel starts with.
@@ -608,7 +606,7 @@ private slots:
         QVERIFY(busyAtEveryFrame);
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
         QCOMPARE(program_.faultMessages.size(), size_t{faults ? 1u : 0u});
-        Draw3D->Image->OnRepainted = [this] { ++repaints_; };
+        program_.CountRepaints();
     }
 
     // Last: Ctrl+Q ends the program as Exit does.

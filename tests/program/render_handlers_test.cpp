@@ -41,7 +41,6 @@ class RenderHandlersTest : public QObject {
 
 private:
     ProgramFixture program_;
-    int repaints_ = 0;
 
     void StepAlfa(Qt::Key key) { QTest::keyClick(Control_Panel->SpinEditAlfa->Handle(), key); }
 
@@ -49,22 +48,17 @@ private slots:
     void initTestCase()
     {
         program_.Start();
-        Draw3D->Image->OnRepainted = [this] { ++repaints_; };
+        program_.CountRepaints();
         QVERIFY(QTest::qWaitForWindowExposed(Draw3D->Handle()));
     }
 
-    void init()
-    {
-        program_.faultMessages.clear();
-        program_.pauses.clear();
-        repaints_ = 0;
-    }
+    void init() { program_.ForgetRecords(); }
 
     void spinStepRendersAndShowsThePictureOnce()
     {
         StepAlfa(Qt::Key_Up);
         StepAlfa(Qt::Key_Down);
-        QCOMPARE(repaints_, 2);
+        QCOMPARE(program_.repaints, 2);
         QVERIFY(program_.faultMessages.empty());
         QCOMPARE(Control_Panel->StatusLine->Caption(), std::string());
         QVERIFY(PaintedPixels(Draw3D->Frame()) > 30000);
@@ -82,7 +76,7 @@ private slots:
         Control_Panel->EditRovZ->SetText("ln(s-4)");
         StepAlfa(Qt::Key_Up);
         Control_Panel->EditRovZ->SetText("2*sin(s)");
-        QCOMPARE(repaints_, 1);
+        QCOMPARE(program_.repaints, 1);
         QCOMPARE(Control_Panel->StatusLine->Caption(),
                  std::string(
                      "z(r,s): Záporný argument logaritmu (negative argument of the logarithm) at r = -3.14, s = 3.14"));
@@ -97,11 +91,11 @@ private slots:
         StepAlfa(Qt::Key_Up);
         Control_Panel->EditR1->SetText("-3.14");
         QCOMPARE(program_.faultMessages, std::vector<std::string>{"Floating point overflow."});
-        QCOMPARE(repaints_, 0);
+        QCOMPARE(program_.repaints, 0);
         QCOMPARE(Control_Panel->StatusLine->Caption(),
                  std::string("Floating point overflow ended the render: the picture shown is from before it."));
         StepAlfa(Qt::Key_Down);
-        QCOMPARE(repaints_, 1);
+        QCOMPARE(program_.repaints, 1);
         QCOMPARE(Control_Panel->StatusLine->Caption(), std::string());
         QCOMPARE(program_.faultMessages.size(), size_t{1});
     }
@@ -111,10 +105,10 @@ private slots:
         std::vector<int> repaintsAtPause;
         const TSeamsScope pauses(TSeams{.Sleep = [&](std::uint32_t milliseconds) {
             program_.pauses.push_back(milliseconds);
-            repaintsAtPause.push_back(repaints_);
+            repaintsAtPause.push_back(program_.repaints);
         }});
         QTest::mouseClick(Control_Panel->Start_Button->Handle(), Qt::LeftButton);
-        QCOMPARE(repaints_, 81);
+        QCOMPARE(program_.repaints, 81);
         QCOMPARE(program_.pauses, std::vector<std::uint32_t>{3000});
         QCOMPARE(repaintsAtPause, std::vector<int>{1});
         QVERIFY(program_.faultMessages.empty());
@@ -122,7 +116,7 @@ private slots:
         // A second run starts again from a cleared picture and gives the same frame.
         const Pixels firstRun = PixelsOf(Draw3D->Frame());
         QTest::mouseClick(Control_Panel->Start_Button->Handle(), Qt::LeftButton);
-        QCOMPARE(repaints_, 162);
+        QCOMPARE(program_.repaints, 162);
         QVERIFY(PixelsOf(Draw3D->Frame()) == firstRun);
     }
 
@@ -132,7 +126,7 @@ private slots:
         Control_Panel->EditR2->SetText("-3.14");
         QTest::mouseClick(Control_Panel->Start_Button->Handle(), Qt::LeftButton);
         Control_Panel->EditR2->SetText("3.14");
-        QCOMPARE(repaints_, 1);
+        QCOMPARE(program_.repaints, 1);
         QVERIFY(program_.pauses.empty());
         QVERIFY(QString::fromStdString(Control_Panel->StatusLine->Caption()).contains("r does not advance"));
     }

@@ -41,7 +41,6 @@ class RenderStopTest : public QObject {
 
 private:
     ProgramFixture program_;
-    int repaints_ = 0;
 
     void StepAlfa(Qt::Key key) { QTest::keyClick(Control_Panel->SpinEditAlfa->Handle(), key); }
 
@@ -78,16 +77,11 @@ private slots:
     void initTestCase()
     {
         program_.Start();
-        Draw3D->Image->OnRepainted = [this] { ++repaints_; };
+        program_.CountRepaints();
         QVERIFY(QTest::qWaitForWindowExposed(Draw3D->Handle()));
     }
 
-    void init()
-    {
-        program_.faultMessages.clear();
-        program_.pauses.clear();
-        repaints_ = 0;
-    }
+    void init() { program_.ForgetRecords(); }
 
     void aLongRenderShowsItsProgressAndStops_data()
     {
@@ -121,7 +115,7 @@ private slots:
         QFETCH(QString, status);
         StepAlfa(Qt::Key_Down);
         const Pixels before = PixelsOf(Draw3D->Frame());
-        repaints_ = 0;
+        program_.repaints = 0;
         std::string progressSeen;
         const std::chrono::milliseconds afterStop =
             StopAfter(animate, static_cast<TStopBy>(stopBy), std::chrono::milliseconds(700), progressSeen);
@@ -130,7 +124,7 @@ private slots:
         QCOMPARE(QString::fromStdString(Control_Panel->StatusLine->Caption()), status);
         QCOMPARE(Control_Panel->RenderStatus, std::string());
         QVERIFY(program_.faultMessages.empty());
-        QCOMPARE(repaints_, 0);
+        QCOMPARE(program_.repaints, 0);
         QVERIFY(PixelsOf(Draw3D->Frame()) == before);
         QVERIFY(PixelsOf(Draw3D->Image->Handle()->grab().toImage()) == before);
         QVERIFY(StopButton() == nullptr);
@@ -167,9 +161,9 @@ private slots:
         const Pixels unstopped = PixelsOf(Draw3D->Frame());
         std::string progressSeen;
         StopAfter(false, TStopBy::Escape, std::chrono::milliseconds(600), progressSeen);
-        repaints_ = 0;
+        program_.repaints = 0;
         StepAlfa(Qt::Key_Down);
-        QCOMPARE(repaints_, 1);
+        QCOMPARE(program_.repaints, 1);
         QCOMPARE(Control_Panel->StatusLine->Caption(), std::string());
         QVERIFY(PixelsOf(Draw3D->Frame()) == unstopped);
         QVERIFY(program_.faultMessages.empty());

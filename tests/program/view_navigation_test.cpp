@@ -86,7 +86,6 @@ class ViewNavigationTest : public QObject {
 
 private:
     ProgramFixture program_;
-    int repaints_ = 0;
 
     std::string Alfa() const { return Control_Panel->SpinEditAlfa->Text(); }
     std::string Beta() const { return Control_Panel->SpinEditBeta->Text(); }
@@ -97,7 +96,7 @@ private slots:
         program_.Start();
         // The first start tells how to draw until something is drawn.
         QVERIFY(Control_Panel->StatusLine->Caption().find("click Start") != std::string::npos);
-        Draw3D->Image->OnRepainted = [this] { ++repaints_; };
+        program_.CountRepaints();
         QVERIFY(QTest::qWaitForWindowExposed(Draw3D->Handle()));
     }
 
@@ -105,8 +104,7 @@ private slots:
     {
         Control_Panel->SetPanelTexts(TPanelTexts{});
         Control_Panel->Plocha(nullptr);
-        program_.faultMessages.clear();
-        repaints_ = 0;
+        program_.ForgetRecords();
     }
 
     void dragTurnsAndDrawsWhatTheTextsGive()
@@ -114,7 +112,7 @@ private slots:
         Drag({300, 300}, {200, 330});
         QCOMPARE(Alfa(), std::string("60"));
         QCOMPARE(Beta(), std::string("34"));
-        QVERIFY(repaints_ >= 1);
+        QVERIFY(program_.repaints >= 1);
         QVERIFY(program_.faultMessages.empty());
         QVERIFY(PixelsOf(Draw3D->Frame()) == HeadlessPicture(Control_Panel->PanelTexts()));
         QCOMPARE(Picture()->cursor().shape(), Qt::OpenHandCursor);
@@ -128,10 +126,10 @@ private slots:
         for (int x = 299; x >= 100; --x)
             QTest::mouseMove(Picture(), {x, 300});
         QTest::mouseRelease(Picture(), Qt::LeftButton, {}, {100, 300});
-        QCOMPARE(repaints_, 1);
+        QCOMPARE(program_.repaints, 1);
         QCOMPARE(Alfa(), std::string("90"));
         QCoreApplication::processEvents();
-        QCOMPARE(repaints_, 1);
+        QCOMPARE(program_.repaints, 1);
     }
 
     void shiftDragSnapsToTheStep()
@@ -168,10 +166,10 @@ private slots:
         QCOMPARE(texts.X2, std::string("8.18"));
         QCOMPARE(texts.Y1, std::string("-8.18"));
         QCOMPARE(texts.Y2, std::string("10.00"));
-        QCOMPARE(repaints_, 1);
+        QCOMPARE(program_.repaints, 1);
         Wheel({300, 300}, 120, Qt::ControlModifier);
         QCOMPARE(Control_Panel->EditD->Text(), std::string("36.4"));
-        QCOMPARE(repaints_, 2);
+        QCOMPARE(program_.repaints, 2);
         QVERIFY(PixelsOf(Draw3D->Frame()) == HeadlessPicture(Control_Panel->PanelTexts()));
     }
 

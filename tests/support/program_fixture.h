@@ -21,6 +21,20 @@ struct ProgramFixture : ModalWatchdog {
         forms_.emplace(surfaceFile);
     }
 
+    // The picture's repaints, counted once CountRepaints has run.
+    int repaints = 0;
+    void CountRepaints()
+    {
+        Draw3D->Image->OnRepainted = [this] { ++repaints; };
+    }
+    // Forgets the faults, pauses and repaints seen so far: each test starts afresh.
+    void ForgetRecords()
+    {
+        faultMessages.clear();
+        pauses.clear();
+        repaints = 0;
+    }
+
 private:
     // The forms are Qt widgets: they go while the test's QApplication still
     // exists, and before the watchdog's seams.

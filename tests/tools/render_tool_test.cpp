@@ -32,7 +32,6 @@ class RenderToolTest : public QObject {
 private:
     ProgramFixture program_;
     QTemporaryDir folder_;
-    int repaints_ = 0;
 
     // The frame after the full render as the spin edit's change runs it.
     Pixels PlochaFrame()
@@ -55,10 +54,8 @@ private slots:
     void init()
     {
         QCOMPARE(ApplyPanelTexts(DefaultTexts()), std::string());
-        program_.faultMessages.clear();
-        program_.pauses.clear();
-        repaints_ = 0;
-        Draw3D->Image->OnRepainted = [this] { ++repaints_; };
+        program_.ForgetRecords();
+        program_.CountRepaints();
     }
 
     void cleanup() { Draw3D->Image->OnRepainted = nullptr; }
@@ -97,12 +94,12 @@ private slots:
             QCOMPARE(shown, typed);
         QCOMPARE(p->EditRovX->AnsiText(), std::string("r\xB7"
                                                       "2"));
-        QCOMPARE(repaints_, 0);
+        QCOMPARE(program_.repaints, 0);
         // The spin edits render again on the user's next change.
         QVERIFY(p->SpinEditAlfa->OnChange);
         QVERIFY(p->SpinEditBeta->OnChange);
         p->SpinEditAlfa->SetText("35");
-        QCOMPARE(repaints_, 1);
+        QCOMPARE(program_.repaints, 1);
     }
 
     void applyPanelTextsDerivesY2AsLeavingAnEditDoes_data()
@@ -140,7 +137,7 @@ private slots:
         QCOMPARE(QString::fromStdString(ApplyPanelTexts(texts)), fault);
         QCOMPARE(QString::fromStdString(Control_Panel->EditY2->Text()), expectedY2);
         QVERIFY(program_.faultMessages.empty());  // captured, never shown
-        QCOMPARE(repaints_, 0);
+        QCOMPARE(program_.repaints, 0);
 
         THeadlessPanel headless;
         QCOMPARE(QString::fromStdString(headless.Apply(texts)), fault);
@@ -150,7 +147,7 @@ private slots:
     void runPanelDrawsWhatPlochaDraws()
     {
         const Pixels expected = PlochaFrame();
-        QCOMPARE(repaints_, 1);
+        QCOMPARE(program_.repaints, 1);
         PaintFrameBlack();
         std::vector<Pixels> shown;
         const TPanelRunResult run = RunPanel(false, [&](const TBitmap& frame) { shown.push_back(PixelsOf(frame)); });
@@ -166,16 +163,16 @@ private slots:
         QCOMPARE(headlessRun.Status, std::string());
         QVERIFY(PixelsOf(headless.Frame()) == expected);
         // The image's own hook is back in place.
-        QCOMPARE(repaints_, 1);
+        QCOMPARE(program_.repaints, 1);
         Draw3D->Image->Repaint();
-        QCOMPARE(repaints_, 2);
+        QCOMPARE(program_.repaints, 2);
     }
 
     void runPanelAnimatesAsSroubujWithoutThePause()
     {
         InvokeHandler([](TObject* s) { Control_Panel->Sroubuj(s); }, Control_Panel->Start_Button);
         const Pixels expected = PixelsOf(Draw3D->Frame());
-        QCOMPARE(repaints_, 81);
+        QCOMPARE(program_.repaints, 81);
         QCOMPARE(program_.pauses, std::vector<std::uint32_t>{3000});
 
         PaintFrameBlack();
