@@ -50,7 +50,19 @@ private:
 
     // The first slot of the key's pair.
     std::size_t PairOf(const TKey& key) const;
-    bool Holds(const TEntry& entry, const TKey& key) const { return entry.User == user_ && entry.Stored == key; }
+    bool Holds(const TEntry& entry, const TKey& key) const
+    {
+        return entry.User == user_ && SameBits(entry.Stored, key);
+    }
+    // Word by word in line: the array's own == calls the library's memcmp, a call
+    // that cost more than the two or three compares it makes.
+    static bool SameBits(const TKey& a, const TKey& b)
+    {
+        std::uint64_t differing = 0;
+        for (std::size_t i = 0; i < Words; ++i)
+            differing |= a[i] ^ b[i];
+        return differing == 0;
+    }
 
     static inline TEntry entries_[std::size_t{1} << SlotBits];
     static inline std::uint32_t lastUser_ = 0;
@@ -101,7 +113,7 @@ void TSharedMemo<Words, Value, SlotBits>::Remember(const TKey& key, const Value&
 {
     // The newer entry of a pair stands first.
     TEntry* pair = entries_ + PairOf(key);
-    if (pair[0].User == user_ && pair[0].Stored != key)
+    if (pair[0].User == user_ && !SameBits(pair[0].Stored, key))
         pair[1] = pair[0];
     pair[0] = {key, value, user_};
 }
