@@ -211,6 +211,16 @@ int AgreeingPixels(const std::uint8_t* a, const std::uint8_t* b, int pixels)
 void TRowCompressor::Row(const std::uint8_t* row, const std::uint8_t* above)
 {
     const bool upReaches = above != nullptr && up_.Length > 0;
+    const std::size_t rowBytes = 3 * static_cast<std::size_t>(width_);
+    // Most rows of a picture are the row above again (the ground above and below the
+    // figure): the library's compare of the whole row is the quickest way to see it.
+    if (upReaches && width_ > 0 && std::memcmp(row, above, rowBytes) == 0) {
+        if (mode_ != TMode::Up)
+            Flush();
+        mode_ = TMode::Up;
+        pending_ += static_cast<int>(rowBytes) + 1;
+        return;
+    }
     // The filter byte, 0 in every row, repeats the one above.
     if (upReaches && (mode_ == TMode::Up || (width_ > 0 && SamePixel(row, above)))) {
         if (mode_ != TMode::Up)
