@@ -54,7 +54,7 @@ struct TCode {
     std::uint8_t Length = 0;
 };
 
-std::uint16_t Reversed(unsigned code, int length)
+constexpr std::uint16_t Reversed(unsigned code, int length)
 {
     unsigned reversed = 0;
     for (int bit = 0; bit < length; ++bit)
@@ -62,8 +62,9 @@ std::uint16_t Reversed(unsigned code, int length)
     return static_cast<std::uint16_t>(reversed);
 }
 
-// Deflate's fixed Huffman codes of literals and lengths (symbols 0 to 287).
-std::array<TCode, 288> FixedCodes()
+// Deflate's fixed Huffman codes of literals and lengths (symbols 0 to 287), made while
+// compiling, so that a process that starts spends nothing on them.
+constexpr std::array<TCode, 288> FixedCodes()
 {
     std::array<TCode, 288> codes{};
     for (unsigned symbol = 0; symbol < 288; ++symbol) {
@@ -83,7 +84,7 @@ std::array<TCode, 288> FixedCodes()
     return codes;
 }
 
-const std::array<TCode, 288> kCodes = FixedCodes();
+constexpr std::array<TCode, 288> kCodes = FixedCodes();
 
 // The first length or distance of each code, and its extra bits.
 constexpr int kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
@@ -149,7 +150,7 @@ private:
 };
 
 // Each match length's code and extra bits, put as one piece.
-std::array<TDistanceCode, kMaxMatch + 1> LengthCodes()
+constexpr std::array<TDistanceCode, kMaxMatch + 1> LengthCodes()
 {
     std::array<TDistanceCode, kMaxMatch + 1> codes{};
     for (int length = kMinMatch; length <= kMaxMatch; ++length) {
@@ -164,7 +165,7 @@ std::array<TDistanceCode, kMaxMatch + 1> LengthCodes()
     return codes;
 }
 
-const std::array<TDistanceCode, kMaxMatch + 1> kLengthCodes = LengthCodes();
+constexpr std::array<TDistanceCode, kMaxMatch + 1> kLengthCodes = LengthCodes();
 
 void TRowCompressor::Match(int length, const TDistanceCode& distance)
 {
