@@ -1,14 +1,39 @@
 // The tool's PNG encoder, read back by Qt's PNG reader: every pixel, for widths
 // that leave every remainder of the sixteen bytes compared and summed at a time,
 // for runs to the left and above, for noise that leaves only literals, and for a
-// row too long for the match with the row above to reach.
+// row too long for the match with the row above to reach. The image data is also
+// inflated by a strict reader that checks its Adler-32 sum, which the encoder works out
+// on its own (a picture reader may let a wrong sum pass).
 
 #include "orvane-render/png_encoder.h"
 
 #include <QImage>
 #include <QtTest>
 
+#include <libdeflate.h>
+
 #include <cstdint>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// The data of every IDAT chunk, in order: the zlib stream of the rows.
+std::vector<std::uint8_t> ImageData(const std::vector<std::uint8_t>& png)
+{
+    std::vector<std::uint8_t> data;
+    for (std::size_t at = 8; at + 12 <= png.size();) {
+        const std::size_t length =
+            std::size_t{png[at]} << 24 | std::size_t{png[at + 1]} << 16 | std::size_t{png[at + 2]} << 8 | png[at + 3];
+        if (std::memcmp(&png[at + 4], "IDAT", 4) == 0)
+            data.insert(data.end(), png.begin() + static_cast<std::ptrdiff_t>(at + 8),
+                        png.begin() + static_cast<std::ptrdiff_t>(at + 8 + length));
+        at += 12 + length;
+    }
+    return data;
+}
+
+}  // namespace
 
 class PngEncoderTest : public QObject {
     Q_OBJECT
@@ -41,6 +66,15 @@ private slots:
                 pixel[2] = static_cast<std::uint8_t>(noisy ? noise >> 24 : 200);
             }
         const std::vector<std::uint8_t> png = EncodePng(frame);
+
+        const std::vector<std::uint8_t> stream = ImageData(png);
+        std::vector<std::uint8_t> rows(static_cast<std::size_t>(height) * (3 * static_cast<std::size_t>(width) + 1));
+        const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
+            libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+        QCOMPARE(
+            libdeflate_zlib_decompress(inflater.get(), stream.data(), stream.size(), rows.data(), rows.size(), nullptr),
+            LIBDEFLATE_SUCCESS);
+
         const QImage read = QImage::fromData(png.data(), static_cast<int>(png.size()), "PNG");
         QCOMPARE(read.size(), QSize(width, height));
         for (int y = 0; y < height; ++y)

@@ -292,24 +292,43 @@ std::int64_t RedLessBlue(const std::uint8_t* row, int width)
     return total;
 }
 
+constexpr std::uint32_t kAdlerModulus = 65521;
+
+// The Adler-32 sum of bytes a then bytes b, from the sums of each alone and the
+// length of b: b's bytes each gain a's first half in the second, once per byte of b.
+std::uint32_t Adler32OfBoth(std::uint32_t a, std::uint32_t b, std::size_t lengthOfB)
+{
+    const std::uint64_t length = lengthOfB % kAdlerModulus;
+    const std::uint64_t firstA = a & 0xFFFF;
+    const std::uint64_t first = (firstA + (b & 0xFFFF) + kAdlerModulus - 1) % kAdlerModulus;
+    const std::uint64_t second = (length * firstA + (a >> 16) + (b >> 16) + kAdlerModulus - length) % kAdlerModulus;
+    return static_cast<std::uint32_t>(second << 16 | first);
+}
+
 // The Adler-32 sum of the rows as the PNG stores them (a filter byte 0, then red,
 // green, blue): the sum of the frame buffer's rows (blue first) gives the same first
 // half, and swapping red and blue moves each pair two places, which changes the second
-// half by twice the red less the blue.
+// half by twice the red less the blue. A row that repeats the row above adds what that
+// one added, so only the rows that differ are summed byte by byte.
 std::uint32_t RowsAdler32(const TBitmap& frame)
 {
-    constexpr std::uint32_t kModulus = 65521;
     const std::uint8_t zero = 0;
+    const std::size_t rowBytes = 3 * static_cast<std::size_t>(frame.Width());
     std::uint32_t sum = 1;
     std::int64_t redLessBlue = 0;
+    std::uint32_t rowSum = 1;
+    std::int64_t rowRedLessBlue = 0;
     for (int y = 0; y < frame.Height(); ++y) {
         const std::uint8_t* row = frame.ScanLine(y);
-        sum = libdeflate_adler32(sum, &zero, 1);
-        sum = libdeflate_adler32(sum, row, 3 * static_cast<std::size_t>(frame.Width()));
-        redLessBlue += RedLessBlue(row, frame.Width());
+        if (y == 0 || std::memcmp(row, frame.ScanLine(y - 1), rowBytes) != 0) {
+            rowSum = libdeflate_adler32(libdeflate_adler32(1, &zero, 1), row, rowBytes);
+            rowRedLessBlue = RedLessBlue(row, frame.Width());
+        }
+        sum = Adler32OfBoth(sum, rowSum, rowBytes + 1);
+        redLessBlue += rowRedLessBlue;
     }
-    const std::int64_t shift = (2 * redLessBlue) % kModulus + kModulus;
-    const auto second = static_cast<std::uint32_t>((std::int64_t{sum >> 16} + shift) % kModulus);
+    const std::int64_t shift = (2 * redLessBlue) % kAdlerModulus + kAdlerModulus;
+    const auto second = static_cast<std::uint32_t>((std::int64_t{sum >> 16} + shift) % kAdlerModulus);
     return second << 16 | (sum & 0xFFFF);
 }
 
