@@ -1,6 +1,7 @@
 #include "export/mesh_files.h"
 
 #include "export/file_ending.h"
+#include "numbers/seventeen_digits.h"
 
 #include <algorithm>
 #include <charconv>
@@ -20,10 +21,7 @@ public:
         end_ += text.size();
     }
     // value with 17 significant digits, as %.17g in the C locale.
-    void Put(double value)
-    {
-        end_ = std::to_chars(end_, text_ + sizeof text_, value, std::chars_format::general, 17).ptr;
-    }
+    void Put(double value) { end_ = PutSeventeenDigits(end_, value); }
     // A component of a unit normal to six decimals, trailing zeros dropped, formed
     // from integers; anything not within -1 to 1 (a normal left unnormalised) as a float.
     void PutUnit(double value)
@@ -52,7 +50,7 @@ public:
     void AppendTo(std::string& out)
     {
         *end_++ = '\n';
-        out.append(text_, end_);
+        out.append(text_, static_cast<std::size_t>(end_ - text_));
     }
 
 private:
