@@ -41,10 +41,16 @@ public:
         if (fraction == 0)
             return;
         *end_++ = '.';
-        for (long digit = kScale / 10; fraction > 0; digit /= 10) {
-            *end_++ = static_cast<char>('0' + fraction / digit);
-            fraction %= digit;
-        }
+        // Divisions by the constant 10 only: a divisor that changes from digit to digit
+        // takes the processor's slow division, six times a number.
+        char digits[6];
+        for (int i = 5; i >= 0; --i, fraction /= 10)
+            digits[i] = static_cast<char>('0' + fraction % 10);
+        int count = 6;
+        while (digits[count - 1] == '0')
+            --count;
+        std::memcpy(end_, digits, static_cast<std::size_t>(count));
+        end_ += count;
     }
     void Put(std::uint64_t value) { end_ = std::to_chars(end_, text_ + sizeof text_, value).ptr; }
     void AppendTo(std::string& out)

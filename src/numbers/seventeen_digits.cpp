@@ -55,8 +55,9 @@ struct TDigits {
 // The 17 digits of |value| rounded to nearest, or false where the product's error
 // could change them: the scaled value lies between 10^16 + 1 and 10^17 - 1 (so the
 // first digit's place is sure), its error is below 1.7e-19 of it, less than 0.017, and
-// the rounding is decided only where the part after the point lies further than 1/16
-// from one half (exact halves, which go to the even digit, among those left out).
+// the rounding is decided only where the part after the point lies further than 1/32
+// from one half (exact halves, which go to the even digit, among those left out): room
+// for a power of ten nearly three units out, not one.
 bool DigitsOf(double value, TDigits& digits)
 {
     const long double magnitude = std::fabs(static_cast<long double>(value));
@@ -76,11 +77,16 @@ bool DigitsOf(double value, TDigits& digits)
     }
     if (!(scaled >= 1e16L + 1 && scaled < 1e17L - 1))
         return false;
-    const auto whole = static_cast<std::uint64_t>(scaled);
-    const long double fraction = scaled - static_cast<long double>(whole);  // exact
-    if (std::fabs(fraction - 0.5L) < 0.0625L)
+    // Adding 2^63 rounds to a whole number (the last place of the sum is worth 1), which
+    // the sum's significand then holds below its top bit: no conversion, which would
+    // switch the unit's rounding and back.
+    const long double sum = scaled + 0x1p63L;
+    std::uint64_t significand = 0;
+    std::memcpy(&significand, &sum, sizeof significand);
+    const long double rest = scaled - (sum - 0x1p63L);  // exact: -1/2 to 1/2
+    if (std::fabs(rest) > 0.5L - 0.03125L)
         return false;
-    digits = {whole + (fraction > 0.5L ? 1 : 0), exponent};
+    digits = {significand & ~(std::uint64_t{1} << 63), exponent};
     return true;
 }
 
