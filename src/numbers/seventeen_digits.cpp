@@ -53,11 +53,12 @@ struct TDigits {
 };
 
 // The 17 digits of |value| rounded to nearest, or false where the product's error
-// could change them: the scaled value lies between 10^16 + 1 and 10^17 - 1 (so the
-// first digit's place is sure), its error is below 1.7e-19 of it, less than 0.017, and
-// the rounding is decided only where the part after the point lies further than 1/32
-// from one half (exact halves, which go to the even digit, among those left out): room
-// for a power of ten nearly three units out, not one.
+// could change them. The scaled value must lie between 10^16 + 1 and 10^17 - 1, so that
+// the first digit's place is sure. Its error is below 1.63e-19 of it (the power of ten's
+// unit in the last place and half a unit for the product), and the rounding is decided
+// only where the part after the point lies further from one half than 4.3e-19 of it:
+// room for a power of ten nearly three units out. Exact halves, which go to the even
+// digit, are among those left out.
 bool DigitsOf(double value, TDigits& digits)
 {
     const long double magnitude = std::fabs(static_cast<long double>(value));
@@ -84,7 +85,7 @@ bool DigitsOf(double value, TDigits& digits)
     std::uint64_t significand = 0;
     std::memcpy(&significand, &sum, sizeof significand);
     const long double rest = scaled - (sum - 0x1p63L);  // exact: -1/2 to 1/2
-    if (std::fabs(rest) > 0.5L - 0.03125L)
+    if (std::fabs(rest) > 0.5L - scaled * 0x1p-61L)
         return false;
     digits = {significand & ~(std::uint64_t{1} << 63), exponent};
     return true;
