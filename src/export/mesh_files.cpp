@@ -11,6 +11,40 @@
 
 namespace {
 
+// The file's bytes gathered a piece at a time and handed on whenever a piece is full:
+// a mesh of a fine grid runs to megabytes, which need never stand in memory whole.
+class TPieces {
+public:
+    explicit TPieces(const TBytesTaker& take) : take_(take) { text_.reserve(kPieceBytes + 256); }
+    // Where the next bytes are appended; at most a line at a time between calls of Next.
+    std::string& Text() { return text_; }
+    // Hands the piece on once it is full.
+    void Next()
+    {
+        if (text_.size() >= kPieceBytes)
+            Hand();
+    }
+    // Hands on what is left; false if the taker refused any piece.
+    bool Finish()
+    {
+        Hand();
+        return taken_;
+    }
+
+private:
+    static constexpr std::size_t kPieceBytes = 256 * 1024;
+    void Hand()
+    {
+        if (taken_ && !text_.empty())
+            taken_ = take_(text_);
+        text_.clear();
+    }
+
+    const TBytesTaker& take_;
+    std::string text_;
+    bool taken_ = true;
+};
+
 // A line built in place and appended once: the files run to millions of numbers.
 class TLine {
 public:
@@ -53,10 +87,11 @@ public:
         end_ += count;
     }
     void Put(std::uint64_t value) { end_ = std::to_chars(end_, text_ + sizeof text_, value).ptr; }
-    void AppendTo(std::string& out)
+    void AppendTo(TPieces& out)
     {
         *end_++ = '\n';
-        out.append(text_, static_cast<std::size_t>(end_ - text_));
+        out.Text().append(text_, static_cast<std::size_t>(end_ - text_));
+        out.Next();
     }
 
 private:
@@ -66,7 +101,7 @@ private:
 
 enum class TDigits { Seventeen, Unit };
 
-void AppendTriple(std::string& out, std::string_view lead, const TVector3& v, TDigits digits = TDigits::Seventeen)
+void AppendTriple(TPieces& out, std::string_view lead, const TVector3& v, TDigits digits = TDigits::Seventeen)
 {
     TLine line(lead);
     const double xyz[3] = {v.x, v.y, v.z};
@@ -90,13 +125,11 @@ std::string OneLine(std::string_view text)
     return line;
 }
 
-std::string Obj(const TSurfaceMesh& mesh, std::string_view name, std::string_view units)
+bool Obj(const TSurfaceMesh& mesh, std::string_view name, std::string_view units, TPieces& out)
 {
-    std::string out;  // sized once: a "v" and a "vn" line of up to 64 bytes each per vertex
-    out.reserve(128 * mesh.Vertices.size() + 40 * mesh.Triangles.size() + 256);
-    out += "# Orvane surface mesh: " + std::to_string(mesh.Vertices.size()) + " vertices, " +
-           std::to_string(mesh.Triangles.size()) + " triangles, coordinates in " + std::string(units) + "\n";
-    out += "o " + OneLine(name) + "\n";
+    out.Text() += "# Orvane surface mesh: " + std::to_string(mesh.Vertices.size()) + " vertices, " +
+                  std::to_string(mesh.Triangles.size()) + " triangles, coordinates in " + std::string(units) + "\n";
+    out.Text() += "o " + OneLine(name) + "\n";
     for (const TVector3& v : mesh.Vertices)
         AppendTriple(out, "v ", v);
     // Normals are derived, not the sampler's: six decimals turn them within a millionth
@@ -116,19 +149,17 @@ std::string Obj(const TSurfaceMesh& mesh, std::string_view name, std::string_vie
         }
         line.AppendTo(out);
     }
-    return out;
+    return out.Finish();
 }
 
-std::string Ply(const TSurfaceMesh& mesh, std::string_view name, std::string_view units)
+bool Ply(const TSurfaceMesh& mesh, std::string_view name, std::string_view units, TPieces& out)
 {
-    std::string out;
-    out.reserve(64 * mesh.Vertices.size() + 40 * mesh.Triangles.size() + 256);
-    out += "ply\nformat ascii 1.0\ncomment Orvane surface mesh: " + OneLine(name) + ", coordinates in " +
-           std::string(units) + "\n";
-    out += "element vertex " + std::to_string(mesh.Vertices.size()) +
-           "\nproperty double x\nproperty double y\nproperty double z\n";
-    out += "element face " + std::to_string(mesh.Triangles.size()) +
-           "\nproperty list uchar uint vertex_indices\nend_header\n";
+    out.Text() += "ply\nformat ascii 1.0\ncomment Orvane surface mesh: " + OneLine(name) + ", coordinates in " +
+                  std::string(units) + "\n";
+    out.Text() += "element vertex " + std::to_string(mesh.Vertices.size()) +
+                  "\nproperty double x\nproperty double y\nproperty double z\n";
+    out.Text() += "element face " + std::to_string(mesh.Triangles.size()) +
+                  "\nproperty list uchar uint vertex_indices\nend_header\n";
     for (const TVector3& v : mesh.Vertices)
         AppendTriple(out, "", v);
     for (const TTriangle& t : mesh.Triangles) {
@@ -139,7 +170,7 @@ std::string Ply(const TSurfaceMesh& mesh, std::string_view name, std::string_vie
         }
         line.AppendTo(out);
     }
-    return out;
+    return out.Finish();
 }
 
 void AppendFloat32(std::string& out, double value)
@@ -160,27 +191,27 @@ void AppendVector32(std::string& out, const TVector3& v)
 // Binary STL: an 80-byte header that does not begin with "solid" (which would
 // announce the text form), the triangle count, then per triangle its unit normal,
 // its three corners and two zero bytes.
-std::string Stl(const TSurfaceMesh& mesh, std::string_view name, std::string_view units)
+bool Stl(const TSurfaceMesh& mesh, std::string_view name, std::string_view units, TPieces& out)
 {
     constexpr std::size_t kHeaderBytes = 80;
     std::string header = "Orvane surface mesh: " + OneLine(name) + ", float32 " + std::string(units);
     header.resize(kHeaderBytes, ' ');
-    std::string out = header;
-    out.reserve(kHeaderBytes + 4 + 50 * mesh.Triangles.size());
+    out.Text() += header;
     const auto count = static_cast<std::uint32_t>(mesh.Triangles.size());
     char countBytes[4];
     std::memcpy(countBytes, &count, 4);
-    out.append(countBytes, 4);
+    out.Text().append(countBytes, 4);
     for (const TTriangle& t : mesh.Triangles) {
         TVector3 n = TriangleNormal(mesh, t);
         const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
         n = length > 0 && std::isfinite(length) ? TVector3{n.x / length, n.y / length, n.z / length} : TVector3{};
-        AppendVector32(out, n);
+        AppendVector32(out.Text(), n);
         for (const std::uint32_t v : t)
-            AppendVector32(out, mesh.Vertices[v]);
-        out.append(2, '\0');
+            AppendVector32(out.Text(), mesh.Vertices[v]);
+        out.Text().append(2, '\0');
+        out.Next();
     }
-    return out;
+    return out.Finish();
 }
 
 }  // namespace
@@ -196,15 +227,27 @@ std::optional<TMeshFormat> MeshFormatOfName(std::string_view path)
     return std::nullopt;
 }
 
-std::string MeshFileBytes(const TSurfaceMesh& mesh, TMeshFormat format, std::string_view name, std::string_view units)
+bool WriteMeshFile(const TSurfaceMesh& mesh, TMeshFormat format, std::string_view name, std::string_view units,
+                   const TBytesTaker& take)
 {
+    TPieces out(take);
     switch (format) {
     case TMeshFormat::Obj:
-        return Obj(mesh, name, units);
+        return Obj(mesh, name, units, out);
     case TMeshFormat::Ply:
-        return Ply(mesh, name, units);
+        return Ply(mesh, name, units, out);
     case TMeshFormat::Stl:
         break;
     }
-    return Stl(mesh, name, units);
+    return Stl(mesh, name, units, out);
+}
+
+std::string MeshFileBytes(const TSurfaceMesh& mesh, TMeshFormat format, std::string_view name, std::string_view units)
+{
+    std::string bytes;
+    WriteMeshFile(mesh, format, name, units, [&bytes](std::string_view piece) {
+        bytes += piece;
+        return true;
+    });
+    return bytes;
 }

@@ -247,4 +247,32 @@ TEST(MeshFiles, TextFilesReadBackToTheSameDoublesAndStlHasItsSize)
     EXPECT_TRUE(stl.starts_with("Orvane surface mesh: torus"));
 }
 
+// A fine grid's file is handed on in pieces of bounded size, never held whole, and a
+// piece not taken (a full disk) ends the writing there.
+TEST(MeshFiles, PiecesStayBoundedAndARefusedPieceEndsTheWriting)
+{
+    TMeshOptions options;
+    options.Grid = TMeshGrid{120, 100};
+    const TSurfaceMesh mesh = MakeMesh(TPanelTexts{}, options).Sampled.Mesh;
+    for (const TMeshFormat format : {TMeshFormat::Obj, TMeshFormat::Ply, TMeshFormat::Stl}) {
+        std::size_t pieces = 0;
+        std::size_t bytes = 0;
+        EXPECT_TRUE(WriteMeshFile(mesh, format, "torus", "world units", [&](std::string_view piece) {
+            ++pieces;
+            bytes += piece.size();
+            EXPECT_LE(piece.size(), 300u * 1024);
+            return true;
+        }));
+        EXPECT_EQ(bytes, MeshFileBytes(mesh, format, "torus", "world units").size());
+        EXPECT_GE(pieces, 3u);
+
+        int offered = 0;
+        EXPECT_FALSE(WriteMeshFile(mesh, format, "torus", "world units", [&](std::string_view) {
+            ++offered;
+            return offered < 2;
+        }));
+        EXPECT_EQ(offered, 2);
+    }
+}
+
 }  // namespace

@@ -7,9 +7,12 @@
 #include "orvane-render/render_picture.h"
 #include "panel/headless_panel.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 
 namespace {
@@ -45,14 +48,33 @@ TMeshGrid GridOf(const std::string& text)
         text + "\""};
 }
 
-bool WriteBytes(const std::string& path, const std::string& bytes, std::string& error)
+// Writes the file at path whole or not at all, its bytes handed over piece by piece
+// by write, which returns false once a piece was not taken.
+bool WritePieces(const std::string& path, const std::function<bool(const TBytesTaker&)>& write, std::string& error)
 {
     TAtomicFile file(path);
-    if (!file.Open() || std::fwrite(bytes.data(), 1, bytes.size(), file.Stream()) != bytes.size() || !file.Commit()) {
-        error = "cannot write " + path + ": " + (file.Reason().empty() ? "write failed" : file.Reason());
+    int writeError = 0;
+    const TBytesTaker take = [&](std::string_view piece) {
+        errno = 0;
+        if (std::fwrite(piece.data(), 1, piece.size(), file.Stream()) == piece.size())
+            return true;
+        writeError = errno != 0 ? errno : EIO;
+        return false;
+    };
+    if (!file.Open() || !write(take) || !file.Commit()) {
+        const std::string reason = !file.Reason().empty() ? file.Reason()
+                                   : writeError != 0      ? std::strerror(writeError)
+                                                          : "write failed";
+        error = "cannot write " + path + ": " + reason;
         return false;
     }
     return true;
+}
+
+bool WriteBytes(const std::string& path, const std::string& bytes, std::string& error)
+{
+    return WritePieces(
+        path, [&bytes](const TBytesTaker& take) { return take(bytes); }, error);
 }
 
 // The panel with the command's texts, SetY2 run as RenderPicture runs it; false
@@ -123,7 +145,10 @@ int WriteMesh(const TToolCommand& command, const THeadlessPanel& panel, TMeshFor
     const std::string units = options.Scale != 1 || options.Thickness > 0 ? "millimetres" : "world units";
     const std::string name = std::filesystem::path(*command.Output).stem().string();
     std::string error;
-    if (!WriteBytes(*command.Output, MeshFileBytes(made.Sampled.Mesh, format, name, units), error)) {
+    const auto write = [&](const TBytesTaker& take) {
+        return WriteMeshFile(made.Sampled.Mesh, format, name, units, take);
+    };
+    if (!WritePieces(*command.Output, write, error)) {
         std::cerr << "orvane-render: " << error << '\n';
         return kExitCannotWrite;
     }
