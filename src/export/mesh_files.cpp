@@ -8,21 +8,36 @@
 #include <cstdint>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace {
 
 // The file's bytes gathered a piece at a time and handed on whenever a piece is full:
 // a mesh of a fine grid runs to megabytes, which need never stand in memory whole.
+// Lines are written straight into the piece.
 class TPieces {
 public:
-    explicit TPieces(const TBytesTaker& take) : take_(take) { text_.reserve(kPieceBytes + 256); }
-    // Where the next bytes are appended; at most a line at a time between calls of Next.
-    std::string& Text() { return text_; }
-    // Hands the piece on once it is full.
-    void Next()
+    static constexpr std::size_t kLineBytes = 256;  // the longest line a writer may start
+
+    explicit TPieces(const TBytesTaker& take) : take_(take), bytes_(new char[kPieceBytes + kLineBytes]) {}
+    // Where a line of at most kLineBytes is written; LineEnd then takes its end.
+    char* LineStart() { return bytes_.get() + size_; }
+    void LineEnd(const char* end)
     {
-        if (text_.size() >= kPieceBytes)
+        size_ = static_cast<std::size_t>(end - bytes_.get());
+        if (size_ >= kPieceBytes)
             Hand();
+    }
+    // Text of any length (a header with the object's name).
+    void Append(std::string_view text)
+    {
+        while (!text.empty()) {
+            const std::size_t room = kPieceBytes + kLineBytes - size_;
+            const std::size_t part = text.size() < room ? text.size() : room;
+            std::memcpy(bytes_.get() + size_, text.data(), part);
+            text.remove_prefix(part);
+            LineEnd(bytes_.get() + size_ + part);
+        }
     }
     // Hands on what is left; false if the taker refused any piece.
     bool Finish()
@@ -35,20 +50,23 @@ private:
     static constexpr std::size_t kPieceBytes = 256 * 1024;
     void Hand()
     {
-        if (taken_ && !text_.empty())
-            taken_ = take_(text_);
-        text_.clear();
+        if (taken_ && size_ > 0)
+            taken_ = take_(std::string_view(bytes_.get(), size_));
+        size_ = 0;
     }
 
     const TBytesTaker& take_;
-    std::string text_;
+    std::unique_ptr<char[]> bytes_;  // a piece and room for one more line beyond it
+    std::size_t size_ = 0;           // below kPieceBytes between lines
     bool taken_ = true;
 };
 
-// A line built in place and appended once: the files run to millions of numbers.
+// A line written in place at the end of the file's piece: the files run to millions
+// of numbers.
 class TLine {
 public:
-    explicit TLine(std::string_view lead) { Put(lead); }
+    TLine(TPieces& out, std::string_view lead) : out_(out), end_(out.LineStart()) { Put(lead); }
+    void Put(char c) { *end_++ = c; }
     void Put(std::string_view text)
     {
         std::memcpy(end_, text.data(), text.size());
@@ -61,7 +79,7 @@ public:
     void PutUnit(double value)
     {
         if (!(std::fabs(value) <= 1.0)) {
-            end_ = std::to_chars(end_, text_ + sizeof text_, static_cast<float>(value)).ptr;
+            end_ = std::to_chars(end_, end_ + 24, static_cast<float>(value)).ptr;
             return;
         }
         constexpr long kScale = 1000000;
@@ -86,34 +104,44 @@ public:
         std::memcpy(end_, digits, static_cast<std::size_t>(count));
         end_ += count;
     }
-    void Put(std::uint64_t value) { end_ = std::to_chars(end_, text_ + sizeof text_, value).ptr; }
-    void AppendTo(TPieces& out)
+    void Put(std::uint64_t value) { end_ = std::to_chars(end_, end_ + 20, value).ptr; }
+    // An OBJ face corner, "v//v": the vertex and its normal share a number.
+    void PutCorner(std::uint64_t number)
+    {
+        char* const digits = end_;
+        end_ = std::to_chars(end_, end_ + 20, number).ptr;
+        const auto length = static_cast<std::size_t>(end_ - digits);
+        *end_++ = '/';
+        *end_++ = '/';
+        std::memmove(end_, digits, length);
+        end_ += length;
+    }
+    void End()
     {
         *end_++ = '\n';
-        out.Text().append(text_, static_cast<std::size_t>(end_ - text_));
-        out.Next();
+        out_.LineEnd(end_);
     }
 
 private:
-    char text_[160];  // three numbers of at most 24 characters or six of 20, and a lead
-    char* end_ = text_;
+    TPieces& out_;
+    char* end_;  // at most kLineBytes past the start: a lead and three numbers of at most 24 characters
 };
 
 enum class TDigits { Seventeen, Unit };
 
 void AppendTriple(TPieces& out, std::string_view lead, const TVector3& v, TDigits digits = TDigits::Seventeen)
 {
-    TLine line(lead);
+    TLine line(out, lead);
     const double xyz[3] = {v.x, v.y, v.z};
     for (int i = 0; i < 3; ++i) {
         if (i > 0)
-            line.Put(" ");
+            line.Put(' ');
         if (digits == TDigits::Unit)
             line.PutUnit(xyz[i]);
         else
             line.Put(xyz[i]);
     }
-    line.AppendTo(out);
+    line.End();
 }
 
 // Names on one line: a line break or other control character becomes a blank.
@@ -127,9 +155,9 @@ std::string OneLine(std::string_view text)
 
 bool Obj(const TSurfaceMesh& mesh, std::string_view name, std::string_view units, TPieces& out)
 {
-    out.Text() += "# Orvane surface mesh: " + std::to_string(mesh.Vertices.size()) + " vertices, " +
-                  std::to_string(mesh.Triangles.size()) + " triangles, coordinates in " + std::string(units) + "\n";
-    out.Text() += "o " + OneLine(name) + "\n";
+    out.Append("# Orvane surface mesh: " + std::to_string(mesh.Vertices.size()) + " vertices, " +
+               std::to_string(mesh.Triangles.size()) + " triangles, coordinates in " + std::string(units) + "\n");
+    out.Append("o " + OneLine(name) + "\n");
     for (const TVector3& v : mesh.Vertices)
         AppendTriple(out, "v ", v);
     // Normals are derived, not the sampler's: six decimals turn them within a millionth
@@ -137,56 +165,45 @@ bool Obj(const TSurfaceMesh& mesh, std::string_view name, std::string_view units
     for (const TVector3& n : VertexNormals(mesh))
         AppendTriple(out, "vn ", n, TDigits::Unit);
     for (const TTriangle& t : mesh.Triangles) {
-        TLine line("f");
-        for (const std::uint32_t v : t) {  // OBJ counts from 1; vertex and normal alike
-            char digits[24];
-            const std::string_view index(digits,
-                                         std::to_chars(digits, digits + sizeof digits, std::uint64_t{v} + 1).ptr);
-            line.Put(" ");
-            line.Put(index);
-            line.Put("//");
-            line.Put(index);
+        TLine line(out, "f");
+        for (const std::uint32_t v : t) {  // OBJ counts from 1
+            line.Put(' ');
+            line.PutCorner(std::uint64_t{v} + 1);
         }
-        line.AppendTo(out);
+        line.End();
     }
     return out.Finish();
 }
 
 bool Ply(const TSurfaceMesh& mesh, std::string_view name, std::string_view units, TPieces& out)
 {
-    out.Text() += "ply\nformat ascii 1.0\ncomment Orvane surface mesh: " + OneLine(name) + ", coordinates in " +
-                  std::string(units) + "\n";
-    out.Text() += "element vertex " + std::to_string(mesh.Vertices.size()) +
-                  "\nproperty double x\nproperty double y\nproperty double z\n";
-    out.Text() += "element face " + std::to_string(mesh.Triangles.size()) +
-                  "\nproperty list uchar uint vertex_indices\nend_header\n";
+    out.Append("ply\nformat ascii 1.0\ncomment Orvane surface mesh: " + OneLine(name) + ", coordinates in " +
+               std::string(units) + "\n");
+    out.Append("element vertex " + std::to_string(mesh.Vertices.size()) +
+               "\nproperty double x\nproperty double y\nproperty double z\n");
+    out.Append("element face " + std::to_string(mesh.Triangles.size()) +
+               "\nproperty list uchar uint vertex_indices\nend_header\n");
     for (const TVector3& v : mesh.Vertices)
         AppendTriple(out, "", v);
     for (const TTriangle& t : mesh.Triangles) {
-        TLine line("3");
+        TLine line(out, "3");
         for (const std::uint32_t v : t) {
-            line.Put(" ");
+            line.Put(' ');
             line.Put(std::uint64_t{v});
         }
-        line.AppendTo(out);
+        line.End();
     }
     return out.Finish();
 }
 
-void AppendFloat32(std::string& out, double value)
+char* PutFloat32(char* out, double value)
 {
     const float single = static_cast<float>(value);  // little-endian, as the format's readers take it
-    char bytes[4];
-    std::memcpy(bytes, &single, 4);
-    out.append(bytes, 4);
+    std::memcpy(out, &single, 4);
+    return out + 4;
 }
 
-void AppendVector32(std::string& out, const TVector3& v)
-{
-    AppendFloat32(out, v.x);
-    AppendFloat32(out, v.y);
-    AppendFloat32(out, v.z);
-}
+char* PutVector32(char* out, const TVector3& v) { return PutFloat32(PutFloat32(PutFloat32(out, v.x), v.y), v.z); }
 
 // Binary STL: an 80-byte header that does not begin with "solid" (which would
 // announce the text form), the triangle count, then per triangle its unit normal,
@@ -196,20 +213,21 @@ bool Stl(const TSurfaceMesh& mesh, std::string_view name, std::string_view units
     constexpr std::size_t kHeaderBytes = 80;
     std::string header = "Orvane surface mesh: " + OneLine(name) + ", float32 " + std::string(units);
     header.resize(kHeaderBytes, ' ');
-    out.Text() += header;
+    out.Append(header);
     const auto count = static_cast<std::uint32_t>(mesh.Triangles.size());
     char countBytes[4];
     std::memcpy(countBytes, &count, 4);
-    out.Text().append(countBytes, 4);
+    out.Append(std::string_view(countBytes, 4));
     for (const TTriangle& t : mesh.Triangles) {
         TVector3 n = TriangleNormal(mesh, t);
         const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
         n = length > 0 && std::isfinite(length) ? TVector3{n.x / length, n.y / length, n.z / length} : TVector3{};
-        AppendVector32(out.Text(), n);
+        char* record = PutVector32(out.LineStart(), n);  // 50 bytes: a "line" of the binary file
         for (const std::uint32_t v : t)
-            AppendVector32(out.Text(), mesh.Vertices[v]);
-        out.Text().append(2, '\0');
-        out.Next();
+            record = PutVector32(record, mesh.Vertices[v]);
+        *record++ = 0;
+        *record++ = 0;
+        out.LineEnd(record);
     }
     return out.Finish();
 }

@@ -273,6 +273,10 @@ TEST(MeshFiles, PiecesStayBoundedAndARefusedPieceEndsTheWriting)
         }));
         EXPECT_EQ(offered, 2);
     }
+    // A name longer than a piece goes out whole, across pieces.
+    const std::string name(700 * 1024, 'n');
+    const std::string obj = MeshFileBytes(mesh, TMeshFormat::Obj, name, "world units");
+    EXPECT_NE(obj.find("\no " + name + "\nv "), std::string::npos);
 }
 
 }  // namespace
