@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -18,18 +19,26 @@ namespace {
 const std::vector<std::string> kMeshFilters{"Wavefront OBJ (*.obj)", "Binary STL (*.stl)", "PLY, ascii (*.ply)",
                                             "All files (*)"};
 
-// Writes bytes to path under a temporary name and renames it, so that a failed
-// write leaves no file behind; false with error set to a one-line reason.
-bool WriteWhole(const std::string& path, const std::string& bytes, std::string& error)
+// Writes path under a temporary name and renames it, so that a failed write leaves
+// no file behind; write hands the bytes over piece by piece and returns false once a
+// piece was not taken. False with error set to a one-line reason.
+bool WriteInPieces(const std::string& path, const std::function<bool(const TBytesTaker&)>& write, std::string& error)
 {
     QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-        !file.commit()) {
+    const TBytesTaker take = [&file](std::string_view piece) {
+        return file.write(piece.data(), static_cast<qint64>(piece.size())) == static_cast<qint64>(piece.size());
+    };
+    if (!file.open(QIODevice::WriteOnly) || !write(take) || !file.commit()) {
         error = "cannot write " + path + ": " + file.errorString().toStdString();
         return false;
     }
     return true;
+}
+
+bool WriteWhole(const std::string& path, const std::string& bytes, std::string& error)
+{
+    return WriteInPieces(
+        path, [&bytes](const TBytesTaker& take) { return take(bytes); }, error);
 }
 
 // What the grid field says, blanks dropped; nothing, with a warning, when it is no grid.
@@ -96,9 +105,11 @@ std::string ExportMesh(const TPanelTexts& texts)
         return "";
     }
     const std::string name = std::filesystem::path(path).stem().string();
-    const std::string bytes = MeshFileBytes(made.Sampled.Mesh, *MeshFormatOfName(path), name, "world units");
+    const auto write = [&](const TBytesTaker& take) {
+        return WriteMeshFile(made.Sampled.Mesh, *MeshFormatOfName(path), name, "world units", take);
+    };
     std::string error;
-    if (!WriteWhole(path, bytes, error)) {
+    if (!WriteInPieces(path, write, error)) {
         ShowWarning(error);
         return "";
     }
