@@ -4,6 +4,7 @@
 #include "export/file_ending.h"
 #include "export/gif_frame_store.h"
 #include "export/gif_palette.h"
+#include "numbers/stop_request.h"
 #include "render/view3d.h"
 
 #include <gif_lib.h>
@@ -154,7 +155,7 @@ std::string WriteFrames(const TGifFrameStore& store, const TGifPalette& palette,
     std::vector<GifByteType> canvas(static_cast<std::size_t>(store.Width()) * static_cast<std::size_t>(store.Height()),
                                     transparent);
     const std::vector<TStoredFrame>& frames = store.Frames();
-    for (std::size_t k = 0; written && k < frames.size(); ++k) {
+    for (std::size_t k = 0; written && k < frames.size() && !StopRequested(); ++k) {
         const int delay = k == 0 ? timing.First : k + 1 == frames.size() ? timing.Last : timing.Between;
         written = PutImage(gif, ImageOver(frames[k], palette, transparent, store.Width(), canvas), delay, transparent);
     }
@@ -207,6 +208,7 @@ bool TGifWriter::Finish()
         return false;
     }
     reason = WriteFrames(state_->Frames, palette, timing_, file.Stream());
+    CheckStopRequest();  // the frames written so far go with the temporary file
     if (reason.empty() && !file.Commit())
         reason = file.Reason();
     if (!reason.empty()) {

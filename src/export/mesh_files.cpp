@@ -156,7 +156,7 @@ std::string OneLine(std::string_view text)
 bool Obj(const TSurfaceMesh& mesh, std::string_view name, std::string_view units, TPieces& out)
 {
     out.Append("# Orvane surface mesh: " + std::to_string(mesh.Vertices.size()) + " vertices, " +
-               std::to_string(mesh.Triangles.size()) + " triangles, coordinates in " + std::string(units) + "\n");
+               std::to_string(TriangleCount(mesh)) + " triangles, coordinates in " + std::string(units) + "\n");
     out.Append("o " + OneLine(name) + "\n");
     for (const TVector3& v : mesh.Vertices)
         AppendTriple(out, "v ", v);
@@ -164,14 +164,14 @@ bool Obj(const TSurfaceMesh& mesh, std::string_view name, std::string_view units
     // of a radian, at a fraction of the cost of the digits that read back exactly.
     for (const TVector3& n : VertexNormals(mesh))
         AppendTriple(out, "vn ", n, TDigits::Unit);
-    for (const TTriangle& t : mesh.Triangles) {
+    ForEachTriangle(mesh, [&out](const TTriangle& t) {
         TLine line(out, "f");
         for (const std::uint32_t v : t) {  // OBJ counts from 1
             line.Put(' ');
             line.PutCorner(std::uint64_t{v} + 1);
         }
         line.End();
-    }
+    });
     return out.Finish();
 }
 
@@ -181,18 +181,18 @@ bool Ply(const TSurfaceMesh& mesh, std::string_view name, std::string_view units
                std::string(units) + "\n");
     out.Append("element vertex " + std::to_string(mesh.Vertices.size()) +
                "\nproperty double x\nproperty double y\nproperty double z\n");
-    out.Append("element face " + std::to_string(mesh.Triangles.size()) +
+    out.Append("element face " + std::to_string(TriangleCount(mesh)) +
                "\nproperty list uchar uint vertex_indices\nend_header\n");
     for (const TVector3& v : mesh.Vertices)
         AppendTriple(out, "", v);
-    for (const TTriangle& t : mesh.Triangles) {
+    ForEachTriangle(mesh, [&out](const TTriangle& t) {
         TLine line(out, "3");
         for (const std::uint32_t v : t) {
             line.Put(' ');
             line.Put(std::uint64_t{v});
         }
         line.End();
-    }
+    });
     return out.Finish();
 }
 
@@ -214,21 +214,18 @@ bool Stl(const TSurfaceMesh& mesh, std::string_view name, std::string_view units
     std::string header = "Orvane surface mesh: " + OneLine(name) + ", float32 " + std::string(units);
     header.resize(kHeaderBytes, ' ');
     out.Append(header);
-    const auto count = static_cast<std::uint32_t>(mesh.Triangles.size());
+    const auto count = static_cast<std::uint32_t>(TriangleCount(mesh));
     char countBytes[4];
     std::memcpy(countBytes, &count, 4);
     out.Append(std::string_view(countBytes, 4));
-    for (const TTriangle& t : mesh.Triangles) {
-        TVector3 n = TriangleNormal(mesh, t);
-        const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
-        n = length > 0 && std::isfinite(length) ? TVector3{n.x / length, n.y / length, n.z / length} : TVector3{};
-        char* record = PutVector32(out.LineStart(), n);  // 50 bytes: a "line" of the binary file
+    ForEachTriangle(mesh, [&](const TTriangle& t) {
+        char* record = PutVector32(out.LineStart(), TriangleDirection(mesh, t));  // 50 bytes: a "line" of the file
         for (const std::uint32_t v : t)
             record = PutVector32(record, mesh.Vertices[v]);
         *record++ = 0;
         *record++ = 0;
         out.LineEnd(record);
-    }
+    });
     return out.Finish();
 }
 

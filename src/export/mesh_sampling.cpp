@@ -2,6 +2,8 @@
 
 #include "formula/prepared_formula.h"
 #include "numbers/float_fault.h"
+#include "numbers/render_progress.h"
+#include "numbers/stop_request.h"
 #include "panel/fault_guard.h"
 #include "panel/panel_reading.h"
 #include "panel/panel_render.h"
@@ -69,6 +71,8 @@ public:
         for (int j = 0; j <= grid_.Facets; ++j)
             s[j] = GridValue(view.S1, view.S2, j, grid_.Facets);
         for (int i = 0; i <= grid_.Bands; ++i) {
+            CheckStopRequest();
+            NoteBandSampled();
             mesh_.variables.ParamR = GridValue(view.R1, view.R2, i, grid_.Bands);
             for (int j = 0; j <= grid_.Facets; ++j) {
                 mesh_.variables.ParamS = s[j];

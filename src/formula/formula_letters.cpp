@@ -1,6 +1,7 @@
 #include "formula/formula_letters.h"
 
 #include "formula/calcul_stages.h"
+#include "formula/formula_functions.h"
 #include "formula/formula_rewriting.h"
 #include "numbers/float_fault.h"
 
@@ -9,6 +10,14 @@
 namespace {
 
 char LowerCase(unsigned char letter) { return static_cast<char>(letter - 'A' + 'a'); }
+
+// Whether c may stand in the working text once numbers and names are encoded:
+// a number's marker, the unary minus and function codes, an operator or a parenthesis.
+bool IsLanguageCharacter(unsigned char c)
+{
+    return c == 'h' || c == kUnaryMinusCode || (c >= FunctionCode::kFirst && c <= FunctionCode::kLast) || c == '+' || c == '-' || c == '*' || c == '/' ||
+           c == '^' || c == '(' || c == ')';
+}
 
 void Note(std::string& letters, unsigned char letter)
 {
@@ -51,6 +60,8 @@ TStrayLetters StrayLetters(std::string_view formula)
     for (const unsigned char c : work->WorkText()) {
         if (c >= 'A' && c <= 'Z')
             Note(notes.Letters.Unknown, c);
+        else if (!IsLanguageCharacter(c) && notes.Letters.Others.find(static_cast<char>(c)) == std::string::npos)
+            notes.Letters.Others += static_cast<char>(c);
     }
     return notes.Letters;
 }

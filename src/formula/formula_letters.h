@@ -13,9 +13,13 @@ struct TStrayLetters {
     // Letters that name no variable, function or constant: each is an operand
     // whose number no marker filled, 1e-20.
     std::string Unknown;
+    // Any other character that is no part of the language ("@", ",", a blank;
+    // bytes as the engine reads them, so a character beyond Latin-1 is "?"):
+    // an operand of 1e-20 too, or what ends the formula's reading.
+    std::string Others;
 };
 
-// The stray letters of formula as the engine reads it (function names and pi
-// are no stray letters); none when it cannot be read that far. Leaves the
+// The stray letters and characters of formula as the engine reads it (function
+// names, pi and the character a factorial's f skips are none); none when it cannot be read that far. Leaves the
 // floating-point flags as it found them.
 TStrayLetters StrayLetters(std::string_view formula);

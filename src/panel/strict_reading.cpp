@@ -5,7 +5,9 @@
 #include "panel/edit_text.h"
 #include "panel/printable_text.h"
 #include "panel/spin_value.h"
+#include "panel/utf8.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -52,15 +54,35 @@ void CheckText(const TPanelField& field, const std::string& text, std::vector<st
             lines.push_back(name + ": " + Quoted(text) + " is no whole number: the spin edit reads it as 0");
         break;
     case TReading::Formula:
-        for (const std::string& line : StrayLetterLines(StrayLetters(EditLatin1Text(text))))
+        for (const std::string& line : StrayLetterLines(StrayLetters(EditLatin1Text(text)), text))
             lines.push_back(name + "(r,s): " + line);
         break;
     }
 }
 
+// The characters of typed (UTF-8) that the engine reads as one of bytes (Latin-1,
+// "?" for a character beyond it), each once, escaped as messages quote text.
+std::vector<std::string> TypedCharacters(std::string_view bytes, std::string_view typed)
+{
+    std::vector<std::string> named;
+    for (std::size_t at = 0; at < typed.size();) {
+        const TUtf8Character decoded = DecodeUtf8Character(typed, at);
+        const std::size_t length = decoded.Length == 0 ? 1 : decoded.Length;
+        const char read = decoded.Length == 0 ? typed[at]
+                          : decoded.Character > 0xFF ? '?'
+                                                     : static_cast<char>(decoded.Character);
+        const std::string character = PrintableExcerpt(std::string(typed.substr(at, length)));
+        if (bytes.find(read) != std::string_view::npos &&
+            std::find(named.begin(), named.end(), character) == named.end())
+            named.push_back(character);
+        at += length;
+    }
+    return named;
+}
+
 }  // namespace
 
-std::vector<std::string> StrayLetterLines(const TStrayLetters& letters)
+std::vector<std::string> StrayLetterLines(const TStrayLetters& letters, std::string_view typed)
 {
     std::vector<std::string> lines;
     for (const char letter : letters.ZeroVariables)
@@ -69,6 +91,8 @@ std::vector<std::string> StrayLetterLines(const TStrayLetters& letters)
     for (const char letter : letters.Unknown)
         lines.push_back("the letter \"" + std::string(1, letter) +
                         "\" names nothing the formulas know and reads as 1e-20");
+    for (const std::string& character : TypedCharacters(letters.Others, typed))
+        lines.push_back("the character \"" + character + "\" is none the formulas know and reads as 1e-20");
     return lines;
 }
 

@@ -9,6 +9,7 @@
 #include "panel/panel_texts.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One line for each text of texts that is read otherwise than written, in the
@@ -17,7 +18,11 @@
 //   alfa: "4.5" is no whole number: the spin edit reads it as 0
 //   z(r,s): the letter "x" stands for no variable of the surface and reads as 0
 //   z(r,s): the letter "q" names nothing the formulas know and reads as 1e-20
+//   z(r,s): the character "π" is none the formulas know and reads as 1e-20
 std::vector<std::string> TextsReadOtherwise(const TPanelTexts& texts);
 
-// One line for each of a formula's stray letters, as above without the formula's name.
-std::vector<std::string> StrayLetterLines(const TStrayLetters& letters);
+// One line for each of a formula's stray letters and characters, as above without
+// the formula's name; typed is the formula as written (UTF-8), whose characters
+// the lines name:
+//   the character "@" is none the formulas know and reads as 1e-20
+std::vector<std::string> StrayLetterLines(const TStrayLetters& letters, std::string_view typed);

@@ -23,7 +23,32 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-bool Quoted(std::string_view value) { return value.size() >= 2 && value.front() == '"' && value.back() == '"'; }
+// The text value stands for, into text: a value in double quotes is what they
+// enclose, exactly, with a doubled quote standing for one; any other value is
+// itself and holds no quote. Returns the problem with the quotes, or "".
+std::string ValueText(std::string_view value, std::string& text)
+{
+    text.clear();
+    if (!value.starts_with('"')) {
+        if (value.find('"') != std::string_view::npos)
+            return "has a stray double quote";
+        text = value;
+        return "";
+    }
+    for (std::size_t at = 1; at < value.size(); ++at) {
+        if (value[at] != '"') {
+            text += value[at];
+        } else if (at + 1 < value.size() && value[at + 1] == '"') {
+            text += '"';
+            ++at;
+        } else if (at + 1 < value.size()) {
+            return "closes its double quote before more text";
+        } else {
+            return "";
+        }
+    }
+    return "opens a double quote it does not close";
+}
 
 // The lines of text without their ends (LF, CRLF or a lone CR, all alike), a
 // leading byte-order mark dropped.
@@ -74,16 +99,13 @@ std::string ReadLine(std::string_view line, TSurfaceFile& surface, std::vector<s
     if (std::find(seen.begin(), seen.end(), key) != seen.end())
         return "the key " + Quote(key) + " is given twice";
     seen.push_back(key);
-    if (Quoted(value))
-        value = value.substr(1, value.size() - 2);
-    else if (value.starts_with('"'))
-        return "the value of " + Quote(key) + " opens a double quote it does not close";
-    else if (std::count(value.begin(), value.end(), '"') % 2 != 0)
-        return "the value of " + Quote(key) + " has a stray double quote";
+    std::string text;
+    if (const std::string problem = ValueText(value, text); !problem.empty())
+        return "the value of " + Quote(key) + " " + problem;
     if (field)
-        surface.Texts.*field->Given = std::string(value);
+        surface.Texts.*field->Given = std::move(text);
     else
-        surface.Name = std::string(value);
+        surface.Name = std::move(text);
     return "";
 }
 
@@ -93,8 +115,12 @@ std::string FileValue(const std::string& text)
     std::string value = text;
     std::replace_if(
         value.begin(), value.end(), [](char c) { return c == '\n' || c == '\r' || c == '\0'; }, ' ');
-    const bool plain = Trimmed(value) == value && value.find('"') == std::string::npos;
-    return plain ? value : '"' + value + '"';
+    if (Trimmed(value) == value && value.find('"') == std::string::npos)
+        return value;
+    std::string quoted = "\"";
+    for (const char c : value)
+        quoted += c == '"' ? "\"\"" : std::string(1, c);  // a quote inside is doubled
+    return quoted + '"';
 }
 
 TSurfaceFile Failed(std::string error)

@@ -230,7 +230,10 @@ void TControl_Panel::OpenSurface(const TSurfaceFile& file, const std::string& pa
     Plocha(this);
 }
 
-void TControl_Panel::SaveFrameAs(const TBitmap& frame) { SayIfAny(SavePictureAs(frame, PanelTexts())); }
+void TControl_Panel::SaveFrameAs(const TBitmap& frame)
+{
+    SayIfAny(SavePictureAs(frame, PanelTexts(), *StatusLine, Start_Button));
+}
 
 void TControl_Panel::SayIfAny(const std::string& text)
 {
@@ -326,7 +329,7 @@ void TControl_Panel::AddMenus()
     file->AddSeparator();
     file->Add("&Save Picture As...", "Ctrl+S", [this](TObject*) { SaveFrameAs(Draw3D->Frame()); });
     file->Add("&Copy Picture", "", [this](TObject*) { SayIfAny(CopyPicture(Draw3D->Frame())); });
-    file->Add("Export &Mesh...", "", [this](TObject*) { SayIfAny(ExportMesh(PanelTexts())); });
+    file->Add("Export &Mesh...", "", [this](TObject*) { SayIfAny(ExportMesh(PanelTexts(), *StatusLine, Start_Button)); });
     file->Add("Export &Animation...", "",
               [this](TObject*) { SayIfAny(ExportAnimation(PanelTexts(), *StatusLine, Start_Button)); });
     file->Add("Export &Turntable...", "",

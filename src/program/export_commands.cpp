@@ -4,17 +4,25 @@
 #include "export/mesh_export.h"
 #include "export/mesh_files.h"
 #include "export/vector_picture.h"
+#include "numbers/render_progress.h"
+#include "numbers/stop_request.h"
 #include "platform/dialogs.h"
+#include "program/export_beside_ui.h"
 
 #include <QSaveFile>
 #include <QString>
 
 #include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <vector>
 
 namespace {
+
+// What the grid box takes for the facets the picture paints.
+constexpr char kPaintedWord[] = "painted";
 
 const std::vector<std::string> kMeshFilters{"Wavefront OBJ (*.obj)", "Binary STL (*.stl)", "PLY, ascii (*.ply)",
                                             "All files (*)"};
@@ -26,9 +34,12 @@ bool WriteInPieces(const std::string& path, const std::function<bool(const TByte
 {
     QSaveFile file(QString::fromStdString(path));
     const TBytesTaker take = [&file](std::string_view piece) {
+        CheckStopRequest();  // Esc or Stop: the unfinished file is discarded
         return file.write(piece.data(), static_cast<qint64>(piece.size())) == static_cast<qint64>(piece.size());
     };
-    if (!file.open(QIODevice::WriteOnly) || !write(take) || !file.commit()) {
+    const bool written = file.open(QIODevice::WriteOnly) && write(take);
+    CheckStopRequest();
+    if (!written || !file.commit()) {
         error = "cannot write " + path + ": " + file.errorString().toStdString();
         return false;
     }
@@ -47,14 +58,20 @@ bool ReadGrid(const std::string& text, TMeshOptions& options)
     std::string compact = text;
     std::erase_if(compact, [](char c) { return c == ' ' || c == '\t'; });
     if (compact.empty())
-        return true;  // the render's own facets
+        return true;  // the default grid over the exact ranges
+    std::string lower = compact;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (lower == kPaintedWord) {
+        options.AsPainted = true;
+        return true;
+    }
     if (const std::optional<TMeshGrid> grid = MeshGridOfText(compact)) {
         options.Grid = grid;
         return true;
     }
     ShowWarning("The grid \"" + text +
                 "\" is not R x S: whole numbers of facets along r and along s, "
-                "at least 1 x 1 and at most 4000000 facets.");
+                "at least 1 x 1 and at most 4000000 facets, or \"painted\".");
     return false;
 }
 
@@ -64,19 +81,30 @@ std::vector<std::string> VectorPictureFilters() { return {"SVG picture (*.svg)",
 
 bool IsVectorPictureName(const std::string& path) { return VectorFormatOfName(path).has_value(); }
 
-std::string SaveVectorPictureAs(const TPanelTexts& texts, const std::string& path)
+std::string SaveVectorPictureAs(const TPanelTexts& texts, const std::string& path, TStaticText& status,
+                                TControl* stopOver)
 {
     const std::optional<TVectorFormat> format = VectorFormatOfName(path);
     if (!format)
         return "";
-    const TPaintedScene scene = PaintScene(texts);
-    std::string bytes;
+    TPaintedScene scene;
     std::string error;
-    if (!DrawVectorPicture(scene, *format, bytes, error)) {
-        ShowWarning("cannot write " + path + ": " + error);
-        return "";
-    }
-    if (!WriteWhole(path, bytes, error)) {
+    bool drawn = false;
+    const bool ended = RunExportBesideUi(
+        [&] {
+            ResetBandsSampled();
+            scene = PaintScene(texts);
+            std::string bytes;
+            drawn = DrawVectorPicture(scene, *format, bytes, error);
+            if (!drawn)
+                error = "cannot write " + path + ": " + error;
+            else
+                drawn = WriteWhole(path, bytes, error);
+        },
+        [] { return "Save Picture As: " + std::to_string(BandsSampled()) + " bands sampled."; }, status, stopOver);
+    if (!ended)
+        return "Save stopped: nothing is written.";
+    if (!drawn) {
         ShowWarning(error);
         return "";
     }
@@ -86,34 +114,65 @@ std::string SaveVectorPictureAs(const TPanelTexts& texts, const std::string& pat
     return said;
 }
 
-std::string ExportMesh(const TPanelTexts& texts)
+std::string ExportMesh(const TPanelTexts& texts, TStaticText& status, TControl* stopOver)
 {
     std::string path = AskSaveFileName("Export Mesh", "surface.obj", kMeshFilters);
     if (path.empty())
         return "";
     if (!MeshFormatOfName(path))
         path += ".obj";
-    const std::optional<std::string> gridText =
-        AskText("Export Mesh", "Grid, facets along r x along s (empty: the picture's own facets):");
+    const TMeshFormat format = *MeshFormatOfName(path);
+    const std::optional<std::string> gridText = AskText(
+        "Export Mesh",
+        "Grid, facets along r x along s (empty: 80 x 20 over the ranges; \"painted\": the picture's own facets):");
     TMeshOptions options;
     if (!gridText || !ReadGrid(*gridText, options))
         return "";
-    const TMeshExport made = MakeMesh(texts, options);
+    TMeshExport made;
+    std::string refusal;
+    std::string error;
+    bool written = false;
+    std::atomic<long long> bytesWritten{0};
+    const bool ended = RunExportBesideUi(
+        [&] {
+            ResetBandsSampled();
+            made = MakeMesh(texts, options);
+            if (!made.Sampled.FaultMessage.empty())
+                return;
+            refusal = MeshRefusal(made, options, format);
+            if (!refusal.empty())
+                return;
+            const std::string name = std::filesystem::path(path).stem().string();
+            const auto write = [&](const TBytesTaker& take) {
+                return WriteMeshFile(made.Sampled.Mesh, format, name, "world units", [&](std::string_view piece) {
+                    bytesWritten += static_cast<long long>(piece.size());
+                    return take(piece);
+                });
+            };
+            written = WriteInPieces(path, write, error);
+        },
+        [&] {
+            constexpr long long kMegabyte = 1 << 20;
+            return "Export Mesh: " + std::to_string(BandsSampled()) + " bands sampled, " +
+                   std::to_string(bytesWritten.load() / kMegabyte) + " MB written.";
+        },
+        status, stopOver);
+    if (!ended)
+        return "Export stopped: nothing is written.";
     if (!made.Sampled.FaultMessage.empty()) {
         // A mesh cut short by a fault would be a wrong shape.
         ShowWarning("A fault ended the sampling, so no mesh is written: " + made.Sampled.FaultMessage);
         return "";
     }
-    const std::string name = std::filesystem::path(path).stem().string();
-    const auto write = [&](const TBytesTaker& take) {
-        return WriteMeshFile(made.Sampled.Mesh, *MeshFormatOfName(path), name, "world units", take);
-    };
-    std::string error;
-    if (!WriteInPieces(path, write, error)) {
+    if (!refusal.empty()) {
+        ShowWarning("No mesh is written: " + refusal + ".");
+        return "";
+    }
+    if (!written) {
         ShowWarning(error);
         return "";
     }
-    std::string said = "Exported " + std::to_string(made.Sampled.Mesh.Triangles.size()) + " triangles to " +
+    std::string said = "Exported " + std::to_string(TriangleCount(made.Sampled.Mesh)) + " triangles to " +
                        std::filesystem::path(path).filename().string() + ".";
     if (const std::string note = MeshNoteText(made); !note.empty())
         said += " " + note + ".";

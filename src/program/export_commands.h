@@ -7,8 +7,10 @@
 #include "panel/panel_texts.h"
 
 #include <string>
-
 #include <vector>
+
+class TControl;
+class TStaticText;
 
 // The file dialog's filters for the types SaveVectorPictureAs writes.
 std::vector<std::string> VectorPictureFilters();
@@ -18,11 +20,16 @@ bool IsVectorPictureName(const std::string& path);
 
 // Writes the full render of texts as a vector picture to path, the format by its
 // ending (IsVectorPictureName): one polygon a facet, in painting order. The
-// file appears whole or not at all.
-std::string SaveVectorPictureAs(const TPanelTexts& texts, const std::string& path);
+// file appears whole or not at all. It is drawn and written beside the
+// user-interface thread: after half a second status tells the bands sampled, and
+// Esc, or a Stop button over stopOver, ends it with nothing written.
+std::string SaveVectorPictureAs(const TPanelTexts& texts, const std::string& path, TStaticText& status,
+                                TControl* stopOver);
 
 // Asks for a mesh file (OBJ, STL or PLY by its ending; ".obj" appended when it
-// names none) and for the grid ("R x S", empty for the render's own facets),
-// samples the surface of texts and writes the mesh named after the file. A
-// fault during the sampling writes nothing.
-std::string ExportMesh(const TPanelTexts& texts);
+// names none) and for the grid ("R x S"; empty for 80 x 20 over the exact
+// ranges; "painted" for the picture's own facets), samples the surface of texts
+// and writes the mesh named after the file, beside the user-interface thread as
+// SaveVectorPictureAs does. A fault during the sampling, and a mesh MeshRefusal
+// refuses, write nothing and say why in a warning box.
+std::string ExportMesh(const TPanelTexts& texts, TStaticText& status, TControl* stopOver);

@@ -3,12 +3,10 @@
 #include "export/gif_capture.h"
 #include "export/gif_writer.h"
 #include "export/turntable_frames.h"
-#include "numbers/stop_request.h"
 #include "panel/headless_panel.h"
-#include "platform/beside_ui.h"
-#include "platform/busy_cursor.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "program/export_beside_ui.h"
 
 #include <algorithm>
 #include <atomic>
@@ -52,27 +50,19 @@ struct TDrawing {
 };
 
 // Runs draw, and then puts gif in place unless a fault or a stop ended the drawing,
-// on a worker beside the user-interface thread, the progress in status after the
-// grace time; a stop is withdrawn afterwards.
+// beside the user-interface thread, the frames drawn told in status.
 void DrawBesideUi(const std::string& title, TDrawing& drawing, TGifWriter& gif, const std::function<void()>& draw,
                   TStaticText& status, TControl* stopOver)
 {
-    const TStopRequestWithdrawn withdrawn;
-    const TBusyCursor busy;
-    TLongWorkDisplay display;
-    display.Show = [&] {
-        status.SetCaption(title + ": " + std::to_string(drawing.Frames.load()) + " frames drawn. Esc or Stop ends it.");
-    };
-    display.Update = display.Show;
-    display.Hide = [&] { status.SetCaption(""); };
-    display.StopOver = stopOver;
-    RunBesideUi(
-        [&](const TOnUiThread&) {
+    const bool ended = RunExportBesideUi(
+        [&] {
             draw();
             if (!drawing.Stopped && drawing.Fault.empty())
                 gif.Finish();
         },
-        display);
+        [&] { return title + ": " + std::to_string(drawing.Frames.load()) + " frames drawn."; }, status, stopOver);
+    if (!ended)
+        drawing.Stopped = true;  // perhaps while the file was written: it is gone
 }
 
 // What the drawing's end says: the GIF written, or why it is not.

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 
-std::string SavePictureAs(const TBitmap& frame, const TPanelTexts& texts)
+std::string SavePictureAs(const TBitmap& frame, const TPanelTexts& texts, TStaticText& status, TControl* stopOver)
 {
     std::vector<std::string> filters = PictureFileFilters();
     for (const std::string& filter : VectorPictureFilters())
@@ -17,7 +17,7 @@ std::string SavePictureAs(const TBitmap& frame, const TPanelTexts& texts)
     if (path.empty())
         return "";  // cancelled
     if (IsVectorPictureName(path))
-        return SaveVectorPictureAs(texts, path);
+        return SaveVectorPictureAs(texts, path, status, stopOver);
     const std::string ending = NameEnding(path);
     if (ending.empty()) {
         path += ".png";

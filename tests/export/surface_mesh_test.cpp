@@ -67,9 +67,11 @@ std::vector<TFacet> RenderFacets(const TPanelTexts& texts)
 
 TEST(SurfaceMesh, TheRendersFacetsWithTheSamplersBitsSplitAndWoundAsPainted)
 {
+    TMeshOptions painted;
+    painted.AsPainted = true;
     for (const TPanelTexts& texts : {TPanelTexts{}, Saddle()}) {
         const std::vector<TFacet> facets = RenderFacets(texts);
-        const TMeshExport made = MakeMesh(texts, {});
+        const TMeshExport made = MakeMesh(texts, painted);
         const TSurfaceMesh& mesh = made.Sampled.Mesh;
         ASSERT_EQ(mesh.Facets, static_cast<int>(facets.size()) - kRodFacetCount);
         EXPECT_EQ(mesh.LeftOut, 0);
@@ -95,7 +97,7 @@ TEST(SurfaceMesh, TheRendersFacetsWithTheSamplersBitsSplitAndWoundAsPainted)
                              std::bit_cast<std::uint64_t>(v.z)});
         EXPECT_EQ(distinct.size(), mesh.Vertices.size());
     }
-    EXPECT_EQ(MakeMesh(TPanelTexts{}, {}).Sampled.Mesh.Vertices.size(), 82u * 22u);  // the torus's grid, shared
+    EXPECT_EQ(MakeMesh(TPanelTexts{}, painted).Sampled.Mesh.Vertices.size(), 82u * 22u);  // the torus's grid, shared
 }
 
 TEST(SurfaceMesh, FacetsWithAnUnevaluatedCornerAreLeftOutAndCounted)
@@ -110,7 +112,9 @@ TEST(SurfaceMesh, FacetsWithAnUnevaluatedCornerAreLeftOutAndCounted)
             failed = failed || v.z == kErrorResult;
         unevaluated += failed;
     }
-    const TMeshExport made = MakeMesh(texts, {});
+    TMeshOptions painted;
+    painted.AsPainted = true;
+    const TMeshExport made = MakeMesh(texts, painted);
     EXPECT_GT(unevaluated, 0);
     EXPECT_EQ(made.Sampled.Mesh.LeftOut, unevaluated);
     EXPECT_EQ(made.Sampled.Mesh.Triangles.size(), 2 * (facets.size() - kRodFacetCount - unevaluated));
@@ -152,9 +156,10 @@ TEST(SurfaceMesh, GridPointsAreTheFormulaEnginesValues)
 void ExpectClosed(const TSurfaceMesh& mesh)
 {
     std::map<std::pair<std::uint32_t, std::uint32_t>, int> edges;
-    for (const TTriangle& t : mesh.Triangles)
+    ForEachTriangle(mesh, [&edges](const TTriangle& t) {
         for (int i = 0; i < 3; ++i)
             ++edges[{t[i], t[(i + 1) % 3]}];
+    });
     for (const auto& [edge, uses] : edges) {
         ASSERT_EQ(uses, 1) << edge.first << " -> " << edge.second;
         ASSERT_TRUE(edges.contains({edge.second, edge.first})) << edge.first << " -> " << edge.second;
@@ -183,7 +188,9 @@ TEST(MeshSolid, ThickenedSheetsAndWeldedSpheresAreClosed)
     welded.Weld = 1e-9;
     const TMeshExport made = MakeMesh(sphere, welded);
     ExpectClosed(made.Sampled.Mesh);
-    EXPECT_EQ(made.WeldDropped, 2 * 40);  // at each pole, one triangle of every facet
+    // At each pole one triangle of every facet: left out where its corners had the same
+    // bits already, dropped by the weld where they were only near.
+    EXPECT_EQ(made.Sampled.Mesh.RepeatedCorner + made.WeldDropped, 2 * 40);
     EXPECT_EQ(made.Sampled.Mesh.Vertices.size(), 19u * 40u + 2u);
 }
 
@@ -242,7 +249,7 @@ TEST(MeshFiles, TextFilesReadBackToTheSameDoublesAndStlHasItsSize)
     }
     EXPECT_EQ(n, normals.size());
     const std::string stl = MeshFileBytes(mesh, TMeshFormat::Stl, "torus", "world units");
-    EXPECT_EQ(stl.size(), 84 + 50 * mesh.Triangles.size());
+    EXPECT_EQ(stl.size(), 84 + 50 * TriangleCount(mesh));
     EXPECT_FALSE(stl.starts_with("solid"));
     EXPECT_TRUE(stl.starts_with("Orvane surface mesh: torus"));
 }

@@ -716,6 +716,7 @@ TEST(StrayLetters, NamesTheLettersThatReadAsNothing)
         const char* Formula;
         const char* ZeroVariables;
         const char* Unknown;
+        const char* Others = "";
     };
     const Case cases[] = {
         {"sin(r)*(4+2*cos(s))", "", ""},
@@ -725,12 +726,17 @@ TEST(StrayLetters, NamesTheLettersThatReadAsNothing)
         {"2x", "", ""},  // one literal, read in part as 2: no variable
         {"e+h", "", "eh"},
         {"x*1e400", "x", "e"},  // no exponents in formulas: the e names nothing
+        {"2*@+#*@", "", "", "@#"},
+        {"r,5+\xe9", "", "", ",\xe9"},  // Latin-1, as the engine reads it
+        {"r + s", "", "", " "},
+        {"f!5", "", ""},  // the factorial's f skips the character after it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Formula);
         const TStrayLetters letters = StrayLetters(c.Formula);
         EXPECT_EQ(letters.ZeroVariables, c.ZeroVariables);
         EXPECT_EQ(letters.Unknown, c.Unknown);
+        EXPECT_EQ(letters.Others, c.Others);
         EXPECT_EQ(RaisedFaultFlags(), 0);
     }
 }

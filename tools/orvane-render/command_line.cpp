@@ -14,8 +14,8 @@
 #include <vector>
 
 const char kUsageLine[] =
-    "usage: orvane-render [options] -o FILE.png|FILE.ppm|FILE.gif|- [--] [SURFACE] | --eval FORMULA [--r R] [--s S] "
-    "(see --help)";
+    "usage: orvane-render [options] -o FILE.png|.ppm|.gif|.svg|.pdf|.obj|.stl|.ply|- [--] [SURFACE] | --eval FORMULA "
+    "[--r R] [--s S] (see --help)";
 
 const char kHelpText[] = R"(Usage: orvane-render [options] -o FILE
        orvane-render [options] SURFACE -o FILE
@@ -25,7 +25,9 @@ const char kHelpText[] = R"(Usage: orvane-render [options] -o FILE
 Draws the surface exactly as the Orvane program does, without a screen, and
 writes the 600 x 600 picture to FILE: PNG when FILE ends in .png, binary PPM
 when it ends in .ppm, PNG on standard output when FILE is "-"; with
---animate, FILE.gif holds the whole animation. Every option
+--animate or --turntable, FILE.gif holds the whole animation; FILE.svg and
+FILE.pdf hold the picture as vector shapes, FILE.obj, .stl and .ply the surface
+as a triangle mesh. Every option
 takes its text exactly as it would be typed into the control panel; an option
 not given keeps the panel's default.
 
@@ -74,21 +76,35 @@ before anything is drawn; what the messages quote of it is shown escaped.
   -o FILE.svg, FILE.pdf        the picture as vector shapes: each facet one
                               polygon in its colour, far to near, on a
                               600 x 600 page
-  -o FILE.obj, .stl, .ply     the sampled surface as a triangle mesh (the
-                              render's facets, the sampler's coordinates; a
-                              facet with a 1e20 corner is left out)
+  -o FILE.obj, .stl, .ply     the surface as a triangle mesh: 80 by 20 facets
+                              over the exact ranges of r and s, corners the
+                              facets share one vertex (a facet with a 1e20
+                              corner, and a triangle with a corner repeated,
+                              are left out and counted); a closed mesh faces
+                              outward
   --grid RxS                  the mesh sampled on R by S facets instead
+  --as-painted                the mesh of exactly the facets the picture
+                              paints, the sampler's coordinates bit for bit
+                              (they reach one step past the ranges)
   --scale F                   the mesh in millimetres: F per world unit
-  --thickness T               the mesh thickened to a closed solid T mm thick
+  --thickness T               the mesh thickened to a closed solid T mm
+                              thick; a surface with one side only (a Moebius
+                              band) is refused with status 2
   --weld EPS                  the mesh's corners closer than EPS joined first
+                              A scale, thickness or weld that would write a
+                              coordinate beyond the format's numbers (float32
+                              in STL), leave every triangle without area, or
+                              leave no triangle is refused with status 2,
+                              naming its limit: nothing is written
   --strict                    ends with status 4 (the picture is still
                               written) on a formula error, a facet buffer that
                               filled up, a number text the panel reads only in
                               part ("4O" reads as 4) and a letter of a formula
                               that stands for no variable of the surface and
                               reads as 0 (any but r and s)
-  --timeout SECONDS           end a render or evaluation that runs longer
-                              (status 5, no picture written); default: none
+  --timeout SECONDS           end a render, export or evaluation that runs
+                              longer, in any phase (status 5, no file
+                              written); default: none
   --eval FORMULA              print the formula's value at r = R and s = S
   --r R, --s S                the parameters for --eval (default 0)
   -h, --help                  this text
@@ -113,15 +129,16 @@ Exit status:
      printed)
   1  a usage error or a bad surface file: nothing is written
   2  the output cannot be written, standard output included (nothing partial
-     is left)
+     is left), or a mesh is refused (see --thickness and --weld)
   3  a fault ended the render or the derivation of y2 (the picture is written
      as it stood, a GIF with the frames shown, at least one), or the evaluation
   4  with --strict: a formula error, a full facet buffer, a number text read
      only in part or a letter read as 0 (the picture or value is written)
-  5  the render or evaluation ran longer than --timeout: no picture is
+  5  the render, export or evaluation ran longer than --timeout: no file is
      written (frames that --frames wrote stay)
-SIGINT and SIGTERM end a render at once, leaving no file behind (a finished
-FILE stays); the tool then ends by that signal.
+SIGINT and SIGTERM end a render or export at once, in any phase, leaving no
+file behind, temporary ones included (a finished FILE stays); the tool then
+ends by that signal.
 )";
 
 namespace {
@@ -223,7 +240,9 @@ void CheckCombination(TToolCommand& command)
         throw TUsageError{"the output " + *command.Output + " is an animation: it needs --animate"};
     if (*command.Output != kStandardOutput && !IsGifFileName(*command.Output) && !IsPictureFileName(*command.Output) &&
         !IsExportFileName(*command.Output))
-        throw TUsageError{"the output " + *command.Output + " must end in .png or .ppm"};
+        throw TUsageError{"the output " + *command.Output +
+                          " must end in .png, .ppm, .gif (with --animate or --turntable), .svg, .pdf, .obj, .stl or "
+                          ".ply"};
 }
 
 }  // namespace

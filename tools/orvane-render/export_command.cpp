@@ -3,6 +3,7 @@
 #include "export/mesh_files.h"
 #include "export/vector_picture.h"
 #include "export/atomic_file.h"
+#include "numbers/stop_request.h"
 #include "orvane-render/exit_status.h"
 #include "orvane-render/render_picture.h"
 #include "panel/headless_panel.h"
@@ -55,13 +56,16 @@ bool WritePieces(const std::string& path, const std::function<bool(const TBytesT
     TAtomicFile file(path);
     int writeError = 0;
     const TBytesTaker take = [&](std::string_view piece) {
+        CheckStopRequest();  // a fine grid's file runs to hundreds of megabytes
         errno = 0;
         if (std::fwrite(piece.data(), 1, piece.size(), file.Stream()) == piece.size())
             return true;
         writeError = errno != 0 ? errno : EIO;
         return false;
     };
-    if (!file.Open() || !write(take) || !file.Commit()) {
+    const bool written = file.Open() && write(take);
+    CheckStopRequest();  // a stop before the file is in place leaves none
+    if (!written || !file.Commit()) {
         const std::string reason = !file.Reason().empty() ? file.Reason()
                                    : writeError != 0      ? std::strerror(writeError)
                                                           : "write failed";
@@ -142,6 +146,10 @@ int WriteMesh(const TToolCommand& command, const THeadlessPanel& panel, TMeshFor
     ReportStatus(made.Sampled.Status);
     if (const std::string note = MeshNoteText(made); !note.empty())
         std::cerr << "orvane-render: " << note << '\n';
+    if (const std::string refusal = MeshRefusal(made, options, format); !refusal.empty()) {
+        std::cerr << "orvane-render: " << refusal << "; nothing is written\n";
+        return kExitCannotWrite;
+    }
     const std::string units = options.Scale != 1 || options.Thickness > 0 ? "millimetres" : "world units";
     const std::string name = std::filesystem::path(*command.Output).stem().string();
     std::string error;
@@ -159,8 +167,10 @@ int WriteMesh(const TToolCommand& command, const THeadlessPanel& panel, TMeshFor
 
 bool IsExportFileName(const std::string& path)
 {
-    return VectorFormatOfName(path).has_value() || MeshFormatOfName(path).has_value();
+    return VectorFormatOfName(path).has_value() || IsMeshFileName(path);
 }
+
+bool IsMeshFileName(const std::string& path) { return MeshFormatOfName(path).has_value(); }
 
 TMeshOptions MeshOptionsOf(const TExportOptions& given)
 {
@@ -170,6 +180,9 @@ TMeshOptions MeshOptionsOf(const TExportOptions& given)
     options.Scale = PositiveOption(given.Scale, "--scale", 1);
     options.Thickness = PositiveOption(given.Thickness, "--thickness", 0);
     options.Weld = PositiveOption(given.Weld, "--weld", 0);
+    options.AsPainted = given.AsPainted;
+    if (options.AsPainted && options.Grid)
+        throw TUsageError{"--as-painted takes the facets the picture paints: give it no --grid"};
     return options;
 }
 
@@ -182,7 +195,8 @@ void CheckExportCommand(const TToolCommand& command)
     }
     const bool mesh = command.Output && MeshFormatOfName(*command.Output).has_value();
     if (command.Export.AnyGiven() && !mesh)
-        throw TUsageError{"--grid, --scale, --thickness and --weld go with a mesh: -o FILE.obj, .stl or .ply"};
+        throw TUsageError{
+            "--grid, --as-painted, --scale, --thickness and --weld go with a mesh: -o FILE.obj, .stl or .ply"};
     if (command.Output && IsExportFileName(*command.Output) && (command.Animate || command.FramesDir))
         throw TUsageError{"the output " + *command.Output + " is the full render's: it takes no --animate or --frames"};
     MeshOptionsOf(command.Export);  // its values, read now so that a bad one is a usage error

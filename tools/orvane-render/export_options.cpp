@@ -19,4 +19,5 @@ void AddExportOptions(CLI::App& app, TExportOptions& options)
     AddValue(app, "--scale", options.Scale);
     AddValue(app, "--thickness", options.Thickness);
     AddValue(app, "--weld", options.Weld);
+    app.add_flag("--as-painted", options.AsPainted)->disable_flag_override();
 }

@@ -14,10 +14,11 @@ struct TExportOptions {
     std::optional<std::string> Scale;      // --scale F
     std::optional<std::string> Thickness;  // --thickness T
     std::optional<std::string> Weld;       // --weld EPS
+    bool AsPainted = false;                // --as-painted
 
-    bool AnyGiven() const { return Grid || Scale || Thickness || Weld; }
+    bool AnyGiven() const { return Grid || Scale || Thickness || Weld || AsPainted; }
 };
 
-// Adds --grid, --scale, --thickness and --weld to app, each value into options
+// Adds --grid, --scale, --thickness, --weld and --as-painted to app, each value into options
 // (the last one given wins).
 void AddExportOptions(CLI::App& app, TExportOptions& options);

@@ -2,11 +2,9 @@
 
 #include "formula/Calcul.h"
 #include "numbers/float_fault.h"
-#include "numbers/stop_request.h"
 #include "numbers/text_to_real.h"
 #include "orvane-render/exit_status.h"
 #include "orvane-render/standard_output.h"
-#include "orvane-render/stop_signals.h"
 #include "panel/edit_text.h"
 #include "panel/fault_guard.h"
 #include "panel/panel_reading.h"
@@ -47,14 +45,16 @@ bool ReportReadOtherwise(const TToolCommand& command)
             any = true;
         }
     }
-    for (const std::string& line : StrayLetterLines(StrayLetters(Utf8ToLatin1(*command.Formula)))) {
+    for (const std::string& line : StrayLetterLines(StrayLetters(Utf8ToLatin1(*command.Formula)), *command.Formula)) {
         std::cerr << "orvane-render: " << line << '\n';
         any = true;
     }
     return any;
 }
 
-int RunEvaluation(const TToolCommand& command, const TStopSignals& stops)
+}  // namespace
+
+int EvaluateFormula(const TToolCommand& command)
 {
     try {
         ClearFaultFlags();
@@ -74,22 +74,5 @@ int RunEvaluation(const TToolCommand& command, const TStopSignals& stops)
         // Not a formula error: the evaluation has no value to print.
         std::cerr << "orvane-render: a fault ended the evaluation: " << WithFullStop(fault.Message()) << '\n';
         return kExitFaultEnded;
-    } catch (const RenderStopped&) {
-        ClearFaultFlags();
-        if (stops.Signal() == 0)
-            std::cerr << "orvane-render: the evaluation ran longer than --timeout " << *command.TimeoutSeconds
-                      << " s and was stopped\n";
-        return kExitStopped;
     }
-}
-
-}  // namespace
-
-int EvaluateFormula(const TToolCommand& command)
-{
-    TStopSignals stops(command.TimeoutSeconds);
-    const int status = RunEvaluation(command, stops);
-    if (stops.Signal() != 0)
-        stops.EndBySignal();
-    return status;
 }

@@ -5,4 +5,5 @@
 
 // Prints the value (17 significant digits) and the engine's error text, if any,
 // on standard output; a fault's message on standard error. Returns the exit status.
+// Throws RenderStopped when a stop is asked (a whole power of many steps).
 int EvaluateFormula(const TToolCommand& command);

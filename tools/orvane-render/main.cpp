@@ -1,16 +1,62 @@
 // orvane-render: draws a surface as the program's control panel does, without a
 // screen, and writes the frame buffer to a picture file; or evaluates one formula.
 
+#include "numbers/float_fault.h"
+#include "numbers/stop_request.h"
 #include "orvane-render/command_line.h"
 #include "orvane-render/export_command.h"
 #include "orvane-render/exit_status.h"
 #include "orvane-render/formula_eval.h"
 #include "orvane-render/render_picture.h"
-#include "orvane-render/turntable.h"
 #include "orvane-render/standard_output.h"
+#include "orvane-render/stop_signals.h"
+#include "orvane-render/turntable.h"
 #include "panel/printable_text.h"
 
 #include <iostream>
+#include <sstream>
+
+namespace {
+
+// What the time limit ended, in the words of the message that says so.
+std::string StoppedText(const TToolCommand& command)
+{
+    std::ostringstream text;
+    const bool eval = command.Do == TToolAction::Eval;
+    const bool mesh = !eval && command.Output && IsMeshFileName(*command.Output);
+    text << (eval ? "the evaluation" : mesh ? "the mesh" : "the render") << " ran longer than --timeout "
+         << *command.TimeoutSeconds << " s and was stopped";
+    if (!eval)
+        text << (mesh ? "; no mesh is written" : "; no picture is written");
+    return text.str();
+}
+
+// Does what the command asks. Every kind of output polls the stop request that
+// SIGINT, SIGTERM and --timeout make, in every phase; the RenderStopped it throws
+// unwinds every file being written, temporary ones included, before it lands here.
+int Run(const TToolCommand& command, const TStopSignals& stops)
+{
+    try {
+        switch (command.Do) {
+        case TToolAction::Eval:
+            return EvaluateFormula(command);
+        case TToolAction::Turntable:
+            return RenderTurntable(command);
+        default:
+            break;
+        }
+        if (IsExportFileName(*command.Output))
+            return ExportSurface(command);
+        return RenderPicture(command);
+    } catch (const RenderStopped&) {
+        ClearFaultFlags();
+        if (stops.Signal() == 0)
+            std::cerr << "orvane-render: " << StoppedText(command) << '\n';
+        return kExitStopped;
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -22,19 +68,13 @@ int main(int argc, char** argv)
         std::cerr << "orvane-render: " << PrintableText(error.Problem) << '\n' << kUsageLine << '\n';
         return kExitUsageError;
     }
-    switch (command.Do) {
-    case TToolAction::Help:
+    if (command.Do == TToolAction::Help)
         return WriteStandardOutput(kHelpText, kExitDone);
-    case TToolAction::Version:
+    if (command.Do == TToolAction::Version)
         return WriteStandardOutput("orvane-render " ORVANE_VERSION "\n", kExitDone);
-    case TToolAction::Eval:
-        return EvaluateFormula(command);
-    case TToolAction::Turntable:
-        return RenderTurntable(command);
-    case TToolAction::Render:
-        break;
-    }
-    if (IsExportFileName(*command.Output))
-        return ExportSurface(command);
-    return RenderPicture(command);
+    TStopSignals stops(command.TimeoutSeconds);
+    const int status = Run(command, stops);
+    if (stops.Signal() != 0)
+        stops.EndBySignal();  // as the signal would have ended the tool, its files gone
+    return status;
 }

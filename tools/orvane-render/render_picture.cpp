@@ -1,10 +1,10 @@
 #include "orvane-render/render_picture.h"
 
 #include "export/gif_capture.h"
+#include "numbers/stop_request.h"
 #include "orvane-render/exit_status.h"
 #include "orvane-render/frame_folder.h"
 #include "orvane-render/picture_writer.h"
-#include "orvane-render/stop_signals.h"
 #include "panel/headless_panel.h"
 #include "panel/strict_reading.h"
 #include "panel/surface_file.h"
@@ -58,8 +58,7 @@ bool ReportTextsReadOtherwise(const TToolCommand& command, const TPanelTexts& te
 }
 
 // The render and the writing of its files; every file is whole or removed when it returns.
-int RenderAndWrite(const TToolCommand& command, const TGivenTexts& texts, std::optional<TFrameFolder>& frames,
-                   const TStopSignals& stops)
+int RenderAndWrite(const TToolCommand& command, const TGivenTexts& texts, std::optional<TFrameFolder>& frames)
 {
     THeadlessPanel panel;
     bool faulted = false;
@@ -78,12 +77,8 @@ int RenderAndWrite(const TToolCommand& command, const TGivenTexts& texts, std::o
         onFrameShown = [&](const TBitmap& frame) { frames->Write(frame); };
     const TPanelRunResult run = animation ? RunIntoGif(panel, command.Animate, *animation, onFrameShown)
                                           : panel.Run(command.Animate, onFrameShown);
-    if (run.Stopped || stops.Signal() != 0) {
-        if (stops.Signal() == 0)
-            std::cerr << "orvane-render: the render ran longer than --timeout " << *command.TimeoutSeconds
-                      << " s and was stopped; no picture is written\n";
-        return kExitStopped;
-    }
+    if (run.Stopped)
+        throw RenderStopped{};
     if (!run.Status.empty())
         std::cerr << run.Status << '\n';
     if (!run.FaultMessage.empty()) {
@@ -125,9 +120,5 @@ int RenderPicture(const TToolCommand& command)
     std::optional<TFrameFolder> frames;
     if (const int status = PrepareRender(command, texts, frames); status != kExitDone)
         return status;
-    TStopSignals stops(command.TimeoutSeconds);
-    const int status = RenderAndWrite(command, texts, frames, stops);
-    if (stops.Signal() != 0)
-        stops.EndBySignal();
-    return status;
+    return RenderAndWrite(command, texts, frames);
 }

@@ -11,7 +11,8 @@
 // Returns false (with a message on standard error) when the file cannot be used.
 bool CollectTexts(const TToolCommand& command, TGivenTexts& texts);
 
-// Reports on standard error what went wrong; returns the exit status.
+// Reports on standard error what went wrong; returns the exit status. Throws
+// RenderStopped, with nothing written, when a stop is asked.
 int RenderPicture(const TToolCommand& command);
 
 // What every render starts with: the panel texts to draw (the surface file's, then the
