@@ -1,8 +1,9 @@
 // The command lines of orvane-render and of the program on arbitrary arguments (the
 // input's NUL-separated pieces): reading them never crashes, hangs or reads out of
 // bounds, and ends in a command that holds what its action needs or in a usage
-// error; a command that reads its panel texts strictly gets its lines. Nothing is
-// rendered and no file is touched.
+// error; a command that reads its panel texts strictly gets its lines; the mesh a
+// command asks for, sampled on a small grid, is refused with its reason or fits its
+// format. Nothing is rendered and no file is touched.
 
 #include "fuzz_input.h"
 #include "export/mesh_export.h"
@@ -14,7 +15,11 @@
 #include "panel/strict_reading.h"
 #include "program/command_line.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <sstream>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -22,6 +27,40 @@ namespace {
 
 // Enough for every option with its value twice over, and a few strays.
 constexpr std::size_t kMostArguments = 80;
+
+// The beginnings of the refusals of a mesh.
+constexpr std::string_view kRefusals[] = {"--scale ", "--thickness ", "--weld ",
+                                          "no triangle is left: ", "the surface reaches "};
+
+// The mesh command asks for, on at most 6 x 4 facets (its whole powers, which may
+// take hours a corner, are left alone): a mesh that is refused says which option
+// or what else, and one that is not holds a triangle and numbers its format holds.
+void CheckMesh(const TToolCommand& command)
+{
+    TMeshOptions options = MeshOptionsOf(command.Export);
+    const TPanelTexts texts = WithGiven(TPanelTexts{}, command.Texts);
+    for (const std::string* formula : {&texts.X, &texts.Y, &texts.Z})
+        if (formula->find('^') != std::string::npos)
+            return;
+    if (!options.AsPainted) {
+        const TMeshGrid grid = options.Grid.value_or(kDefaultMeshGrid);
+        options.Grid = TMeshGrid{std::min(grid.Bands, 6), std::min(grid.Facets, 4)};
+    }
+    const TMeshExport made = MakeMesh(texts, options);
+    if (!made.Sampled.FaultMessage.empty())
+        return;
+    const TMeshFormat format = *MeshFormatOfName(*command.Output);
+    const std::string refusal = MeshRefusal(made, options, format);
+    if (!refusal.empty()) {
+        FUZZ_EXPECT(std::any_of(std::begin(kRefusals), std::end(kRefusals),
+                                [&refusal](std::string_view start) { return refusal.starts_with(start); }));
+        return;
+    }
+    FUZZ_EXPECT(TriangleCount(made.Sampled.Mesh) > 0);
+    const double largest = format == TMeshFormat::Stl ? 0x1.ffffffp+127 : std::numeric_limits<double>::infinity();
+    for (const TVector3& v : made.Sampled.Mesh.Vertices)
+        FUZZ_EXPECT(std::fabs(v.x) < largest && std::fabs(v.y) < largest && std::fabs(v.z) < largest);
+}
 
 // What orvane-render makes of the arguments (argv ends in a null, as main's does): a
 // usage error, or a command fit for its action.
@@ -55,6 +94,8 @@ void CheckToolCommand(const std::vector<const char*>& argv)
         FUZZ_EXPECT(command.Output.has_value());
         if (IsExportFileName(*command.Output))
             MeshOptionsOf(command.Export);  // checked already: must not throw
+        if (IsMeshFileName(*command.Output))
+            CheckMesh(command);
         break;
     }
     if (command.TimeoutSeconds)

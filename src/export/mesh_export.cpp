@@ -152,8 +152,8 @@ std::string Given(double value)
 TMeshExport MakeMesh(const TPanelTexts& texts, const TMeshOptions& options)
 {
     TMeshExport made;
-    made.Sampled = options.AsPainted ? SampleRenderMesh(texts)
-                                     : SampleGridMesh(texts, options.Grid.value_or(kDefaultMeshGrid));
+    made.Sampled =
+        options.AsPainted ? SampleRenderMesh(texts) : SampleGridMesh(texts, options.Grid.value_or(kDefaultMeshGrid));
     TSurfaceMesh& mesh = made.Sampled.Mesh;
     double weld = options.Weld;
     if (weld == 0 && options.Thickness > 0)

@@ -31,11 +31,11 @@ struct TMeshOptions {
 inline constexpr double kThickenWeld = 1e-5;
 
 struct TMeshExport {
-    TSampledMesh Sampled;       // the mesh as asked for, its status and fault
-    int WeldDropped = 0;        // triangles the weld left with two corners alike
-    bool TurnedOutward = false;  // a closed mesh's triangles wound the other way to face outward
-    double SheetReach = 0;      // the largest coordinate's size before scaling (world units)
-    double ScaledReach = 0;     // the same after scaling, before thickening
+    TSampledMesh Sampled;           // the mesh as asked for, its status and fault
+    int WeldDropped = 0;            // triangles the weld left with two corners alike
+    bool TurnedOutward = false;     // a closed mesh's triangles wound the other way to face outward
+    double SheetReach = 0;          // the largest coordinate's size before scaling (world units)
+    double ScaledReach = 0;         // the same after scaling, before thickening
     std::string ThickeningProblem;  // why the sheet cannot be thickened ("" when it can or was not asked)
 };
 

@@ -72,7 +72,6 @@ public:
             s[j] = GridValue(view.S1, view.S2, j, grid_.Facets);
         for (int i = 0; i <= grid_.Bands; ++i) {
             CheckStopRequest();
-            NoteBandSampled();
             mesh_.variables.ParamR = GridValue(view.R1, view.R2, i, grid_.Bands);
             for (int j = 0; j <= grid_.Facets; ++j) {
                 mesh_.variables.ParamS = s[j];
@@ -82,6 +81,7 @@ public:
                 Evaluate(z_, 'z', point.z);
                 points.push_back(point);
             }
+            NoteBandSampled();
         }
     }
 

@@ -103,8 +103,7 @@ private:
         const std::size_t mask = slots_.size() - 1;
         const std::uint64_t hash = HashOf(cell);
         std::size_t slot = hash & mask;
-        while (slots_[slot] != kNone &&
-               !(tagOfSlot_[slot] == Tag(hash) && CellOfPoint(kept[slots_[slot]]) == cell))
+        while (slots_[slot] != kNone && !(tagOfSlot_[slot] == Tag(hash) && CellOfPoint(kept[slots_[slot]]) == cell))
             slot = (slot + 1) & mask;
         return slot;
     }
@@ -131,11 +130,11 @@ private:
     }
 
     double distance_;
-    std::vector<std::uint32_t> slots_;  // a chain's first vertex; kNone: empty
+    std::vector<std::uint32_t> slots_;      // a chain's first vertex; kNone: empty
     std::vector<std::uint32_t> tagOfSlot_;  // the top of the hash of a slot's cell: most
                                             // probes end on it, without the cell's divisions
-    std::vector<std::uint32_t> next_;   // the next vertex of the same cell
-    std::vector<std::uint32_t> last_;   // of a chain's first vertex: its chain's last
+    std::vector<std::uint32_t> next_;       // the next vertex of the same cell
+    std::vector<std::uint32_t> last_;       // of a chain's first vertex: its chain's last
     std::size_t cells_ = 0;
 };
 

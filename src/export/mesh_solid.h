@@ -19,8 +19,8 @@ void ScaleMesh(TSurfaceMesh& mesh, double factor);
 // How the sheet's triangles meet along their edges.
 struct TEdgeCensus {
     std::vector<std::array<std::uint32_t, 2>> Rim;  // edges a -> b that no triangle runs b -> a
-    std::size_t RunAlike = 0;  // edges that two triangles run the same way: a surface with one side
-                               // (a Moebius band), or more than two triangles at one edge
+    std::size_t RunAlike = 0;     // edges that two triangles run the same way: a surface with one side
+                                  // (a Moebius band), or more than two triangles at one edge
     std::size_t RimBranches = 0;  // vertices where the rim runs on more than one way
 };
 

@@ -15,8 +15,8 @@ char LowerCase(unsigned char letter) { return static_cast<char>(letter - 'A' + '
 // a number's marker, the unary minus and function codes, an operator or a parenthesis.
 bool IsLanguageCharacter(unsigned char c)
 {
-    return c == 'h' || c == kUnaryMinusCode || (c >= FunctionCode::kFirst && c <= FunctionCode::kLast) || c == '+' || c == '-' || c == '*' || c == '/' ||
-           c == '^' || c == '(' || c == ')';
+    return c == 'h' || c == kUnaryMinusCode || (c >= FunctionCode::kFirst && c <= FunctionCode::kLast) || c == '+' ||
+           c == '-' || c == '*' || c == '/' || c == '^' || c == '(' || c == ')';
 }
 
 void Note(std::string& letters, unsigned char letter)

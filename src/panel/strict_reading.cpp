@@ -68,7 +68,7 @@ std::vector<std::string> TypedCharacters(std::string_view bytes, std::string_vie
     for (std::size_t at = 0; at < typed.size();) {
         const TUtf8Character decoded = DecodeUtf8Character(typed, at);
         const std::size_t length = decoded.Length == 0 ? 1 : decoded.Length;
-        const char read = decoded.Length == 0 ? typed[at]
+        const char read = decoded.Length == 0        ? typed[at]
                           : decoded.Character > 0xFF ? '?'
                                                      : static_cast<char>(decoded.Character);
         const std::string character = PrintableExcerpt(std::string(typed.substr(at, length)));

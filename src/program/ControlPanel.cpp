@@ -329,7 +329,8 @@ void TControl_Panel::AddMenus()
     file->AddSeparator();
     file->Add("&Save Picture As...", "Ctrl+S", [this](TObject*) { SaveFrameAs(Draw3D->Frame()); });
     file->Add("&Copy Picture", "", [this](TObject*) { SayIfAny(CopyPicture(Draw3D->Frame())); });
-    file->Add("Export &Mesh...", "", [this](TObject*) { SayIfAny(ExportMesh(PanelTexts(), *StatusLine, Start_Button)); });
+    file->Add("Export &Mesh...", "",
+              [this](TObject*) { SayIfAny(ExportMesh(PanelTexts(), *StatusLine, Start_Button)); });
     file->Add("Export &Animation...", "",
               [this](TObject*) { SayIfAny(ExportAnimation(PanelTexts(), *StatusLine, Start_Button)); });
     file->Add("Export &Turntable...", "",

@@ -143,7 +143,7 @@ TEST(MeshForPrinting, AClosedSheetFacesOutwardWhicheverWayRAndSRun)
             const TMeshExport made = MakeMesh(texts, welded);
             const TShape shape = ShapeOf(made.Sampled.Mesh);
             EXPECT_EQ(shape.Boundary, 0u);
-            EXPECT_GT(shape.Volume, 500);  // 4/3 pi 5^3 = 523.6, less the facets' chords
+            EXPECT_GT(shape.Volume, 500);                             // 4/3 pi 5^3 = 523.6, less the facets' chords
             EXPECT_EQ(made.TurnedOutward, backwardsR == backwardsS);  // as sampled, the sphere faces inward
         }
 }
@@ -162,8 +162,8 @@ TEST(MeshForPrinting, AMeshNoFileCouldHoldIsRefusedNamingTheOptionAndItsLimit)
         const char* Z;  // nullptr: the torus's own
         double Scale, Thickness, Weld;
         TMeshFormat Format;
-        const char* Refusal;   // its beginning
-        bool LimitHelps;       // the limit it names, taken, gives a mesh that may be written
+        const char* Refusal;  // its beginning
+        bool LimitHelps;      // the limit it names, taken, gives a mesh that may be written
     };
     const Case cases[] = {
         {"a double overflows", nullptr, 1e308, 0, 0, TMeshFormat::Obj,
@@ -173,8 +173,7 @@ TEST(MeshForPrinting, AMeshNoFileCouldHoldIsRefusedNamingTheOptionAndItsLimit)
         {"float32 takes no area", nullptr, 1e-308, 0, 0, TMeshFormat::Stl,
          "--scale 1e-308 leaves every triangle without area in STL's float32 numbers: give at least about ", true},
         {"a thickness past float32", nullptr, 1, 1e308, 0, TMeshFormat::Stl,
-         "--thickness 1e308 puts coordinates beyond STL's float32 numbers (up to 3.4e+38): give at most about ",
-         true},
+         "--thickness 1e308 puts coordinates beyond STL's float32 numbers (up to 3.4e+38): give at most about ", true},
         {"a surface past float32", "10^39", 1, 0, 0, TMeshFormat::Stl,
          "the surface reaches 1e+39, beyond STL's float32 numbers (up to 3.4e+38): give --scale below ", false},
         {"a weld that joins everything", nullptr, 1, 0, 1e308, TMeshFormat::Obj,

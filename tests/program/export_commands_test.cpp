@@ -10,8 +10,11 @@
 #include "platform/dialogs.h"
 #include "program/export_commands.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -125,7 +128,10 @@ private slots:
         QTest::addColumn<int>("triangles");
         QTest::newRow("obj") << "torus.obj"
                              << ""
-                             << "torus.obj" << 2 * 1701;
+                             << "torus.obj" << 2 * 80 * 20;
+        QTest::newRow("the painted facets") << "torus.obj"
+                                            << " Painted "
+                                            << "torus.obj" << 2 * 1701;
         QTest::newRow("stl on a grid") << "torus.stl"
                                        << " 4 x 3 "
                                        << "torus.stl" << 24;
@@ -134,7 +140,7 @@ private slots:
                              << "torus.PLY" << 40;
         QTest::newRow("no ending") << "torus"
                                    << ""
-                                   << "torus.obj" << 2 * 1701;
+                                   << "torus.obj" << 2 * 80 * 20;
     }
     void exportMeshWritesTheFormatOfTheEnding()
     {
@@ -148,6 +154,7 @@ private slots:
         QVERIFY(warnings_.empty());
         TMeshOptions options;
         options.Grid = MeshGridOfText(grid.remove(' ').toStdString());
+        options.AsPainted = grid.toLower() == "painted";
         const TMeshExport made = MakeMesh(TPanelTexts{}, options);
         QCOMPARE(made.Sampled.Mesh.Triangles.size(), static_cast<std::size_t>(triangles));
         const std::string path = folder_.filePath(written).toStdString();
@@ -197,6 +204,72 @@ private slots:
             QVERIFY(warnings_.front().starts_with("The grid \"" + grid.toStdString() + "\" is not R x S"));
         QVERIFY(!QFile::exists(folder_.filePath("refused.obj")));
         QCOMPARE(StatusLine(), before);
+    }
+
+    // A mesh no file could hold is refused in a warning box, and nothing is written.
+    void exportMeshRefusesAMeshWithNoTriangle()
+    {
+        TPanelTexts texts;
+        texts.Z = "sqrt(-1)";
+        Control_Panel->SetPanelTexts(texts);
+        savePath_ = folder_.filePath("none.stl").toStdString();
+        const std::string before = StatusLine();
+        TriggerFileItem("Export &Mesh...");
+        QCOMPARE(warnings_, std::vector<std::string>{"No mesh is written: no triangle is left: every facet has a "
+                                                     "corner that could not be evaluated."});
+        QVERIFY(!QFile::exists(folder_.filePath("none.stl")));
+        QCOMPARE(StatusLine(), before);
+    }
+
+    // A long save or export tells its progress after half a second; Esc or the Stop
+    // button ends it, and nothing is written.
+    void stopEndsALongSaveOrExport_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("byEscape");
+        QTest::addColumn<QString>("progress");
+        QTest::addColumn<QString>("stopped");
+        QTest::newRow("svg, Esc") << "&Save Picture As..."
+                                  << "long.svg" << true << "Save Picture As: 0 bands sampled. Esc or Stop ends it."
+                                  << "Save stopped: nothing is written.";
+        QTest::newRow("mesh, Stop") << "Export &Mesh..."
+                                    << "long.stl" << false
+                                    << "Export Mesh: 0 bands sampled, 0 MB written. Esc or Stop ends it."
+                                    << "Export stopped: nothing is written.";
+    }
+    void stopEndsALongSaveOrExport()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, name);
+        QFETCH(bool, byEscape);
+        QFETCH(QString, progress);
+        QFETCH(QString, stopped);
+        TPanelTexts texts;
+        texts.Z = "(1+r/100000000000)^2147483647";  // 2^31 exact steps a corner: hours for a surface
+        Control_Panel->SetPanelTexts(texts);
+        QTemporaryDir folder;
+        savePath_ = folder.filePath(name).toStdString();
+        QString progressSeen;
+        bool stopShown = false;
+        QTimer::singleShot(700, [&] {
+            progressSeen = QString::fromStdString(StatusLine());
+            QPushButton* stop = nullptr;
+            for (QPushButton* button : Control_Panel->Handle()->findChildren<QPushButton*>())
+                if (button->text() == "Stop" && button->isVisible())
+                    stop = button;
+            stopShown = stop != nullptr;
+            if (byEscape)
+                QTest::keyClick(Control_Panel->Handle(), Qt::Key_Escape);
+            else if (stop)
+                QTest::mouseClick(stop, Qt::LeftButton);
+        });
+        TriggerFileItem(item);
+        QCOMPARE(progressSeen, progress);
+        QVERIFY(stopShown);
+        QCOMPARE(QString::fromStdString(StatusLine()), stopped);
+        QVERIFY(warnings_.empty());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
     }
 
     // A cancelled file dialog asks nothing more.

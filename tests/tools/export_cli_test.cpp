@@ -9,13 +9,16 @@
 #include "render/view3d.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
+#include <csignal>
 #include <cstring>
 
 namespace {
@@ -153,11 +156,13 @@ private slots:
     {
         QFETCH(QString, ending);
         const QString file = Path("mesh." + ending);
-        const Run run = RunTool({"--z", "ln(s-4)", "-o", file}, folder_.path());
+        const Run run = RunTool({"--z", "ln(s-4)", "--as-painted", "-o", file}, folder_.path());
         QCOMPARE(run.ExitCode, 0);
         TGivenTexts given;
         given.Z = "ln(s-4)";
-        const TMeshExport made = MakeMesh(TextsOf(given), {});
+        TMeshOptions painted;
+        painted.AsPainted = true;
+        const TMeshExport made = MakeMesh(TextsOf(given), painted);
         const TSurfaceMesh& mesh = made.Sampled.Mesh;
         QVERIFY(mesh.LeftOut > 0);
         QCOMPARE(run.Err,
@@ -205,17 +210,45 @@ private slots:
         QCOMPARE(triangles, mesh.Triangles.size());
     }
 
-    void admeshFindsAThickenedSaddleWatertight()
+    // Every example thickened for a printer: a solid admesh finds closed, in one
+    // orientation and outward, or a refusal that says why, with nothing written.
+    void admeshFindsEveryThickenedExampleWatertight_data()
     {
+        QTest::addColumn<QString>("example");
+        for (const char* name : {"catenoid", "dini", "ellipsoid", "enneper", "helicoid", "klein", "moebius",
+                                 "monkey-saddle", "saddle", "seashell", "sphere", "torus"})
+            QTest::newRow(name) << name;
+    }
+
+    void admeshFindsEveryThickenedExampleWatertight()
+    {
+        QFETCH(QString, example);
         QVERIFY2(!QStandardPaths::findExecutable("admesh").isEmpty(), "scripts/setup installs it");
-        const QString file = Path("saddle.stl");
-        QCOMPARE(RunTool({kSaddle, "--scale", "5", "--thickness", "2", "-o", file}, folder_.path()).ExitCode, 0);
+        const QString file = Path(example + ".stl");
+        const Run run = RunTool(
+            {ORVANE_SOURCE_DIR "/examples/" + example + ".orvane", "--scale", "5", "--thickness", "2", "-o", file},
+            folder_.path());
+        if (example == "klein" || example == "moebius") {
+            QCOMPARE(run.ExitCode, 2);
+            QVERIFY2(run.Err.contains("--thickness cannot make a closed solid of this surface: ") &&
+                         run.Err.contains("one side only"),
+                     run.Err);
+            QVERIFY(!QFile::exists(file));
+            return;
+        }
+        QCOMPARE(run.ExitCode, 0);
         const Run check = RunProgram("admesh", {file}, folder_.path());
         QCOMPARE(check.ExitCode, 0);
+        const QByteArray expectedParts =
+            example == "sphere" || example == "ellipsoid" ? "2" : "1";  // a closed sheet: a shell's two sides
         QVERIFY2(check.Out.contains("Total disconnected facets        :     0                   0"), check.Out);
-        QVERIFY2(check.Out.contains("Number of parts       :     1"), check.Out);
+        QVERIFY2(check.Out.contains("Number of parts       :     " + expectedParts), check.Out);
         QVERIFY2(check.Out.contains("Backwards edges       :     0"), check.Out);
         QVERIFY2(check.Out.contains("Degenerate facets     :     0"), check.Out);
+        QVERIFY2(check.Out.contains("Facets reversed       :     0"), check.Out);
+        const QRegularExpressionMatch volume = QRegularExpression("Volume +: +(-?[0-9.]+)").match(check.Out);
+        QVERIFY2(volume.hasMatch() && volume.captured(1).toDouble() > 0, check.Out);  // facing outward
+        QFile::remove(file);
     }
 
     void assimpReadsObjAndPly_data()
@@ -232,34 +265,60 @@ private slots:
         const QString file = Path("grid." + ending);
         QCOMPARE(RunTool({kSaddle, "--grid", "30x20", "-o", file}, folder_.path()).ExitCode, 0);
         const Run info = RunProgram("assimp", {"info", file}, folder_.path());
+        QVERIFY2(!info.Out.contains("Lines") || info.Out.contains("Lines:              0"), info.Out);
         QCOMPARE(info.ExitCode, 0);
         QVERIFY2(info.Out.contains(QByteArray("Vertices:           ") + QByteArray::number(31 * 21)), info.Out);
         QVERIFY2(info.Out.contains(QByteArray("Faces:              ") + QByteArray::number(2 * 30 * 20)), info.Out);
     }
 
+    // Blender reads each format as one sheet with the rim of the parameter rectangle
+    // (2 x (80 + 20) edges), and a thickened saddle and sphere as closed solids,
+    // every edge between two faces wound alike, facing outward.
     void blenderImportsEveryMesh()
     {
         const QString blender = QStandardPaths::findExecutable("blender");
-        if (blender.isEmpty())
-            QSKIP("Blender is not installed (too heavy for CI): its import is not checked");
+        QVERIFY2(!blender.isEmpty(), "scripts/setup installs it");
         for (const char* ending : {"obj", "ply", "stl"})
-            QCOMPARE(RunTool({kSaddle, "--grid", "30x20", "-o", Path(QString("b.") + ending)}, folder_.path()).ExitCode,
-                     0);
+            QCOMPARE(RunTool({kSaddle, "-o", Path(QString("b.") + ending)}, folder_.path()).ExitCode, 0);
+        QCOMPARE(
+            RunTool({kSaddle, "--scale", "5", "--thickness", "2", "-o", Path("solid.stl")}, folder_.path()).ExitCode,
+            0);
+        QCOMPARE(RunTool({ORVANE_SOURCE_DIR "/examples/sphere.orvane", "--scale", "5", "--thickness", "2", "-o",
+                          Path("shell.stl")},
+                         folder_.path())
+                     .ExitCode,
+                 0);
+        // The importers' names changed with Blender's versions; an operator's own
+        // hasattr answers yes for any name, its dir() only for those it has.
         const QString script =
             QString(
-                "import bpy, sys\n"
-                "bpy.ops.wm.read_factory_settings(use_empty=True)\n"
-                "imports = [(bpy.ops.wm.obj_import if hasattr(bpy.ops.wm, 'obj_import') else bpy.ops.import_scene.obj, "
-                "'%1'),\n"
-                "  (bpy.ops.wm.ply_import if hasattr(bpy.ops.wm, 'ply_import') else bpy.ops.import_mesh.ply, '%2'),\n"
-                "  (bpy.ops.wm.stl_import if hasattr(bpy.ops.wm, 'stl_import') else bpy.ops.import_mesh.stl, '%3')]\n"
-                "for op, path in imports:\n"
-                "    bpy.ops.object.select_all(action='DESELECT')\n"
+                "import bpy, bmesh, sys\n"
+                "def importer(new, old):\n"
+                "    return getattr(bpy.ops.wm, new) if new in dir(bpy.ops.wm) else old\n"
+                "obj = importer('obj_import', bpy.ops.import_scene.obj if 'obj' in dir(bpy.ops.import_scene) else "
+                "None)\n"
+                "ply = importer('ply_import', bpy.ops.import_mesh.ply if 'ply' in dir(bpy.ops.import_mesh) else None)\n"
+                "stl = importer('stl_import', bpy.ops.import_mesh.stl if 'stl' in dir(bpy.ops.import_mesh) else None)\n"
+                "def shape(op, path):\n"
+                "    bpy.ops.wm.read_factory_settings(use_empty=True)\n"
                 "    op(filepath=path)\n"
-                "    mesh = bpy.context.selected_objects[0].data\n"
-                "    print('faces', len(mesh.polygons))\n"
-                "    if len(mesh.polygons) != 1200: sys.exit(1)\n")
-                .arg(Path("b.obj"), Path("b.ply"), Path("b.stl"));
+                "    bm = bmesh.new()\n"
+                "    bm.from_mesh(bpy.context.selected_objects[0].data)\n"
+                "    rim = sum(1 for e in bm.edges if e.is_boundary)\n"
+                "    wrong = sum(1 for e in bm.edges if not e.is_boundary and (not e.is_manifold or not "
+                "e.is_contiguous))\n"
+                "    result = (len(bm.faces), rim, wrong, bm.calc_volume(signed=True))\n"
+                "    print(path, result)\n"
+                "    return result\n"
+                "failed = False\n"
+                "for op, path in [(obj, '%1'), (ply, '%2'), (stl, '%3')]:\n"
+                "    faces, rim, wrong, volume = shape(op, path)\n"
+                "    failed = failed or faces != 3200 or rim != 200 or wrong != 0\n"
+                "for path in ['%4', '%5']:\n"
+                "    faces, rim, wrong, volume = shape(stl, path)\n"
+                "    failed = failed or rim != 0 or wrong != 0 or volume <= 0\n"
+                "sys.exit(1 if failed else 0)\n")
+                .arg(Path("b.obj"), Path("b.ply"), Path("b.stl"), Path("solid.stl"), Path("shell.stl"));
         const Run run = RunProgram(blender, {"-b", "--python-exit-code", "1", "--python-expr", script}, folder_.path());
         QVERIFY2(run.ExitCode == 0, run.Out + run.Err);
     }
@@ -268,9 +327,13 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("problem");
-        QTest::newRow("grid of a picture")
-            << QStringList{"--grid", "4x4", "-o", "a.svg"}
-            << QByteArray("--grid, --scale, --thickness and --weld go with a mesh: -o FILE.obj, .stl or .ply");
+        QTest::newRow("grid of a picture") << QStringList{"--grid", "4x4", "-o", "a.svg"}
+                                           << QByteArray(
+                                                  "--grid, --as-painted, --scale, --thickness and --weld go with a "
+                                                  "mesh: -o FILE.obj, .stl or .ply");
+        QTest::newRow("painted on a grid")
+            << QStringList{"--as-painted", "--grid", "4x4", "-o", "a.obj"}
+            << QByteArray("--as-painted takes the facets the picture paints: give it no --grid");
         QTest::newRow("grid without S")
             << QStringList{"--grid", "4", "-o", "a.obj"}
             << QByteArray(
@@ -308,6 +371,142 @@ private slots:
             run.Err,
             QByteArray("orvane-render: a fault ended the sampling (no mesh is written): Floating point overflow.\n"));
         QVERIFY(!QFile::exists(file));
+    }
+
+    // Each way an export was once seen to go wrong, run as a script runs it: the
+    // status, the first words on standard error, and nothing left in the folder, no
+    // temporary file either.
+    void attacksEndCleanlyAndLeaveNothing_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("said");
+        const QString power = "(1+r/100000000000)^2147483647";  // 2^31 exact steps a corner
+        for (const char* ending : {"svg", "pdf", "obj", "stl", "ply"})
+            QTest::newRow(qPrintable(QString("timeout of a slow ") + ending))
+                << QStringList{"--z", power, "--timeout", "1", "-o", QString("x.") + ending} << 5
+                << QByteArray(QString(ending) == "svg" || QString(ending) == "pdf"
+                                  ? "orvane-render: the render ran longer than --timeout 1 s and was stopped; no "
+                                    "picture is written"
+                                  : "orvane-render: the mesh ran longer than --timeout 1 s and was stopped; no mesh "
+                                    "is written");
+        QTest::newRow("a timeout at once") << QStringList{"--z", power, "--timeout", "0.001", "-o", "x.svg"} << 5
+                                           << QByteArray("orvane-render: the render ran longer than --timeout");
+        QTest::newRow("timeout of a slow fine grid")
+            << QStringList{"--z", power, "--timeout", "1", "--grid", "400x100", "-o", "x.obj"} << 5
+            << QByteArray("orvane-render: the mesh ran longer than --timeout 1 s");
+        QTest::newRow("timeout of a slow turntable")
+            << QStringList{"--z", power, "--timeout", "1", "--turntable", "12", "-o", "x.gif"} << 5
+            << QByteArray("orvane-render: the render ran longer than --timeout 1 s");
+        QTest::newRow("timeout while a large mesh is written")
+            << QStringList{"--timeout", "1", "--grid", "4000x1000", "-o", "x.obj"} << 5
+            << QByteArray("orvane-render: the mesh ran longer than --timeout 1 s");
+        QTest::newRow("a scale past the double") << QStringList{"--scale", "1e308", "-o", "x.obj"} << 2
+                                                 << QByteArray(
+                                                        "orvane-render: --scale 1e308 puts coordinates beyond "
+                                                        "a double (up to 1.7e+308): give at most about ");
+        QTest::newRow("a scale past float32")
+            << QStringList{"--scale", "1e39", "-o", "x.stl"} << 2
+            << QByteArray("orvane-render: --scale 1e39 puts coordinates beyond STL's float32 numbers");
+        QTest::newRow("a scale that leaves no area")
+            << QStringList{"--scale", "1e-308", "-o", "x.stl"} << 2
+            << QByteArray("orvane-render: --scale 1e-308 leaves every triangle without area in STL's float32 numbers");
+        QTest::newRow("a thickness past float32")
+            << QStringList{"--thickness", "1e308", "-o", "x.stl"} << 2
+            << QByteArray("orvane-render: --thickness 1e308 puts coordinates beyond STL's float32 numbers");
+        QTest::newRow("nothing evaluated")
+            << QStringList{"--z", "sqrt(-1)", "-o", "x.obj"} << 2 << QByteArray("z(r,s): ");
+        QTest::newRow("the error value everywhere")
+            << QStringList{"--z", "10^20", "-o", "x.stl"} << 2
+            << QByteArray(
+                   "orvane-render: 1600 of 1600 facets left out: a corner could not be evaluated\n"
+                   "orvane-render: no triangle is left: every facet has a corner that could not be evaluated; "
+                   "nothing is written");
+        QTest::newRow("a weld that joins everything")
+            << QStringList{"--weld", "1e308", "-o", "x.obj"} << 2
+            << QByteArray(
+                   "orvane-render: 3200 triangles dropped by the weld: two corners became one\n"
+                   "orvane-render: --weld 1e308 joins the corners of every triangle: no triangle is left");
+        QTest::newRow("a one-sided solid")
+            << QStringList{ORVANE_SOURCE_DIR "/examples/moebius.orvane", "--thickness", "2", "-o", "x.stl"} << 2
+            << QByteArray("orvane-render: --thickness cannot make a closed solid of this surface: at ");
+        QTest::newRow("an ending of no format")
+            << QStringList{"-o", "x.jpg"} << 1
+            << QByteArray(
+                   "orvane-render: the output x.jpg must end in .png, .ppm, .gif (with --animate or "
+                   "--turntable), .svg, .pdf, .obj, .stl or .ply\nusage: orvane-render [options] -o "
+                   "FILE.png|.ppm|.gif|.svg|.pdf|.obj|.stl|.ply|-");
+        QTest::newRow("a letter of no language")
+            << QStringList{"--strict", "--z", "2*\u03c0", "-o", "x.png"} << 4
+            << QByteArray(
+                   "orvane-render: z(r,s): the character \"\u03c0\" is none the formulas know and reads as "
+                   "1e-20\n");
+        for (const char* line : {"x = \"a\"b\"", "x = \"r\"s\"", "x = \"\"r\"\"", "x = a \"b\""})
+            QTest::newRow(line) << QStringList{"QUOTES", "-o", "x.png"} << 1
+                                << QByteArray("orvane-render: q.orvane:1: the value of \"x\" ");
+    }
+
+    void attacksEndCleanlyAndLeaveNothing()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QByteArray, said);
+        QTemporaryDir here(folder_.filePath("attackXXXXXX"));
+        QVERIFY(here.isValid());
+        if (arguments.front() == "QUOTES") {  // a surface file of that one line
+            const QString line = QString::fromUtf8(QTest::currentDataTag());
+            QFile file(here.filePath("q.orvane"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(line.toUtf8() + "\n");
+            file.close();
+            arguments.front() = "q.orvane";
+        }
+        const Run run = RunTool(arguments, here.path());
+        QCOMPARE(run.ExitCode, status);
+        QVERIFY2(run.Err.startsWith(said), run.Err);
+        QStringList left = QDir(here.path()).entryList(QDir::Files | QDir::Hidden);
+        left.removeAll("q.orvane");
+        if (status == 4)
+            left.removeAll("x.png");  // --strict writes the picture and says what it read otherwise
+        QCOMPARE(left, QStringList{});
+    }
+
+    // SIGTERM and SIGINT in any phase of a long export: the tool ends by the signal
+    // within a moment, and neither the file nor its temporary stays.
+    void signalsEndEveryPhaseAndLeaveNothing_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("afterMs");
+        const QStringList fineMesh{"--grid", "4000x1000", "-o", "x.obj"};
+        const QStringList turntable{"--turntable", "360", "-o", "x.gif"};
+        QTest::newRow("sampling a fine mesh, TERM") << fineMesh << SIGTERM << 300;
+        QTest::newRow("writing a fine mesh, TERM") << fineMesh << SIGTERM << 3000;
+        QTest::newRow("writing a fine mesh, INT") << fineMesh << SIGINT << 3000;
+        QTest::newRow("drawing a turntable, TERM") << turntable << SIGTERM << 700;
+        QTest::newRow("drawing a turntable, INT") << turntable << SIGINT << 700;
+    }
+
+    void signalsEndEveryPhaseAndLeaveNothing()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, signal);
+        QFETCH(int, afterMs);
+        QTemporaryDir here(folder_.filePath("signalXXXXXX"));
+        QProcess process;
+        process.setWorkingDirectory(here.path());
+        process.start(ORVANE_RENDER, arguments);
+        QVERIFY(process.waitForStarted());
+        QTest::qSleep(afterMs);
+        QVERIFY2(process.state() == QProcess::Running, "the export ended before the signal: make it longer");
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+        QElapsedTimer ended;
+        ended.start();
+        QVERIFY(process.waitForFinished(10000));
+        qInfo("ended %lld ms after the signal", static_cast<long long>(ended.elapsed()));
+        QVERIFY(ended.elapsed() < 2000);
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit);  // ended by the signal, as the shell expects
+        QCOMPARE(QDir(here.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
     }
 };
 

@@ -186,8 +186,10 @@ private slots:
         QTest::newRow("missing value") << QStringList{"-o", "a.png", "--x"} << QByteArray("missing value after --x");
         QTest::newRow("no output") << QStringList{"--x", "r"} << QByteArray("missing -o FILE");
         QTest::newRow("nothing at all") << QStringList{} << QByteArray("missing -o FILE");
-        QTest::newRow("unknown picture type")
-            << QStringList{"-o", "a.jpg"} << QByteArray("the output a.jpg must end in .png, .ppm, .gif (with --animate or --turntable), .svg, .pdf, .obj, .stl or .ply");
+        QTest::newRow("unknown picture type") << QStringList{"-o", "a.jpg"}
+                                              << QByteArray(
+                                                     "the output a.jpg must end in .png, .ppm, .gif (with --animate or "
+                                                     "--turntable), .svg, .pdf, .obj, .stl or .ply");
         QTest::newRow("flag with a value")
             << QStringList{"--animate=yes", "-o", "a.png"} << QByteArray("--animate takes no value");
         QTest::newRow("eval with a render option") << QStringList{"--eval", "r", "--x", "r"}

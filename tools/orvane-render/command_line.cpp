@@ -34,7 +34,8 @@ not given keeps the panel's default.
 SURFACE is a surface file (.orvane), or "-" for standard input: one "key = value"
 a line, the keys being the options below without their dashes (x, y, z, x1,
 ..., light-alfa, dist) and "name"; a line starting with # is a comment, a value
-in double quotes keeps its blanks, and lines may end in LF, CRLF or CR. A key
+in double quotes keeps its blanks (a doubled quote inside stands for one; a
+value not in quotes holds none), and lines may end in LF, CRLF or CR. A key
 the file does not give takes the panel's default (y2 is derived). The file's
 texts come first; options override them. A file that cannot be read (with the
 system's reason), is not a regular file, is larger than 1 MB, holds no
@@ -99,9 +100,10 @@ before anything is drawn; what the messages quote of it is shown escaped.
   --strict                    ends with status 4 (the picture is still
                               written) on a formula error, a facet buffer that
                               filled up, a number text the panel reads only in
-                              part ("4O" reads as 4) and a letter of a formula
+                              part ("4O" reads as 4), a letter of a formula
                               that stands for no variable of the surface and
-                              reads as 0 (any but r and s)
+                              reads as 0 (any but r and s), and any other
+                              character no formula knows ("@", a comma)
   --timeout SECONDS           end a render, export or evaluation that runs
                               longer, in any phase (status 5, no file
                               written); default: none

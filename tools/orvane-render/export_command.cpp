@@ -165,10 +165,7 @@ int WriteMesh(const TToolCommand& command, const THeadlessPanel& panel, TMeshFor
 
 }  // namespace
 
-bool IsExportFileName(const std::string& path)
-{
-    return VectorFormatOfName(path).has_value() || IsMeshFileName(path);
-}
+bool IsExportFileName(const std::string& path) { return VectorFormatOfName(path).has_value() || IsMeshFileName(path); }
 
 bool IsMeshFileName(const std::string& path) { return MeshFormatOfName(path).has_value(); }
 

@@ -24,8 +24,10 @@ std::string StoppedText(const TToolCommand& command)
     std::ostringstream text;
     const bool eval = command.Do == TToolAction::Eval;
     const bool mesh = !eval && command.Output && IsMeshFileName(*command.Output);
-    text << (eval ? "the evaluation" : mesh ? "the mesh" : "the render") << " ran longer than --timeout "
-         << *command.TimeoutSeconds << " s and was stopped";
+    text << (eval   ? "the evaluation"
+             : mesh ? "the mesh"
+                    : "the render")
+         << " ran longer than --timeout " << *command.TimeoutSeconds << " s and was stopped";
     if (!eval)
         text << (mesh ? "; no mesh is written" : "; no picture is written");
     return text.str();
