@@ -271,54 +271,82 @@ private slots:
         QVERIFY2(info.Out.contains(QByteArray("Faces:              ") + QByteArray::number(2 * 30 * 20)), info.Out);
     }
 
-    // Blender reads each format as one sheet with the rim of the parameter rectangle
-    // (2 x (80 + 20) edges), and a thickened saddle and sphere as closed solids,
-    // every edge between two faces wound alike, facing outward.
+    // Blender reads each format as one sheet, and the default mesh of every
+    // example as one sheet with the rim of the parameter rectangle (2 x (80 + 20)
+    // edges; the seashell's apex is one point); every thickened example that is
+    // not refused is a closed solid, each edge between two faces wound alike,
+    // facing outward.
     void blenderImportsEveryMesh()
     {
         const QString blender = QStandardPaths::findExecutable("blender");
         QVERIFY2(!blender.isEmpty(), "scripts/setup installs it");
-        for (const char* ending : {"obj", "ply", "stl"})
-            QCOMPARE(RunTool({kSaddle, "-o", Path(QString("b.") + ending)}, folder_.path()).ExitCode, 0);
-        QCOMPARE(
-            RunTool({kSaddle, "--scale", "5", "--thickness", "2", "-o", Path("solid.stl")}, folder_.path()).ExitCode,
-            0);
-        QCOMPARE(RunTool({ORVANE_SOURCE_DIR "/examples/sphere.orvane", "--scale", "5", "--thickness", "2", "-o",
-                          Path("shell.stl")},
-                         folder_.path())
-                     .ExitCode,
-                 0);
+        QStringList checks;
+        for (const char* ending : {"obj", "ply", "stl"}) {
+            const QString file = Path(QString("b.") + ending);
+            QCOMPARE(RunTool({kSaddle, "-o", file}, folder_.path()).ExitCode, 0);
+            checks << QString("('%1', '%2', 3200, 200, 1, False)").arg(ending, file);
+        }
+        for (const char* name : {"catenoid", "dini", "ellipsoid", "enneper", "helicoid", "monkey-saddle", "saddle",
+                                 "seashell", "sphere", "torus", "klein", "moebius"}) {
+            const QString example = ORVANE_SOURCE_DIR "/examples/" + QString(name) + ".orvane";
+            const bool seashell = QString(name) == "seashell";
+            const QString sheet = Path(QString(name) + "-sheet.obj");
+            QCOMPARE(RunTool({example, "-o", sheet}, folder_.path()).ExitCode, 0);
+            checks << QString("('obj', '%1', %2, %3, 1, False)")
+                          .arg(sheet)
+                          .arg(seashell ? 3180 : 3200)
+                          .arg(seashell ? 180 : 200);
+            if (QString(name) == "klein" || QString(name) == "moebius")
+                continue;  // refused: one side only
+            const QString solid = Path(QString(name) + "-solid.stl");
+            QCOMPARE(RunTool({example, "--scale", "5", "--thickness", "2", "-o", solid}, folder_.path()).ExitCode, 0);
+            const bool shell = QString(name) == "sphere" || QString(name) == "ellipsoid";
+            checks << QString("('stl', '%1', None, 0, %2, True)").arg(solid).arg(shell ? 2 : 1);
+        }
         // The importers' names changed with Blender's versions; an operator's own
         // hasattr answers yes for any name, its dir() only for those it has.
-        const QString script =
-            QString(
-                "import bpy, bmesh, sys\n"
-                "def importer(new, old):\n"
-                "    return getattr(bpy.ops.wm, new) if new in dir(bpy.ops.wm) else old\n"
-                "obj = importer('obj_import', bpy.ops.import_scene.obj if 'obj' in dir(bpy.ops.import_scene) else "
-                "None)\n"
-                "ply = importer('ply_import', bpy.ops.import_mesh.ply if 'ply' in dir(bpy.ops.import_mesh) else None)\n"
-                "stl = importer('stl_import', bpy.ops.import_mesh.stl if 'stl' in dir(bpy.ops.import_mesh) else None)\n"
-                "def shape(op, path):\n"
-                "    bpy.ops.wm.read_factory_settings(use_empty=True)\n"
-                "    op(filepath=path)\n"
-                "    bm = bmesh.new()\n"
-                "    bm.from_mesh(bpy.context.selected_objects[0].data)\n"
-                "    rim = sum(1 for e in bm.edges if e.is_boundary)\n"
-                "    wrong = sum(1 for e in bm.edges if not e.is_boundary and (not e.is_manifold or not "
-                "e.is_contiguous))\n"
-                "    result = (len(bm.faces), rim, wrong, bm.calc_volume(signed=True))\n"
-                "    print(path, result)\n"
-                "    return result\n"
-                "failed = False\n"
-                "for op, path in [(obj, '%1'), (ply, '%2'), (stl, '%3')]:\n"
-                "    faces, rim, wrong, volume = shape(op, path)\n"
-                "    failed = failed or faces != 3200 or rim != 200 or wrong != 0\n"
-                "for path in ['%4', '%5']:\n"
-                "    faces, rim, wrong, volume = shape(stl, path)\n"
-                "    failed = failed or rim != 0 or wrong != 0 or volume <= 0\n"
-                "sys.exit(1 if failed else 0)\n")
-                .arg(Path("b.obj"), Path("b.ply"), Path("b.stl"), Path("solid.stl"), Path("shell.stl"));
+        const QString script = QString(R"(import bpy, bmesh, sys
+def importer(new, old_module, old):
+    if new in dir(bpy.ops.wm):
+        return getattr(bpy.ops.wm, new)
+    return getattr(old_module, old)
+importers = {'obj': importer('obj_import', bpy.ops.import_scene, 'obj'),
+             'ply': importer('ply_import', bpy.ops.import_mesh, 'ply'),
+             'stl': importer('stl_import', bpy.ops.import_mesh, 'stl')}
+def parts(bm):
+    seen, count = set(), 0
+    for start in bm.verts:
+        if start.index in seen:
+            continue
+        count += 1
+        stack = [start]
+        seen.add(start.index)
+        while stack:
+            v = stack.pop()
+            for e in v.link_edges:
+                w = e.other_vert(v)
+                if w.index not in seen:
+                    seen.add(w.index)
+                    stack.append(w)
+    return count
+failed = False
+for kind, path, faces, rim, pieces, solid in [%1]:
+    bpy.ops.wm.read_factory_settings(use_empty=True)
+    importers[kind](filepath=path)
+    bm = bmesh.new()
+    bm.from_mesh(bpy.context.selected_objects[0].data)
+    bm.verts.index_update()
+    found = (len(bm.faces), sum(1 for e in bm.edges if e.is_boundary),
+             sum(1 for e in bm.edges if not e.is_boundary and (not e.is_manifold or not e.is_contiguous)),
+             parts(bm), bm.calc_volume(signed=True))
+    print(path, found)
+    if (faces is not None and found[0] != faces) or found[1] != rim or found[2] != 0 or found[3] != pieces or \
+       (solid and found[4] <= 0):
+        print('FAILED', path, found)
+        failed = True
+sys.exit(1 if failed else 0)
+)")
+                                   .arg(checks.join(", "));
         const Run run = RunProgram(blender, {"-b", "--python-exit-code", "1", "--python-expr", script}, folder_.path());
         QVERIFY2(run.ExitCode == 0, run.Out + run.Err);
     }
