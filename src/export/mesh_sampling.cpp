@@ -176,6 +176,9 @@ TSampledMesh SampleGridMesh(const TPanelTexts& texts, TMeshGrid grid)
     std::optional<TGridSampler> sampler;
     sampled.FaultMessage = RunInFaultGuard([&] {
         ReadPanel(texts, mesh.view, mesh.inputs);
+        mesh.variables.ParamT = mesh.inputs.T;
+        mesh.variables.ParamJ = mesh.inputs.J;
+        mesh.variables.ParamC = mesh.inputs.C;
         sampler.emplace(mesh, grid);
         sampler->Run();
     });

@@ -34,7 +34,7 @@ public:
     static double Constant(double value) { return value; }
     double Variable(unsigned char letter)
     {
-        if (letter != 'R' && letter != 'S')
+        if (std::string_view("RSTJC").find(static_cast<char>(letter)) == std::string_view::npos)
             Note(Letters.ZeroVariables, letter);
         return 0;
     }

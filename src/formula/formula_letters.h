@@ -7,8 +7,8 @@
 
 // Letters of a formula, lower case, each once, in the order met.
 struct TStrayLetters {
-    // Variables other than r and s (x, y, z, t, j, c, n): the surface never sets
-    // them, so they always stand for 0.
+    // Variables other than r, s and the parameters t, j, c (so x, y, z, n): the
+    // surface never sets them, so they always stand for 0.
     std::string ZeroVariables;
     // Letters that name no variable, function or constant: each is an operand
     // whose number no marker filled, 1e-20.

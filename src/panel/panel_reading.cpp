@@ -7,10 +7,12 @@
 #include "panel/edit_text.h"
 #include "panel/spin_value.h"
 
+// A limit of the world window or of a parameter: stored as a six-byte real.
+double ReadLimitText(const std::string& typed) { return RoundToSixByteReal(TextToReal(EditLatin1Text(typed))); }
+
 namespace {
 
-// A limit of the world window or of a parameter: stored as a six-byte real.
-double SixByteLimit(const std::string& typed) { return RoundToSixByteReal(TextToReal(EditLatin1Text(typed))); }
+double SixByteLimit(const std::string& typed) { return ReadLimitText(typed); }
 
 double SpinAngle(const std::string& typed) { return ViewingAngle(SpinValue(typed, kAngleMin)); }
 
@@ -36,6 +38,11 @@ void ReadPanel(const TPanelTexts& texts, TView3D& view, TSurfaceInputs& reading)
     view.AlfaLight = ReadDoubleText(texts.LightAlfa);
     view.BetaLight = ReadDoubleText(texts.LightBeta);
     view.CenterDist = ReadDoubleText(texts.Dist);
+    // The parameters last, so that a render reads the specified texts as it always
+    // did before them.
+    reading.T = SixByteLimit(texts.T);
+    reading.J = SixByteLimit(texts.J);
+    reading.C = SixByteLimit(texts.C);
 }
 
 std::string SetY2(const TPanelTexts& texts, int clientHeight, int clientWidth, TView3D& view)

@@ -12,10 +12,16 @@
 // Converts texts into view's window, limits, light angles and eye distance and
 // into reading's formula texts and viewing angles, in the panel's order: the
 // eight limits as six-byte reals, the formulas as Latin-1, the spin values as
-// angles, the light angles and the distance as doubles. A value too large for its
+// angles, the light angles and the distance as doubles, then the parameters' values
+// t, j and c as the limits are read. A value too large for its
 // destination throws FloatFault(Overflow); the destinations written before keep
 // their new values, the later ones their old values.
 void ReadPanel(const TPanelTexts& texts, TView3D& view, TSurfaceInputs& reading);
+
+// typed (UTF-8) as the panel reads a limit of the world window or of r and s, and a
+// parameter's value or range: TextToReal, then rounded to a six-byte real. A value
+// beyond the double's range throws FloatFault(Overflow).
+double ReadLimitText(const std::string& typed);
 
 // typed (UTF-8) as the panel reads a light angle, the eye distance or a window edge
 // for SetY2: the edit's Latin-1 text (its first kEditMaxLength units) through

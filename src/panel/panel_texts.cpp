@@ -3,26 +3,25 @@
 TGivenTexts AllGiven(const TPanelTexts& texts)
 {
     TGivenTexts given;
-    for (const TPanelField& field : kPanelFields)
-        given.*field.Given = texts.*field.Text;
+    ForEachSurfaceField([&](const TPanelField& field) { given.*field.Given = texts.*field.Text; });
     return given;
 }
 
 TPanelTexts WithGiven(TPanelTexts texts, const TGivenTexts& given)
 {
-    for (const TPanelField& field : kPanelFields) {
+    ForEachSurfaceField([&](const TPanelField& field) {
         if (given.*field.Given)
             texts.*field.Text = *(given.*field.Given);
-    }
+    });
     return texts;
 }
 
 TGivenTexts WithGiven(TGivenTexts texts, const TGivenTexts& later)
 {
-    for (const TPanelField& field : kPanelFields) {
+    ForEachSurfaceField([&](const TPanelField& field) {
         if (later.*field.Given)
             texts.*field.Given = later.*field.Given;
-    }
+    });
     return texts;
 }
 
@@ -37,6 +36,10 @@ void ApplyGiven(const TPanelTexts& shown, const TGivenTexts& given, const std::f
 const TPanelField* FindPanelField(std::string_view key)
 {
     for (const TPanelField& field : kPanelFields) {
+        if (field.Key == key)
+            return &field;
+    }
+    for (const TPanelField& field : kParameterFields) {
         if (field.Key == key)
             return &field;
     }

@@ -25,6 +25,18 @@ struct TPanelTexts {
     std::string LightAlfa = "60";  // light angles, degrees
     std::string LightBeta = "30";
     std::string Dist = "40";  // eye distance from the origin
+    // The surface's parameters, read as the limits are: the values the formula
+    // variables t, j and c stand for, and the range each runs over when it moves
+    // (the Parameters window's sliders, Play, the morph).
+    std::string T = "0";
+    std::string J = "0";
+    std::string C = "0";
+    std::string T1 = "0";
+    std::string T2 = "1";
+    std::string J1 = "0";
+    std::string J2 = "1";
+    std::string C1 = "0";
+    std::string C2 = "1";
 
     bool operator==(const TPanelTexts&) const = default;
 };
@@ -48,6 +60,15 @@ struct TGivenTexts {
     std::optional<std::string> LightAlfa;
     std::optional<std::string> LightBeta;
     std::optional<std::string> Dist;
+    std::optional<std::string> T;
+    std::optional<std::string> J;
+    std::optional<std::string> C;
+    std::optional<std::string> T1;
+    std::optional<std::string> T2;
+    std::optional<std::string> J1;
+    std::optional<std::string> J2;
+    std::optional<std::string> C1;
+    std::optional<std::string> C2;
 };
 
 // One panel input: its name outside the program (the tool's option without
@@ -78,7 +99,29 @@ inline constexpr TPanelField kPanelFields[] = {
     {"dist", &TPanelTexts::Dist, &TGivenTexts::Dist},
 };
 
-// Every text of texts given, as a surface file that gives all sixteen keys.
+// The parameters t, j and c, each value and its range's two ends, in the order the
+// tool lists them. A surface file names them only where they are not the defaults,
+// so that a surface without parameters reads and writes as it always did.
+inline constexpr TPanelField kParameterFields[] = {
+    {"t", &TPanelTexts::T, &TGivenTexts::T},    {"t1", &TPanelTexts::T1, &TGivenTexts::T1},
+    {"t2", &TPanelTexts::T2, &TGivenTexts::T2}, {"j", &TPanelTexts::J, &TGivenTexts::J},
+    {"j1", &TPanelTexts::J1, &TGivenTexts::J1}, {"j2", &TPanelTexts::J2, &TGivenTexts::J2},
+    {"c", &TPanelTexts::C, &TGivenTexts::C},    {"c1", &TPanelTexts::C1, &TGivenTexts::C1},
+    {"c2", &TPanelTexts::C2, &TGivenTexts::C2},
+};
+
+// Calls fn(field) for every panel field and then every parameter field.
+template <class Fn>
+void ForEachSurfaceField(Fn&& fn)
+{
+    for (const TPanelField& field : kPanelFields)
+        fn(field);
+    for (const TPanelField& field : kParameterFields)
+        fn(field);
+}
+
+// Every text of texts given, as a surface file that gives all sixteen keys and the
+// parameters.
 TGivenTexts AllGiven(const TPanelTexts& texts);
 
 // texts with every given text in its place.
@@ -93,5 +136,5 @@ TGivenTexts WithGiven(TGivenTexts texts, const TGivenTexts& later);
 void ApplyGiven(const TPanelTexts& shown, const TGivenTexts& given,
                 const std::function<void(const TPanelTexts& texts)>& show, const std::function<void()>& deriveY2);
 
-// The field named key ("light-alfa"), or nullptr.
+// The panel or parameter field named key ("light-alfa", "t1"), or nullptr.
 const TPanelField* FindPanelField(std::string_view key);

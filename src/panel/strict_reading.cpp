@@ -96,10 +96,22 @@ std::vector<std::string> StrayLetterLines(const TStrayLetters& letters, std::str
     return lines;
 }
 
+std::string StrayLettersStatus(const TPanelTexts& texts)
+{
+    std::string status;
+    for (const TPanelField& field : kPanelFields) {
+        if (ReadingOf(field) != TReading::Formula)
+            continue;
+        const std::string& text = texts.*field.Text;
+        for (const std::string& line : StrayLetterLines(StrayLetters(EditLatin1Text(text)), text))
+            status += (status.empty() ? "" : "; ") + std::string(field.Key) + "(r,s): " + line;
+    }
+    return status;
+}
+
 std::vector<std::string> TextsReadOtherwise(const TPanelTexts& texts)
 {
     std::vector<std::string> lines;
-    for (const TPanelField& field : kPanelFields)
-        CheckText(field, texts.*field.Text, lines);
+    ForEachSurfaceField([&](const TPanelField& field) { CheckText(field, texts.*field.Text, lines); });
     return lines;
 }

@@ -21,6 +21,10 @@
 //   z(r,s): the character "π" is none the formulas know and reads as 1e-20
 std::vector<std::string> TextsReadOtherwise(const TPanelTexts& texts);
 
+// What the status line says after a render that went well of the formulas' stray
+// letters and characters: their lines as above, joined by "; "; "" when there are none.
+std::string StrayLettersStatus(const TPanelTexts& texts);
+
 // One line for each of a formula's stray letters and characters, as above without
 // the formula's name; typed is the formula as written (UTF-8), whose characters
 // the lines name:

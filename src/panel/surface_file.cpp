@@ -165,10 +165,10 @@ TSurfaceFile ParseSurfaceFile(std::string_view text, std::string_view fileName)
     // A key the file does not give takes the panel's default, so that the file
     // alone says what is drawn; y2 not given is derived from the others.
     const TPanelTexts defaults;
-    for (const TPanelField& field : kPanelFields) {
+    ForEachSurfaceField([&](const TPanelField& field) {
         if (!(surface.Texts.*field.Given) && field.Given != &TGivenTexts::Y2)
             surface.Texts.*field.Given = defaults.*field.Text;
-    }
+    });
     return surface;
 }
 
@@ -188,6 +188,11 @@ std::string WriteSurfaceFile(const TPanelTexts& texts, std::string_view name)
         file += std::string(kNameKey) + " = " + FileValue(std::string(name)) + "\n";
     for (const TPanelField& field : kPanelFields)
         file += std::string(field.Key) + " = " + FileValue(texts.*field.Text) + "\n";
+    const TPanelTexts defaults;
+    for (const TPanelField& field : kParameterFields) {
+        if (texts.*field.Text != defaults.*field.Text)  // a surface without parameters writes as it always did
+            file += std::string(field.Key) + " = " + FileValue(texts.*field.Text) + "\n";
+    }
     return file;
 }
 

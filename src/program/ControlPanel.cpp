@@ -3,6 +3,7 @@
 #include "panel/panel_reading.h"
 #include "panel/render_status.h"
 #include "panel/spin_value.h"
+#include "panel/strict_reading.h"
 #include "numbers/float_fault.h"
 #include "numbers/stop_request.h"
 #include "platform/application.h"
@@ -279,7 +280,10 @@ void TControl_Panel::RenderFromPanel(bool animate)
     try {
         const TRenderReport report = RunPanelRender(PanelTexts(), animate, *StatusLine, Start_Button);
         RenderStatus = RenderStatusText(report);
-        StatusLine->SetCaption(RenderStatusText(report, TStatusStyle::Explained));
+        std::string said = RenderStatusText(report, TStatusStyle::Explained);
+        if (said.empty())
+            said = StrayLettersStatus(PanelTexts());  // drawn as written, but not as meant
+        StatusLine->SetCaption(said);
         Navigation->Drawn(PanelTexts());
     } catch (const TPlacedFault& fault) {
         StatusLine->SetCaption(FaultEnded(fault, animate) + " " + FaultPlaceText(fault.Place()) +

@@ -6,18 +6,24 @@
 #include "numbers/render_progress.h"
 #include "numbers/stop_request.h"
 
+#include <bit>
+#include <cstdint>
+
 TFacet Facets[kFacetCapacity];
 
 namespace {
 
-// What a corner of the surface depends on besides its r and s: the three formula texts
-// and the floating-point control they are evaluated under. Each text is preceded by its
+// What a corner of the surface depends on besides its r and s: the three formula texts,
+// the parameters t, j and c, and the floating-point control they are evaluated under. Each text is preceded by its
 // length, so that no two surfaces share a name.
-std::string SurfaceOf(const TSurfaceFormulas& formulas)
+std::string SurfaceOf(const TSurfaceFormulas& formulas, const TFormulaVariables& variables)
 {
     std::string surface = std::to_string(FloatControlBits());
     for (const std::string_view text : {formulas.X, formulas.Y, formulas.Z})
         surface.append(" ").append(std::to_string(text.size())).append(":").append(text);
+    // The corners move with the parameters: each set of values is a surface of its own.
+    for (const double parameter : {variables.ParamT, variables.ParamJ, variables.ParamC})
+        surface.append(" ").append(std::to_string(std::bit_cast<std::uint64_t>(parameter)));
     return surface;
 }
 
@@ -82,7 +88,7 @@ TSurfaceSampler::TSurfaceSampler(std::span<TFacet> facets, TView3D& view, TFormu
       formulaX_(formulas.X),
       formulaY_(formulas.Y),
       formulaZ_(formulas.Z),
-      corners_(SurfaceOf(formulas))
+      corners_(SurfaceOf(formulas, variables))
 {
 }
 

@@ -63,6 +63,7 @@ struct TFormulaFailure {
 class TSurfaceSampler {
 public:
     // facets: the whole buffer; the sampler writes from index 21 and stops at its end.
+    // variables hold the parameters t, j and c of the whole render already.
     TSurfaceSampler(std::span<TFacet> facets, TView3D& view, TFormulaVariables& variables,
                     const TSurfaceFormulas& formulas);
 

@@ -29,6 +29,14 @@ TSurfaceFormulas FormulasOf(const TSurfaceInputs& inputs)
     return {inputs.FormulaX, inputs.FormulaY, inputs.FormulaZ};
 }
 
+// The parameters' values into the variables the formulas read.
+void SetParameters(TFormulaVariables& variables, const TSurfaceInputs& inputs)
+{
+    variables.ParamT = inputs.T;
+    variables.ParamJ = inputs.J;
+    variables.ParamC = inputs.C;
+}
+
 // The sort-and-paint passes of one render: each sorts every facet made so far
 // and paints them far to near over the frame buffer.
 class TPasses {
@@ -72,6 +80,7 @@ TRenderReport SampleSurface(TView3D& view, TFormulaVariables& variables, const T
 {
     TRenderReport report;
     PrepareView(view, inputs);
+    SetParameters(variables, inputs);
     variables.ParamR = view.R1;
     MakeAxisRod(facets.data(), view.Eye);
     TSurfaceSampler sampler(facets, view, variables, FormulasOf(inputs));
@@ -97,7 +106,8 @@ TRenderReport AnimateSurface(TView3D& view, TFormulaVariables& variables, const 
                              const TAnimationCallbacks& callbacks, TPaintPath path)
 {
     TRenderReport report;
-    PrepareView(view, inputs);   // the animation's only clearing
+    PrepareView(view, inputs);  // the animation's only clearing
+    SetParameters(variables, inputs);
     double bandStart = view.R1;  // r of the frame's first band
     double bandEnd = view.R1;    // the frame samples bands starting at r up to this
     MakeAxisRod(Facets, view.Eye);

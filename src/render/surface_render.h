@@ -24,6 +24,9 @@ struct TSurfaceInputs {
     std::string FormulaZ;
     double Alfa = 0;  // viewing azimuth, degrees
     double Beta = 0;  // viewing elevation, degrees
+    double T = 0;     // what the formula variables t, j and c stand for
+    double J = 0;
+    double C = 0;
 };
 
 // What a render did, for the status line (panel/render_status.h) and for tests.

@@ -720,7 +720,7 @@ TEST(StrayLetters, NamesTheLettersThatReadAsNothing)
     };
     const Case cases[] = {
         {"sin(r)*(4+2*cos(s))", "", ""},
-        {"x+Y+z*t-j/c^n", "xyztjcn", ""},
+        {"x+Y+z*t-j/c^n", "xyzn", ""},  // t, j and c are the surface's parameters
         {"q*2+q+W", "", "qw"},
         {"sqrt(r)+sqr(s)+arcsin(r)+arccos(s)+arctan(r)+tan(s)+abs(r)+exp(s)+ln(r)+f(s)+pi", "", ""},
         {"2x", "", ""},  // one literal, read in part as 2: no variable

@@ -238,8 +238,13 @@ private slots:
                         // The literal overflows at the first corner evaluated.
                         const char coordinate = field.Edit == p->EditRovX ? 'x' : field.Edit == p->EditRovY ? 'y' : 'z';
                         where = QString("while evaluating %1(r,s) at r = -3.14, s = 3.14").arg(coordinate);
-                    } else if (!hostile.FormulaError.isEmpty())
+                    } else if (!hostile.FormulaError.isEmpty()) {
                         status = UnreadableFormulaStatus(field.Edit, hostile.FormulaError);
+                    } else if (std::string(hostile.Name) == "NUL") {
+                        // Drawn as a blank entry, and named after the render.
+                        status = UnreadableFormulaStatus(
+                            field.Edit, "the character \"\\x00\" is none the formulas know and reads as 1e-20");
+                    }
                     break;
                 }
                 // The render's own fault (the last one) ends it and the status line says so.
@@ -285,6 +290,24 @@ private slots:
         });
         if (edit == Control_Panel->EditX1 || edit == Control_Panel->EditX2 || edit == Control_Panel->EditY1)
             QCOMPARE(Control_Panel->EditY2->Text(), std::string("10.00"));
+    }
+
+    // Letters and characters that name no variable are drawn as they read, without a
+    // box, and named in the status line after the render.
+    void strayLettersAreNamedAfterTheRender()
+    {
+        TEdit* z = Control_Panel->EditRovZ;
+        ClickInto(z);
+        LineOf(z)->setText("2*sin(s)+x*q+t+@");
+        ClickAlfa(QStyle::SC_SpinBoxUp);
+        QCOMPARE(TakeFaultMessages(), QStringList());
+        QCOMPARE(Status(), QString("z(r,s): the letter \"x\" stands for no variable of the surface and reads as 0; "
+                                   "z(r,s): the letter \"q\" names nothing the formulas know and reads as 1e-20; "
+                                   "z(r,s): the character \"@\" is none the formulas know and reads as 1e-20"));
+        ExpectTheDefaultPictureAfter([&] {
+            ClickInto(z);
+            LineOf(z)->setText(DefaultTextOf(z));
+        });
     }
 
     // Limits whose steps are zero, negative, huge or tiny: the render and Start end

@@ -3,7 +3,10 @@
 #include "export/gif_writer.h"
 #include "orvane-render/export_command.h"
 #include "orvane-render/picture_writer.h"
+#include "orvane-render/morph.h"
 #include "orvane-render/turntable.h"
+#include "numbers/text_to_real.h"
+#include "panel/edit_text.h"
 #include "panel/printable_text.h"
 
 #include <CLI/CLI.hpp>
@@ -33,7 +36,7 @@ not given keeps the panel's default.
 
 SURFACE is a surface file (.orvane), or "-" for standard input: one "key = value"
 a line, the keys being the options below without their dashes (x, y, z, x1,
-..., light-alfa, dist) and "name"; a line starting with # is a comment, a value
+..., light-alfa, dist, and t, t1, t2, j, j1, j2, c, c1, c2) and "name"; a line starting with # is a comment, a value
 in double quotes keeps its blanks (a doubled quote inside stands for one; a
 value not in quotes holds none), and lines may end in LF, CRLF or CR. A key
 the file does not give takes the panel's default (y2 is derived). The file's
@@ -67,8 +70,22 @@ before anything is drawn; what the messages quote of it is shown escaped.
                               whose render faults is passed over for the next
                               whole degree, at most 4 times); the GIF loops,
                               one turn in about 6 s
+  --t, --j, --c TEXT          the surface's parameters: what the formula
+                              variables t, j and c stand for (default 0),
+                              each read as the limits are
+  --t-range A:B               the range t runs over in a morph (default 0:1;
+                              --t1 A --t2 B alike); --j-range and --c-range
+                              for j and c
+  --morph N                   write N frames to FILE.gif (N from 2 to 3600)
+                              with t running over its range: frame k (from
+                              0) is the full render with --t set to
+                              A + (B - A) * k / (N - 1), formed in extended
+                              precision, rounded to a six-byte real as the
+                              panel holds a parameter and written as the
+                              shortest text the panel reads back to it; the
+                              GIF loops, 1/25 s a frame
   --frames DIR                also write every frame put on the screen (or
-                              of the turntable) as DIR/frame_001.png,
+                              of the turntable or the morph) as DIR/frame_001.png,
                               DIR/frame_002.png, ... (DIR is created if missing)
   -o FILE                     the picture to write (.png, .ppm, or .gif with
                               --animate); "-" for a PNG on standard output.
@@ -102,7 +119,7 @@ before anything is drawn; what the messages quote of it is shown escaped.
                               filled up, a number text the panel reads only in
                               part ("4O" reads as 4), a letter of a formula
                               that stands for no variable of the surface and
-                              reads as 0 (any but r and s), and any other
+                              reads as 0 (x, y, z and n), and any other
                               character no formula knows ("@", a comma)
   --timeout SECONDS           end a render, export or evaluation that runs
                               longer, in any phase (status 5, no file
@@ -220,12 +237,38 @@ double TimeoutSeconds(const std::string& text)
     return seconds;
 }
 
+// A parameter and the fields of its range's ends.
+struct TParameterRange {
+    std::string_view Name;
+    std::optional<std::string> TGivenTexts::*From;
+    std::optional<std::string> TGivenTexts::*To;
+};
+constexpr TParameterRange kParameterRanges[] = {
+    {"t", &TGivenTexts::T1, &TGivenTexts::T2},
+    {"j", &TGivenTexts::J1, &TGivenTexts::J2},
+    {"c", &TGivenTexts::C1, &TGivenTexts::C2},
+};
+
+// --t-range A:B (and j's and c's): the two ends, each a number the panel reads whole.
+void ReadRange(const std::string& text, const TParameterRange& range, TGivenTexts& texts)
+{
+    const std::size_t colon = text.find(':');
+    const std::string from = text.substr(0, colon);
+    const std::string to = colon == std::string::npos ? "" : text.substr(colon + 1);
+    if (colon == std::string::npos || !IsWholeNumberText(EditLatin1Text(from)) ||
+        !IsWholeNumberText(EditLatin1Text(to)))
+        throw TUsageError{"--" + std::string(range.Name) + "-range takes A:B, two numbers, not \"" +
+                          PrintableExcerpt(text) + "\""};
+    texts.*range.From = from;
+    texts.*range.To = to;
+}
+
 // The options that go together, once all are read.
 void CheckCombination(TToolCommand& command)
 {
     if (command.Formula) {
         if (command.AnyPanelText || command.Surface || command.Output || command.Animate || command.FramesDir ||
-            command.Turntable)
+            command.Turntable || command.Morph)
             throw TUsageError{"--eval takes only --r, --s, --strict and --timeout"};
         command.Do = TToolAction::Eval;
         return;
@@ -234,8 +277,12 @@ void CheckCombination(TToolCommand& command)
         throw TUsageError{"--r and --s go with --eval"};
     if (!command.Output)
         throw TUsageError{"missing -o FILE"};
-    if (command.Turntable) {
+    if (command.Turntable && !command.Morph) {
         CheckTurntableCommand(command);
+        return;
+    }
+    if (command.Morph) {
+        CheckMorphCommand(command);
         return;
     }
     if (IsGifFileName(*command.Output) && !command.Animate)
@@ -259,8 +306,12 @@ TToolCommand ParseCommand(int argc, const char* const* argv)
     bool version = false;
     AddFlag(app, "-h,--help", help);
     AddFlag(app, "-V,--version", version);
-    for (const TPanelField& field : kPanelFields)
-        AddText(app, "--" + std::string(field.Key), command.Texts.*field.Given);
+    ForEachSurfaceField(
+        [&](const TPanelField& field) { AddText(app, "--" + std::string(field.Key), command.Texts.*field.Given); });
+    std::optional<std::string> ranges[3];
+    for (int p = 0; p < 3; ++p)
+        AddText(app, "--" + std::string(kParameterRanges[p].Name) + "-range", ranges[p]);
+    AddText(app, "--morph", command.Morph);
     AddText(app, "-o", command.Output);
     AddText(app, "--frames", command.FramesDir);
     AddText(app, "--eval", command.Formula);
@@ -286,8 +337,11 @@ TToolCommand ParseCommand(int argc, const char* const* argv)
         command.Do = help ? TToolAction::Help : TToolAction::Version;
         return command;
     }
-    for (const TPanelField& field : kPanelFields)
-        command.AnyPanelText = command.AnyPanelText || command.Texts.*field.Given;
+    for (int p = 0; p < 3; ++p)
+        if (ranges[p])
+            ReadRange(*ranges[p], kParameterRanges[p], command.Texts);
+    ForEachSurfaceField(
+        [&](const TPanelField& field) { command.AnyPanelText = command.AnyPanelText || command.Texts.*field.Given; });
     for (const std::string& unknown : app.remaining()) {
         if (unknown != "--")  // the end of the options, which the parser keeps among the rest
             throw TUsageError{"unknown option " + unknown};

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-enum class TToolAction { Render, Eval, Help, Version, Turntable };
+enum class TToolAction { Render, Eval, Help, Version, Turntable, Morph };
 
 struct TToolCommand {
     TToolAction Do = TToolAction::Render;
@@ -25,6 +25,8 @@ struct TToolCommand {
     TExportOptions Export;                 // vector pictures and meshes
     std::optional<std::string> Turntable;  // --turntable N, as given
     int TurntableFrames = 0;               // N, once checked
+    std::optional<std::string> Morph;      // --morph N, as given
+    int MorphFrames = 0;                   // N, once checked
 };
 
 // The output name that means standard output.

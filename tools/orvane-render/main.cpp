@@ -7,6 +7,7 @@
 #include "orvane-render/export_command.h"
 #include "orvane-render/exit_status.h"
 #include "orvane-render/formula_eval.h"
+#include "orvane-render/morph.h"
 #include "orvane-render/render_picture.h"
 #include "orvane-render/standard_output.h"
 #include "orvane-render/stop_signals.h"
@@ -44,6 +45,8 @@ int Run(const TToolCommand& command, const TStopSignals& stops)
             return EvaluateFormula(command);
         case TToolAction::Turntable:
             return RenderTurntable(command);
+        case TToolAction::Morph:
+            return RenderMorph(command);
         default:
             break;
         }

@@ -1,0 +1,54 @@
+#include "export/morph_frames.h"
+
+#include "numbers/float_fault.h"
+#include "numbers/six_byte_real.h"
+#include "panel/fault_guard.h"
+#include "panel/panel_reading.h"
+#include "panel/typed_number.h"
+
+#include <charconv>
+#include <vector>
+
+std::optional<int> MorphFramesOfText(std::string_view text)
+{
+    int frames = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frames);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || frames < kMorphMinFrames ||
+        frames > kMorphMaxFrames)
+        return std::nullopt;
+    return frames;
+}
+
+std::string MorphValueText(double from, double to, int k, int frames)
+{
+    const long double t = from + (static_cast<long double>(to) - from) * k / (frames - 1);
+    double held = RoundToSixByteReal(t);
+    CheckFault(held);
+    return LimitText(held);
+}
+
+std::string DrawMorph(const TGivenTexts& texts, int frames, const std::function<bool(const TMorphFrame&)>& onFrame)
+{
+    const TPanelTexts whole = WithGiven(TPanelTexts{}, texts);
+    double from = 0, to = 0;
+    std::vector<std::string> values;
+    const std::string fault = RunInFaultGuard([&] {
+        from = ReadLimitText(whole.T1);
+        to = ReadLimitText(whole.T2);
+        for (int k = 0; k < frames; ++k)
+            values.push_back(MorphValueText(from, to, k, frames));
+    });
+    if (!fault.empty())
+        return fault;
+    for (const std::string& value : values) {
+        // Each frame from a fresh panel, as orvane-render draws it with this --t.
+        TGivenTexts frameTexts = texts;
+        frameTexts.T = value;
+        THeadlessPanel panel;
+        const std::string y2Fault = panel.Apply(frameTexts);
+        const TPanelRunResult run = panel.Run(false, nullptr);
+        if (!onFrame({panel, y2Fault, run}))
+            break;
+    }
+    return "";
+}
