@@ -1,22 +1,17 @@
 #include "export/morph_frames.h"
 
+#include "export/frame_count.h"
 #include "numbers/float_fault.h"
 #include "numbers/six_byte_real.h"
 #include "panel/fault_guard.h"
 #include "panel/panel_reading.h"
 #include "panel/typed_number.h"
 
-#include <charconv>
 #include <vector>
 
 std::optional<int> MorphFramesOfText(std::string_view text)
 {
-    int frames = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frames);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || frames < kMorphMinFrames ||
-        frames > kMorphMaxFrames)
-        return std::nullopt;
-    return frames;
+    return FrameCountOfText(text, kMorphMinFrames, kMorphMaxFrames);
 }
 
 std::string MorphValueText(double from, double to, int k, int frames)

@@ -1,5 +1,6 @@
 #include "export/turntable_frames.h"
 
+#include "export/frame_count.h"
 #include "panel/spin_value.h"
 
 #include <algorithm>
@@ -17,12 +18,7 @@ constexpr int kShortestDelay = 2;  // viewers slow shorter delays down
 
 std::optional<int> TurntableFramesOfText(std::string_view text)
 {
-    int frames = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), frames);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || frames < kTurntableMinFrames ||
-        frames > kTurntableMaxFrames)
-        return std::nullopt;
-    return frames;
+    return FrameCountOfText(text, kTurntableMinFrames, kTurntableMaxFrames);
 }
 
 std::string TurntableAngleText(std::string_view alfa, int k, int frames, int detour)

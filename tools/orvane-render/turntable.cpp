@@ -3,12 +3,11 @@
 #include "export/gif_writer.h"
 #include "export/turntable_frames.h"
 #include "orvane-render/exit_status.h"
+#include "orvane-render/frame_animation.h"
 #include "orvane-render/frame_folder.h"
 #include "orvane-render/render_picture.h"
 
-#include <iostream>
 #include <optional>
-#include <set>
 
 void CheckTurntableCommand(TToolCommand& command)
 {
@@ -30,46 +29,10 @@ int RenderTurntable(const TToolCommand& command)
     std::optional<TFrameFolder> frames;
     if (const int status = PrepareRender(command, texts, frames); status != kExitDone)
         return status;
-    TGifWriter animation(*command.Output, TurntableTiming(command.TurntableFrames));
-    bool faulted = false;
-    bool anyStatus = false;
-    std::set<std::string> reported;  // each message once, not once a frame
-    const auto report = [&reported](const std::string& message) {
-        if (reported.insert(message).second)
-            std::cerr << message << '\n';
-    };
+    TFrameAnimation animation(command, TurntableTiming(command.TurntableFrames), frames);
     DrawTurntable(texts, command.TurntableFrames, [&](const TTurntableFrame& frame) {
-        if (!frame.Y2Fault.empty()) {
-            report("orvane-render: a fault ended the derivation of y2 (the render goes on with the old y2): " +
-                   frame.Y2Fault);
-            faulted = true;
-        }
-        if (!frame.Run.Status.empty()) {
-            report(frame.Run.Status);
-            anyStatus = true;
-        }
-        if (!frame.Run.FaultMessage.empty()) {
-            report("orvane-render: a fault ended the render at --alfa " + frame.Panel.Texts().Alfa + ": " +
-                   frame.Run.FaultMessage);
-            faulted = true;
-        }
-        if (frames)
-            frames->Write(frame.Panel.Frame());
-        animation.Add(frame.Panel.Frame());
+        animation.Add(frame.Panel, frame.Y2Fault, frame.Run, "--alfa " + frame.Panel.Texts().Alfa);
         return true;
     });
-    bool written = true;
-    if (frames && !frames->Error().empty()) {
-        std::cerr << "orvane-render: " << frames->Error() << '\n';
-        written = false;
-    }
-    if (!animation.Finish()) {
-        std::cerr << "orvane-render: " << animation.Error() << '\n';
-        written = false;
-    }
-    if (!written)
-        return kExitCannotWrite;
-    if (faulted)
-        return kExitFaultEnded;
-    return command.Strict && anyStatus ? kExitStrictFailure : kExitDone;
+    return animation.Finish();
 }
