@@ -34,7 +34,9 @@ public:
     static double Constant(double value) { return value; }
     double Variable(unsigned char letter)
     {
-        if (std::string_view("RSTJC").find(static_cast<char>(letter)) == std::string_view::npos)
+        if (std::string_view("TJC").find(static_cast<char>(letter)) != std::string_view::npos)
+            Note(Letters.Parameters, letter);
+        else if (letter != 'R' && letter != 'S')
             Note(Letters.ZeroVariables, letter);
         return 0;
     }

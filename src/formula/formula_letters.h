@@ -17,6 +17,9 @@ struct TStrayLetters {
     // bytes as the engine reads them, so a character beyond Latin-1 is "?"):
     // an operand of 1e-20 too, or what ends the formula's reading.
     std::string Others;
+    // The surface's parameters the formula reads (t, j, c): no stray letters, but
+    // what makes it move.
+    std::string Parameters;
 };
 
 // The stray letters and characters of formula as the engine reads it (function

@@ -42,6 +42,9 @@ std::optional<TPanelTexts> ViewAfterKey(const TPanelTexts& texts, TViewKey key, 
         return ZoomedWindow(texts, -1, kPictureCentre, clientWidth, clientHeight);
     case TViewKey::OwnView:
         return UnlessSame(texts, WithViewOf(texts, own));
+    case TViewKey::PlayPause:  // the parameters' keys: no view of their own
+    case TViewKey::StopPlay:
+        break;
     }
     return std::nullopt;
 }

@@ -15,6 +15,8 @@ enum class TViewKey {
     ZoomIn,     // + (and =): the world window a notch smaller about its centre
     ZoomOut,    // -
     OwnView,    // 0 or Home: the view the surface came with
+    PlayPause,  // Space: Play of the parameter t starts, or pauses
+    StopPlay,   // Esc: Play pauses
 };
 
 // texts after key on the picture: arrows turn by the spin edits' step (passing

@@ -38,6 +38,10 @@ std::optional<TViewKey> ViewKeyOf(int key)
     case Qt::Key_0:
     case Qt::Key_Home:
         return TViewKey::OwnView;
+    case Qt::Key_Space:
+        return TViewKey::PlayPause;
+    case Qt::Key_Escape:
+        return TViewKey::StopPlay;
     default:
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "program/ControlPanel.h"
 
 #include "panel/panel_reading.h"
+#include "panel/parameter_motion.h"
 #include "panel/render_status.h"
 #include "panel/spin_value.h"
 #include "panel/strict_reading.h"
@@ -184,7 +185,16 @@ TControl_Panel::TControl_Panel()
     };
     viewPanel.ClientWidth = [] { return Draw3D->ClientWidth(); };
     viewPanel.ClientHeight = [] { return Draw3D->ClientHeight(); };
+    viewPanel.Play = [this](bool toggle) {
+        if (toggle)
+            Parameters->TogglePlay();
+        else
+            Parameters->Pause();
+    };
     Navigation = std::make_unique<TViewNavigation>(std::move(viewPanel));
+    Parameters = std::make_unique<TParametersForm>();
+    Parameters->Draw = [this] { Plocha(this); };
+    Parameters->Moving = [this](bool moving) { Navigation->HoldSteps(moving); };
     AddMenus();
 }
 
@@ -193,6 +203,8 @@ TPanelTexts TControl_Panel::PanelTexts() const
     TPanelTexts texts;
     for (const TTextPlace& place : kTextPlaces)
         texts.*place.Text = place.Edit ? (this->*place.Edit)->Text() : (this->*place.Spin)->Text();
+    if (Parameters)
+        Parameters->TakeTexts(texts);
     return texts;
 }
 
@@ -215,6 +227,8 @@ void TControl_Panel::SetPanelTexts(const TPanelTexts& texts)
         spin->SetText(texts.*place.Text);
         spin->OnChange = std::move(change);
     }
+    if (Parameters)
+        Parameters->ShowTexts(texts);
 }
 
 void TControl_Panel::ApplyTexts(const TGivenTexts& given)
@@ -285,6 +299,10 @@ void TControl_Panel::RenderFromPanel(bool animate)
             said = StrayLettersStatus(PanelTexts());  // drawn as written, but not as meant
         StatusLine->SetCaption(said);
         Navigation->Drawn(PanelTexts());
+        if (!parametersOffered_ && FormulasUseParameters(PanelTexts())) {
+            parametersOffered_ = true;  // once: closed, it stays closed
+            ShowParameters();
+        }
     } catch (const TPlacedFault& fault) {
         StatusLine->SetCaption(FaultEnded(fault, animate) + " " + FaultPlaceText(fault.Place()) +
                                PictureBefore(animate));
@@ -339,6 +357,8 @@ void TControl_Panel::AddMenus()
               [this](TObject*) { SayIfAny(ExportAnimation(PanelTexts(), *StatusLine, Start_Button)); });
     file->Add("Export &Turntable...", "",
               [this](TObject*) { SayIfAny(ExportTurntable(PanelTexts(), *StatusLine, Start_Button)); });
+    file->Add("Export M&orph...", "",
+              [this](TObject*) { SayIfAny(ExportMorph(PanelTexts(), *StatusLine, Start_Button)); });
     file->AddSeparator();
     file->Add("&Quit", "Ctrl+Q", [this](TObject* sender) { Exit(sender); });
     const std::vector<TExampleFile> examples = FindExampleFiles(ExecutablePath());
@@ -354,10 +374,22 @@ void TControl_Panel::AddMenus()
     AddViewCommands(view);
     view->AddSeparator();
     view->Add("Show Control &Panel", "", [this](TObject*) { Show(); });
+    view->Add("P&arameters", "", [this](TObject*) { ShowParameters(); });
     TMenu* help = AddMenu("&Help");
     help->Add("&Formulas", "F1", [this](TObject*) { ShowDocumentWindow("Formulas", FormulaHelpHtml(), this); });
     help->Add("&Mouse and Keys", "", [this](TObject*) { ShowDocumentWindow("Mouse and Keys", ViewHelpHtml(), this); });
     help->Add("&About Orvane", "", [](TObject*) { ShowAboutBox("About Orvane", AboutHtml()); });
+}
+
+void TControl_Panel::ShowParameters()
+{
+    if (!Parameters->Visible()) {
+        // Below the panel, whose own layout stays as it is.
+        const TScreenRect panel = FrameBox();
+        Parameters->SetLeft(panel.Left);
+        Parameters->SetTop(panel.Top + panel.Height + 4);
+    }
+    Parameters->Show();
 }
 
 void TControl_Panel::AddViewCommands(TMenu* menu)

@@ -9,6 +9,7 @@
 #include "panel/surface_file.h"
 #include "panel/surface_name.h"
 #include "platform/spin_edit.h"
+#include "program/parameters_form.h"
 #include "program/view_navigation.h"
 #include "render/surface_render.h"
 
@@ -91,6 +92,11 @@ public:
     TSurfaceName Surface;
     // The view by hand on the picture, the View menu and its history.
     std::unique_ptr<TViewNavigation> Navigation;
+    // The Parameters window (View > Parameters): the texts of t, j and c, their
+    // sliders and Play.
+    std::unique_ptr<TParametersForm> Parameters;
+    // Shows the Parameters window beside the panel.
+    void ShowParameters();
 
 private:
     // Plocha and Sroubuj: the status line cleared, the render under the busy
@@ -103,6 +109,9 @@ private:
     void AddMenus();
     // The View menu's standard views, Reset View, Back and Forward.
     void AddViewCommands(TMenu* menu);
+    // Whether the Parameters window opened by itself already: the first drawn
+    // formula that reads t, j or c opens it once.
+    bool parametersOffered_ = false;
 };
 
 extern TControl_Panel* Control_Panel;

@@ -2,6 +2,8 @@
 
 #include "export/gif_capture.h"
 #include "export/gif_writer.h"
+#include "export/frame_count.h"
+#include "export/morph_frames.h"
 #include "export/turntable_frames.h"
 #include "panel/headless_panel.h"
 #include "platform/controls.h"
@@ -28,17 +30,18 @@ std::string AskGifName(const std::string& title, const std::string& suggestedPat
     return path;
 }
 
-// The number of frames the box answers, blanks dropped; nothing, with a warning, when it is none.
-std::optional<int> ReadFrameCount(const std::string& text)
+// The number of frames the box answers, blanks dropped (empty: byDefault); nothing,
+// with a warning, when it is no whole number from least to most.
+std::optional<int> ReadFrameCount(const std::string& text, int byDefault, int least, int most)
 {
     std::string compact = text;
     std::erase_if(compact, [](char c) { return c == ' ' || c == '\t'; });
     if (compact.empty())
-        return kDefaultTurntableFrames;
-    if (const std::optional<int> frames = TurntableFramesOfText(compact))
+        return byDefault;
+    if (const std::optional<int> frames = FrameCountOfText(compact, least, most))
         return frames;
-    ShowWarning("The number of frames \"" + text + "\" is not a whole number from " +
-                std::to_string(kTurntableMinFrames) + " to " + std::to_string(kTurntableMaxFrames) + ".");
+    ShowWarning("The number of frames \"" + text + "\" is not a whole number from " + std::to_string(least) + " to " +
+                std::to_string(most) + ".");
     return std::nullopt;
 }
 
@@ -111,7 +114,9 @@ std::string ExportTurntable(const TPanelTexts& texts, TStaticText& status, TCont
         return "";
     const std::optional<std::string> framesText =
         AskText("Export Turntable", "Frames in one turn, 1 to 360 (empty: 72):");
-    const std::optional<int> frames = framesText ? ReadFrameCount(*framesText) : std::nullopt;
+    const std::optional<int> frames =
+        framesText ? ReadFrameCount(*framesText, kDefaultTurntableFrames, kTurntableMinFrames, kTurntableMaxFrames)
+                   : std::nullopt;
     if (!frames)
         return "";
     TGifWriter gif(path, TurntableTiming(*frames));
@@ -133,4 +138,38 @@ std::string ExportTurntable(const TPanelTexts& texts, TStaticText& status, TCont
         },
         status, stopOver);
     return Told(drawing, gif, path, "a turntable of " + std::to_string(*frames) + " frames");
+}
+
+std::string ExportMorph(const TPanelTexts& texts, TStaticText& status, TControl* stopOver)
+{
+    const std::string path = AskGifName("Export Morph", "morph.gif");
+    if (path.empty())
+        return "";
+    const std::optional<std::string> framesText =
+        AskText("Export Morph", "Frames as t runs over its range, 2 to 3600 (empty: 60):");
+    const std::optional<int> frames =
+        framesText ? ReadFrameCount(*framesText, kDefaultMorphFrames, kMorphMinFrames, kMorphMaxFrames) : std::nullopt;
+    if (!frames)
+        return "";
+    TGifWriter gif(path, kMorphTiming);
+    TDrawing drawing;
+    DrawBesideUi(
+        "Export Morph", drawing, gif,
+        [&] {
+            const std::string rangeFault = DrawMorph(AllGiven(texts), *frames, [&](const TMorphFrame& frame) {
+                drawing.Stopped = frame.Run.Stopped;
+                if (!frame.Run.FaultMessage.empty())
+                    drawing.Fault = "A fault ended the render at t = " + frame.Panel.Texts().T +
+                                    ", so no morph is written: " + frame.Run.FaultMessage;
+                if (drawing.Stopped || !drawing.Fault.empty())
+                    return false;
+                gif.Add(frame.Panel.Frame());
+                ++drawing.Frames;
+                return true;
+            });
+            if (!rangeFault.empty())
+                drawing.Fault = "A fault ended reading the range of t, so no morph is written: " + rangeFault;
+        },
+        status, stopOver);
+    return Told(drawing, gif, path, "a morph of " + std::to_string(*frames) + " frames");
 }

@@ -28,3 +28,8 @@ std::string ExportAnimation(const TPanelTexts& texts, TStaticText& status, TCont
 // kDefaultTurntableFrames) and writes the looping turntable of texts there, as
 // orvane-render --turntable N -o FILE.gif writes it.
 std::string ExportTurntable(const TPanelTexts& texts, TStaticText& status, TControl* stopOver);
+
+// Asks for a GIF file and for the number of frames (2 to 3600, empty for
+// kDefaultMorphFrames) and writes the morph of texts there, t over its range, as
+// orvane-render --morph N -o FILE.gif writes it.
+std::string ExportMorph(const TPanelTexts& texts, TStaticText& status, TControl* stopOver);

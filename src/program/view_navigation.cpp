@@ -30,6 +30,8 @@ void TViewNavigation::Draw(const TPanelTexts& texts)
 
 void TViewNavigation::MouseDown(const TPictureMouse& mouse)
 {
+    if (panel_.Play)
+        panel_.Play(false);  // a drag stops Play where it is
     drag_.emplace(DragKindOf(mouse.Button, mouse.Ctrl), mouse.At, panel_.Texts(), panel_.ClientWidth(),
                   panel_.ClientHeight());
 }
@@ -61,6 +63,11 @@ void TViewNavigation::Wheel(double notches, bool ctrl, TPicturePoint at)
 
 void TViewNavigation::ViewKey(TViewKey key)
 {
+    if (key == TViewKey::PlayPause || key == TViewKey::StopPlay) {
+        if (panel_.Play)
+            panel_.Play(key == TViewKey::PlayPause);
+        return;
+    }
     if (const std::optional<TPanelTexts> texts =
             ViewAfterKey(panel_.Texts(), key, own_, panel_.ClientWidth(), panel_.ClientHeight()))
         Draw(*texts);
@@ -84,6 +91,13 @@ void TViewNavigation::Forward()
 
 void TViewNavigation::Drawn(const TPanelTexts& texts)
 {
-    if (!drag_)
+    if (!drag_ && !held_)
         history_.Record(texts);
+}
+
+void TViewNavigation::HoldSteps(bool moving)
+{
+    held_ = moving;
+    if (!moving)
+        history_.Record(panel_.Texts());
 }

@@ -19,6 +19,9 @@ struct TViewPanel {
     std::function<void(const TPanelTexts&)> Draw;  // shows texts as typed, then Plocha
     std::function<int()> ClientWidth;              // the view window's client area, as SetY2 reads it
     std::function<int()> ClientHeight;
+    // Play of the parameter t: Space on the picture (true) starts or pauses it; Esc
+    // and a drag on the picture (false) pause it. May be empty.
+    std::function<void(bool toggle)> Play;
 };
 
 class TViewNavigation {
@@ -45,6 +48,9 @@ public:
     // A render from the panel drew texts: a step of the history, unless a drag
     // is under way (the whole drag is one step, noted at its release).
     void Drawn(const TPanelTexts& texts);
+    // While moving, the views drawn are no steps of the history (a slider's drag,
+    // Play); when it ends, the view drawn last is one.
+    void HoldSteps(bool moving);
     // The view the surface came with (its file's texts, or the defaults).
     void SetOwnView(const TPanelTexts& texts) { own_ = texts; }
 
@@ -57,5 +63,6 @@ private:
     TImage* picture_ = nullptr;
     std::optional<TViewDrag> drag_;
     TViewHistory history_;
+    bool held_ = false;
     TPanelTexts own_;
 };

@@ -20,6 +20,7 @@ namespace {
 
 const QString kAnimation = "Export &Animation...";
 const QString kTurntable = "Export &Turntable...";
+const QString kMorph = "Export M&orph...";
 
 // Steps 2^31 - 1 times exactly at every corner: hours for a whole render.
 const char* const kEndlessZ = "(1+r/100000000000)^2147483647";
@@ -148,6 +149,12 @@ private slots:
             << "turn7.GIF"
             << " 7 " << QStringList{"--turntable", "7"} << "turn7.GIF"
             << "Exported a turntable of %1 frames to turn7.GIF.";
+        QTest::newRow("morph of t") << kMorph << "2*sin(s)*(1+t)"
+                                    << "30"
+                                    << "25"
+                                    << "morph.gif"
+                                    << "6" << QStringList{"--morph", "6"} << "morph.gif"
+                                    << "Exported a morph of %1 frames to morph.gif.";
         QTest::newRow("turntable with corners that cannot be evaluated")
             << kTurntable << "ln(s-4)"
             << "30"

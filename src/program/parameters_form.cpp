@@ -1,0 +1,200 @@
+#include "program/parameters_form.h"
+
+#include "panel/parameter_motion.h"
+
+#include <cmath>
+#include <optional>
+#include <utility>
+
+namespace {
+
+// Where each row's texts live in the panel's texts.
+struct TRowTexts {
+    const char* Name;
+    std::string TPanelTexts::*Value;
+    std::string TPanelTexts::*From;
+    std::string TPanelTexts::*To;
+};
+constexpr TRowTexts kRowTexts[] = {
+    {"t", &TPanelTexts::T, &TPanelTexts::T1, &TPanelTexts::T2},
+    {"j", &TPanelTexts::J, &TPanelTexts::J1, &TPanelTexts::J2},
+    {"c", &TPanelTexts::C, &TPanelTexts::C1, &TPanelTexts::C2},
+};
+
+constexpr int kRowTop = 28;
+constexpr int kRowHeight = 30;
+
+template <class Control>
+Control* Place(Control* control, int left, int top, int width, int height)
+{
+    control->SetBounds(left, top, width, height);
+    return control;
+}
+
+}  // namespace
+
+TParametersForm::TParametersForm()
+{
+    DesignVisible = false;
+    SetCaption("Parameters");
+    SetClientWidth(340);
+    SetClientHeight(kRowTop + 3 * kRowHeight + 40);
+    auto label = [this](int left, int top, int width, const std::string& caption) {
+        auto* text = Place(new TStaticText(this), left, top, width, 20);
+        text->SetCaption(caption);
+        return text;
+    };
+    label(176, 6, 60, "value");
+    label(242, 6, 44, "from");
+    label(290, 6, 44, "to");
+    for (int row = 0; row < 3; ++row) {
+        const int top = kRowTop + row * kRowHeight;
+        TRow& r = Rows[row];
+        const std::string name = kRowTexts[row].Name;
+        r.Name = label(10, top + 2, 14, name);
+        r.Slider = Place(new TTrackBar(this, kSliderPositions), 26, top, 144, 24);
+        r.Value = Place(new TEdit(this), 176, top, 60, 22);
+        r.From = Place(new TEdit(this), 242, top, 44, 22);
+        r.To = Place(new TEdit(this), 290, top, 44, 22);
+        r.Slider->SetHint("Moves " + name + " over its range; the picture follows at once.");
+        r.Value->SetHint("What the formula variable " + name + " stands for (default 0).");
+        r.From->SetHint("Where " + name + "'s range begins (default 0).");
+        r.To->SetHint("Where " + name + "'s range ends (default 1).");
+        r.Slider->OnChange = [this, row](TObject*) { SliderMoved(row); };
+        r.Slider->OnDragBegin = [this](TObject*) {
+            if (Moving)
+                Moving(true);
+        };
+        r.Slider->OnDragEnd = [this](TObject*) {
+            if (Moving)
+                Moving(false);
+        };
+        for (TEdit* edit : {r.Value, r.From, r.To})
+            edit->OnReturn = [this, row](TObject*) { EditReturned(row); };
+    }
+    PlayButton = Place(new TButton(this), 10, kRowTop + 3 * kRowHeight + 8, 60, 24);
+    PlayButton->SetCaption("Play");
+    PlayButton->SetHint("Runs t over its range and back until Pause or Esc.");
+    PlayButton->OnClick = [this](TObject*) { TogglePlay(); };
+    Note = Place(new TStaticText(this), 78, kRowTop + 3 * kRowHeight + 10, 256, 30);
+    Note->SetWordWrap(true);
+    ContextMenu()->Add("&Play or Pause", "", [this](TObject*) { TogglePlay(); });
+    ContextMenu()->Add("P&ause", "Esc", [this](TObject*) { Pause(); });
+    timer_.SetInterval(kPlayTickMs);
+    timer_.OnTimer = [this](TObject*) { Tick(); };
+    ShowTexts(TPanelTexts{});
+}
+
+void TParametersForm::ShowTexts(const TPanelTexts& texts)
+{
+    for (int row = 0; row < 3; ++row) {
+        const TRowTexts& place = kRowTexts[row];
+        const TRow& r = Rows[row];
+        if (r.Value->Text() != texts.*place.Value)
+            r.Value->SetText(texts.*place.Value);
+        if (r.From->Text() != texts.*place.From)
+            r.From->SetText(texts.*place.From);
+        if (r.To->Text() != texts.*place.To)
+            r.To->SetText(texts.*place.To);
+        PlaceSlider(row);
+    }
+}
+
+void TParametersForm::TakeTexts(TPanelTexts& texts) const
+{
+    for (int row = 0; row < 3; ++row) {
+        texts.*kRowTexts[row].Value = Rows[row].Value->Text();
+        texts.*kRowTexts[row].From = Rows[row].From->Text();
+        texts.*kRowTexts[row].To = Rows[row].To->Text();
+    }
+}
+
+void TParametersForm::PlaceSlider(int row)
+{
+    const TRow& r = Rows[row];
+    const std::optional<TParameterReading> read = ReadParameter(r.Value->Text(), r.From->Text(), r.To->Text());
+    const bool range = read && read->From != read->To;
+    r.Slider->SetEnabled(range);  // an empty range gives the slider nowhere to go
+    if (read)
+        r.Slider->SetPosition(PositionOf(read->Value, read->From, read->To, kSliderPositions));
+}
+
+void TParametersForm::SliderMoved(int row)
+{
+    const TRow& r = Rows[row];
+    const std::optional<TParameterReading> read = ReadParameter(r.Value->Text(), r.From->Text(), r.To->Text());
+    if (!read)
+        return;
+    const std::optional<std::string> text =
+        ParameterTextAt(read->From, read->To, r.Slider->Position(), kSliderPositions);
+    if (!text)
+        return;
+    r.Value->SetText(*text);
+    DrawNow();
+}
+
+void TParametersForm::EditReturned(int row)
+{
+    PlaceSlider(row);
+    DrawNow();
+}
+
+void TParametersForm::DrawNow()
+{
+    if (Draw)
+        Draw();
+}
+
+void TParametersForm::Play()
+{
+    const TRow& t = Rows[0];
+    const std::optional<TParameterReading> read = ReadParameter(t.Value->Text(), t.From->Text(), t.To->Text());
+    if (!read || read->From == read->To) {
+        Note->SetCaption("Play runs t over its range: give the range two different ends.");
+        return;
+    }
+    Note->SetCaption("");
+    // Play starts where t stands, going up the range.
+    playOffset_ = kPlayHalfPeriod * PositionOf(read->Value, read->From, read->To, kSliderPositions) / kSliderPositions;
+    playStart_ = std::chrono::steady_clock::now();
+    PlayButton->SetCaption("Pause");
+    if (Moving)
+        Moving(true);
+    timer_.SetEnabled(true);
+}
+
+void TParametersForm::Pause()
+{
+    if (!Playing())
+        return;
+    timer_.SetEnabled(false);
+    PlayButton->SetCaption("Play");
+    if (Moving)
+        Moving(false);
+}
+
+void TParametersForm::Tick()
+{
+    const TRow& t = Rows[0];
+    const std::optional<TParameterReading> read = ReadParameter(t.Value->Text(), t.From->Text(), t.To->Text());
+    if (!read || read->From == read->To) {
+        Pause();
+        return;
+    }
+    const double seconds =
+        playOffset_ + std::chrono::duration<double>(std::chrono::steady_clock::now() - playStart_).count();
+    const int position = static_cast<int>(std::lround(PlayShare(seconds, kPlayHalfPeriod) * kSliderPositions));
+    const std::optional<std::string> text = ParameterTextAt(read->From, read->To, position, kSliderPositions);
+    if (!text) {
+        Pause();
+        return;
+    }
+    t.Slider->SetPosition(position);
+    t.Value->SetText(*text);
+    try {
+        DrawNow();
+    } catch (...) {
+        Pause();  // a fault ends Play, and is reported once, as every fault is
+        throw;
+    }
+}
