@@ -8,8 +8,7 @@
 
 #include "drag_step_bench.h"
 
-#include "panel/surface_file.h"
-#include "support/program_fixture.h"
+#include "bench_surfaces.h"
 
 #include <QDir>
 #include <QtTest>
@@ -22,29 +21,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::duration duration) { return std::chrono::duration<double, std::milli>(duration).count(); }
-
 QWidget* Picture() { return Draw3D->Image->Handle(); }
-
-// Shows the surface of path (the defaults for "") as the program opens it.
-void OpenSurfaceOf(const std::string& path)
-{
-    Control_Panel->SetPanelTexts(TPanelTexts{});
-    if (path.empty()) {
-        Control_Panel->Plocha(nullptr);
-        return;
-    }
-    Control_Panel->OpenSurface(ReadSurfaceFile(path));
-}
-
-double Percentile(std::vector<double> values, double share)
-{
-    std::sort(values.begin(), values.end());
-    const auto index = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(index, values.size() - 1)];
-}
 
 // One step: the pointer three pixels on (a degree), handed over and drawn.
 void DragSteps(benchmark::State& state, const std::string& path, const ModalWatchdog& program)
@@ -60,10 +37,10 @@ void DragSteps(benchmark::State& state, const std::string& path, const ModalWatc
         x += way;
         if (x < 60 || x > 540)
             way = -way;
-        const Clock::time_point start = Clock::now();
+        const BenchClock::time_point start = BenchClock::now();
         QTest::mouseMove(Picture(), {x, 300});
         QCoreApplication::processEvents();
-        steps.push_back(Milliseconds(Clock::now() - start));
+        steps.push_back(Milliseconds(BenchClock::now() - start));
     }
     QTest::mouseRelease(Picture(), Qt::LeftButton, {}, {x, 300});
     Draw3D->Image->OnRepainted = nullptr;
@@ -84,18 +61,18 @@ void HeldDrag(benchmark::State& state, const std::string& path)
     Draw3D->Image->OnRepainted = [&repaints] { ++repaints; };
     for (auto _ : state) {
         QTest::mousePress(Picture(), Qt::LeftButton, {}, {300, 300});
-        const Clock::time_point end = Clock::now() + std::chrono::seconds(2);
+        const BenchClock::time_point end = BenchClock::now() + std::chrono::seconds(2);
         int x = 300;
         int moves = 0;
-        while (Clock::now() < end) {
+        while (BenchClock::now() < end) {
             x = x <= 60 ? 540 : x - 1;
             QTest::mouseMove(Picture(), {x, 300 + moves % 7});
             if (++moves % 4 == 0)
                 QCoreApplication::processEvents();
         }
-        const Clock::time_point release = Clock::now();
+        const BenchClock::time_point release = BenchClock::now();
         QTest::mouseRelease(Picture(), Qt::LeftButton, {}, {x - 3, 300});
-        state.counters["release_ms"] = Milliseconds(Clock::now() - release);
+        state.counters["release_ms"] = Milliseconds(BenchClock::now() - release);
         const int drawnByRelease = repaints;
         QTest::qWait(20);
         state.counters["renders_after_20ms"] = repaints - drawnByRelease;
@@ -109,10 +86,7 @@ void HeldDrag(benchmark::State& state, const std::string& path)
 
 void RegisterDragStepBenchmarks(const ModalWatchdog& program)
 {
-    std::vector<std::pair<std::string, std::string>> surfaces{{"default", ""}};
-    const QDir examples(ORVANE_EXAMPLES_DIR);
-    for (const QString& name : examples.entryList({"*.orvane"}, QDir::Files, QDir::Name))
-        surfaces.emplace_back(QFileInfo(name).baseName().toStdString(), examples.filePath(name).toStdString());
+    const std::vector<std::pair<std::string, std::string>> surfaces = BenchSurfaces();
     for (const auto& [name, path] : surfaces)
         benchmark::RegisterBenchmark(
             ("BM_DragStepToRepaint/" + name).c_str(),
@@ -120,9 +94,9 @@ void RegisterDragStepBenchmarks(const ModalWatchdog& program)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(400);
     // The slowest example to draw, as the steps above measure it (its median step).
-    benchmark::RegisterBenchmark(
-        "BM_HeldDragThenRelease/klein",
-        [path = examples.filePath("klein.orvane").toStdString()](benchmark::State& state) { HeldDrag(state, path); })
+    benchmark::RegisterBenchmark("BM_HeldDragThenRelease/klein",
+                                 [path = QDir(ORVANE_EXAMPLES_DIR).filePath("klein.orvane").toStdString()](
+                                     benchmark::State& state) { HeldDrag(state, path); })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(1);
 }

@@ -5,6 +5,7 @@
 // the windowing shows in the same run.
 
 #include "drag_step_bench.h"
+#include "parameter_motion_bench.h"
 #include "panel/panel_reading.h"
 #include "support/program_fixture.h"
 #include "support/widget_input.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv)
     if (!QTest::qWaitForWindowExposed(Draw3D->Handle()))
         return 1;
     RegisterDragStepBenchmarks(fixture);
+    RegisterParameterMotionBenchmarks(fixture);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -6,6 +6,7 @@
 
 TTimer::TTimer() : timer_(std::make_unique<QTimer>())
 {
+    timer_->setTimerType(Qt::PreciseTimer);  // Play's 30 renders a second, not 28
     QObject::connect(timer_.get(), &QTimer::timeout, [this] { InvokeHandler(OnTimer, this); });
 }
 

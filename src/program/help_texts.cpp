@@ -96,6 +96,8 @@ at some heights) is stepped over.</td></tr>
 <tr><td>arrow keys (click the picture first)</td><td>turn by 5 degrees</td></tr>
 <tr><td><code>+</code> and <code>-</code></td><td>zoom in and out about the centre</td></tr>
 <tr><td><code>0</code> or Home</td><td>the view the surface came with (its file's, or the defaults)</td></tr>
+<tr><td>Space</td><td>plays the parameter t over its range, or pauses it (View &gt; Parameters)</td></tr>
+<tr><td>Esc, or a drag</td><td>pauses Play where t stands</td></tr>
 <tr><td>F2 (and the context menu)</td><td>shows the control panel again</td></tr>
 </table>
 <p><b>View</b> menu (and the picture's context menu): Default (30/25), Front, Side, Top and

@@ -37,25 +37,25 @@ TParametersForm::TParametersForm()
 {
     DesignVisible = false;
     SetCaption("Parameters");
-    SetClientWidth(340);
+    SetClientWidth(268);  // below the panel, clear of the picture beside it
     SetClientHeight(kRowTop + 3 * kRowHeight + 40);
     auto label = [this](int left, int top, int width, const std::string& caption) {
         auto* text = Place(new TStaticText(this), left, top, width, 20);
         text->SetCaption(caption);
         return text;
     };
-    label(176, 6, 60, "value");
-    label(242, 6, 44, "from");
-    label(290, 6, 44, "to");
+    label(124, 6, 50, "value");
+    label(180, 6, 40, "from");
+    label(224, 6, 40, "to");
     for (int row = 0; row < 3; ++row) {
         const int top = kRowTop + row * kRowHeight;
         TRow& r = Rows[row];
         const std::string name = kRowTexts[row].Name;
-        r.Name = label(10, top + 2, 14, name);
-        r.Slider = Place(new TTrackBar(this, kSliderPositions), 26, top, 144, 24);
-        r.Value = Place(new TEdit(this), 176, top, 60, 22);
-        r.From = Place(new TEdit(this), 242, top, 44, 22);
-        r.To = Place(new TEdit(this), 290, top, 44, 22);
+        r.Name = label(8, top + 2, 12, name);
+        r.Slider = Place(new TTrackBar(this, kSliderPositions), 20, top, 100, 24);
+        r.Value = Place(new TEdit(this), 124, top, 52, 22);
+        r.From = Place(new TEdit(this), 180, top, 40, 22);
+        r.To = Place(new TEdit(this), 224, top, 40, 22);
         r.Slider->SetHint("Moves " + name + " over its range; the picture follows at once.");
         r.Value->SetHint("What the formula variable " + name + " stands for (default 0).");
         r.From->SetHint("Where " + name + "'s range begins (default 0).");
@@ -72,11 +72,11 @@ TParametersForm::TParametersForm()
         for (TEdit* edit : {r.Value, r.From, r.To})
             edit->OnReturn = [this, row](TObject*) { EditReturned(row); };
     }
-    PlayButton = Place(new TButton(this), 10, kRowTop + 3 * kRowHeight + 8, 60, 24);
+    PlayButton = Place(new TButton(this), 8, kRowTop + 3 * kRowHeight + 8, 60, 24);
     PlayButton->SetCaption("Play");
     PlayButton->SetHint("Runs t over its range and back until Pause or Esc.");
     PlayButton->OnClick = [this](TObject*) { TogglePlay(); };
-    Note = Place(new TStaticText(this), 78, kRowTop + 3 * kRowHeight + 10, 256, 30);
+    Note = Place(new TStaticText(this), 76, kRowTop + 3 * kRowHeight + 4, 188, 36);
     Note->SetWordWrap(true);
     ContextMenu()->Add("&Play or Pause", "", [this](TObject*) { TogglePlay(); });
     ContextMenu()->Add("P&ause", "Esc", [this](TObject*) { Pause(); });
