@@ -52,9 +52,16 @@ std::string RenderStatusText(const TRenderReport& report, TStatusStyle style)
 std::string FaultPlaceText(const TFaultPlace& place)
 {
     switch (place.Stage) {
-    case TFaultPlace::TStage::Formula:
-        return std::string("while evaluating ") + place.Coordinate + "(r,s) at r = " + ShortNumber(place.R) +
-               ", s = " + ShortNumber(place.S);
+    case TFaultPlace::TStage::Formula: {
+        std::string text = std::string("while evaluating ") + place.Coordinate +
+                           "(r,s) at r = " + ShortNumber(place.R) + ", s = " + ShortNumber(place.S);
+        // The parameters where a surface moves: Play's fault names the t it reached.
+        const std::pair<const char*, double> parameters[] = {{"t", place.T}, {"j", place.J}, {"c", place.C}};
+        for (const auto& [name, value] : parameters)
+            if (value != 0)
+                text += std::string(", ") + name + " = " + ShortNumber(value);
+        return text;
+    }
     case TFaultPlace::TStage::WorldWindow:
         if (place.X1 == place.X2)
             return "in the world window, whose width x2 - x1 is zero";

@@ -223,7 +223,12 @@ void TSurfaceSampler::EvaluateCoordinate(TPreparedFormula& formula, char coordin
 {
     if (!deferred_) {
         // Deferred, a fault only sends the facet to be sampled again, here.
-        const TFaultPlace place{.Coordinate = coordinate, .R = variables_.ParamR, .S = variables_.ParamS};
+        const TFaultPlace place{.Coordinate = coordinate,
+                                .R = variables_.ParamR,
+                                .S = variables_.ParamS,
+                                .T = variables_.ParamT,
+                                .J = variables_.ParamJ,
+                                .C = variables_.ParamC};
         RunAtPlace(place, [&] { formula.Evaluate(variables_, value, errorText_); });
     } else if (!formula.EvaluateDeferred(variables_, value, errorText_))
         deferredFinished_ = false;

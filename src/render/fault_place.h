@@ -16,6 +16,9 @@ struct TFaultPlace {
     char Coordinate = 0;  // Formula: 'x', 'y' or 'z'
     double R = 0;         // Formula: the parameters it was evaluated at
     double S = 0;
+    double T = 0;  // Formula: the surface's parameters then (told where not 0)
+    double J = 0;
+    double C = 0;
     double X1 = 0;  // WorldWindow: the window's edges as the render held them
     double X2 = 0;
     double Y1 = 0;

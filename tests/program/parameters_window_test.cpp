@@ -7,8 +7,12 @@
 #include "support/render_test_support.h"
 
 #include "panel/headless_panel.h"
+#include "panel/surface_file.h"
+#include "platform/seams.h"
+#include "program/surface_commands.h"
 
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -138,18 +142,42 @@ private slots:
         QVERIFY(Window().Rows[0].Slider->Enabled());
     }
 
+    // A surface with parameters survives Save Surface As and opening again, bit for bit.
+    void parametersSurviveSavingAndOpening()
+    {
+        TPanelTexts texts = Control_Panel->PanelTexts();
+        texts.T = "0.37";
+        texts.T1 = "-1";
+        texts.J = "2";
+        texts.C2 = "4.5";
+        ShowDrawn(texts);
+        const Pixels drawn = PixelsOf(Draw3D->Frame());
+        QTemporaryDir folder;
+        const std::string path = folder.filePath("moving.orvane").toStdString();
+        const TSeamsScope dialogs(TSeams{.AskSaveFileName = [&](const std::string&, const std::string&,
+                                                                const std::vector<std::string>&) { return path; }});
+        SaveSurfaceAs(Control_Panel->PanelTexts(), Control_Panel->Surface);
+        ShowDrawn(TPanelTexts{});
+        Control_Panel->OpenSurface(ReadSurfaceFile(path), path);
+        QVERIFY(Control_Panel->PanelTexts() == texts);
+        QCOMPARE(Window().Rows[0].Value->Text(), std::string("0.37"));
+        QVERIFY(PixelsOf(Draw3D->Frame()) == drawn);
+    }
+
     // A fault at some value of t ends Play, reported once.
     void aFaultEndsPlayWithOneReport()
     {
         TPanelTexts texts = Control_Panel->PanelTexts();
-        texts.Z = "exp(1000*t)";  // its squared distance from the eye overflows from t = 0.36 on
-        texts.T = "0.1";
+        texts.Z = "exp(2000*(t-0.5))/exp(2000*(t-0.5))";  // 1, until exp overflows from t = 0.86 on
+        texts.T = "0.6";
         ShowDrawn(texts);
         program_.ForgetRecords();
         QTest::mouseClick(Window().PlayButton->Handle(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!Window().Playing(), 5000);
         QCOMPARE(program_.faultMessages.size(), std::size_t{1});
         QCOMPARE(program_.faultMessages.front(), std::string("Floating point overflow."));
+        const std::string said = Control_Panel->StatusLine->Caption();
+        QVERIFY2(said.find(", t = " + Window().Rows[0].Value->Text() + ":") != std::string::npos, said.c_str());
     }
 };
 
