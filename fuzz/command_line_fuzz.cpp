@@ -7,6 +7,7 @@
 
 #include "fuzz_input.h"
 #include "export/mesh_export.h"
+#include "export/morph_frames.h"
 #include "export/turntable_frames.h"
 #include "orvane-render/command_line.h"
 #include "orvane-render/export_command.h"
@@ -89,6 +90,10 @@ void CheckToolCommand(const std::vector<const char*>& argv)
                 FUZZ_EXPECT(!TurntableAngleText(command.Texts.Alfa.value_or(TPanelTexts{}.Alfa), k,
                                                 command.TurntableFrames, detour)
                                  .empty());
+        break;
+    case TToolAction::Morph:
+        FUZZ_EXPECT(command.Output && IsGifFileName(*command.Output) && !command.Animate && !command.Turntable);
+        FUZZ_EXPECT(command.MorphFrames >= kMorphMinFrames && command.MorphFrames <= kMorphMaxFrames);
         break;
     case TToolAction::Render:
         FUZZ_EXPECT(command.Output.has_value());

@@ -21,20 +21,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!surface.Error.empty()) {
         FUZZ_EXPECT(surface.Error.starts_with("fuzz.orvane:"));
         FUZZ_EXPECT(surface.Name.empty());
-        for (const TPanelField& field : kPanelFields)
-            FUZZ_EXPECT(!(surface.Texts.*field.Given));
+        ForEachSurfaceField([&](const TPanelField& field) { FUZZ_EXPECT(!(surface.Texts.*field.Given)); });
         return 0;
     }
     const TPanelTexts texts = WithGiven(TPanelTexts{}, surface.Texts);
     bool lineBreak = HoldsLineBreak(surface.Name);
-    for (const TPanelField& field : kPanelFields)
-        lineBreak = lineBreak || HoldsLineBreak(texts.*field.Text);
+    ForEachSurfaceField([&](const TPanelField& field) { lineBreak = lineBreak || HoldsLineBreak(texts.*field.Text); });
     const TSurfaceFile again = ParseSurfaceFile(WriteSurfaceFile(texts, surface.Name), "again.orvane");
     FUZZ_EXPECT(again.Error.empty());
     if (lineBreak)
         return 0;
     FUZZ_EXPECT(again.Name == surface.Name);
-    for (const TPanelField& field : kPanelFields)
+    ForEachSurfaceField([&](const TPanelField& field) {
         FUZZ_EXPECT(again.Texts.*field.Given && *(again.Texts.*field.Given) == texts.*field.Text);
+    });
     return 0;
 }
