@@ -513,6 +513,7 @@ sys.exit(1 if failed else 0)
         QTest::newRow("writing a fine mesh, INT") << fineMesh << SIGINT << 3000;
         QTest::newRow("drawing a turntable, TERM") << turntable << SIGTERM << 700;
         QTest::newRow("drawing a turntable, INT") << turntable << SIGINT << 700;
+        QTest::newRow("waiting on standard input, INT") << QStringList{"-", "-o", "x.png"} << SIGINT << 300;
     }
 
     void signalsEndEveryPhaseAndLeaveNothing()

@@ -5,6 +5,8 @@
 #include "orvane-render/exit_status.h"
 #include "orvane-render/frame_folder.h"
 #include "orvane-render/picture_writer.h"
+#include "orvane-render/stop_signals.h"
+#include "panel/bounded_file.h"
 #include "panel/headless_panel.h"
 #include "panel/strict_reading.h"
 #include "panel/surface_file.h"
@@ -19,7 +21,10 @@ bool CollectTexts(const TToolCommand& command, TGivenTexts& texts)
 {
     texts = {};
     if (command.Surface) {
+        if (*command.Surface == kStandardInputName)
+            AwaitInput();
         const TSurfaceFile surface = ReadSurfaceFile(*command.Surface);
+        InputRead();
         if (!surface.Error.empty()) {
             std::cerr << "orvane-render: " << surface.Error << '\n';
             return false;

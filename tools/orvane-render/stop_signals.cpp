@@ -11,6 +11,7 @@
 namespace {
 
 volatile std::sig_atomic_t gSignal = 0;
+volatile std::sig_atomic_t gAwaitingInput = 0;
 volatile std::sig_atomic_t gTimedOut = 0;
 
 constexpr int kStopSignals[] = {SIGINT, SIGTERM};
@@ -18,6 +19,11 @@ struct sigaction gFormer[2];
 
 void OnStopSignal(int signal)
 {
+    if (gAwaitingInput != 0) {
+        std::signal(signal, SIG_DFL);  // async-signal-safe, as raise is
+        std::raise(signal);
+        return;
+    }
     gSignal = signal;
     RequestStop();
 }
@@ -81,6 +87,10 @@ TStopSignals::~TStopSignals()
 }
 
 int TStopSignals::Signal() const { return gSignal; }
+
+void AwaitInput() { gAwaitingInput = 1; }
+
+void InputRead() { gAwaitingInput = 0; }
 
 bool TStopSignals::TimedOut() const { return gTimedOut != 0; }
 

@@ -23,3 +23,10 @@ public:
     // Ends the process by the signal that arrived, as if it had not been caught.
     [[noreturn]] void EndBySignal();
 };
+
+// While the tool waits on standard input for its surface file (a terminal, a
+// pipe), SIGINT and SIGTERM end it at once, as they would without the tool's
+// handling: a read that restarts after the signal would wait on. Nothing is
+// written yet then. Until InputRead() is called after that reading.
+void AwaitInput();
+void InputRead();
