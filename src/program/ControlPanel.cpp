@@ -185,7 +185,7 @@ TControl_Panel::TControl_Panel()
     };
     viewPanel.ClientWidth = [] { return Draw3D->ClientWidth(); };
     viewPanel.ClientHeight = [] { return Draw3D->ClientHeight(); };
-    viewPanel.Play = [this](bool toggle) {
+    viewPanel.PlayOrPause = [this](bool toggle) {
         if (toggle)
             Parameters->TogglePlay();
         else
@@ -193,7 +193,7 @@ TControl_Panel::TControl_Panel()
     };
     Navigation = std::make_unique<TViewNavigation>(std::move(viewPanel));
     Parameters = std::make_unique<TParametersForm>();
-    Parameters->Draw = [this] { Plocha(this); };
+    Parameters->RenderTexts = [this] { Plocha(this); };
     Parameters->Moving = [this](bool moving) { Navigation->HoldSteps(moving); };
     AddMenus();
 }

@@ -141,8 +141,8 @@ void TParametersForm::EditReturned(int row)
 
 void TParametersForm::DrawNow()
 {
-    if (Draw)
-        Draw();
+    if (RenderTexts)
+        RenderTexts();
 }
 
 void TParametersForm::Play()

@@ -35,7 +35,7 @@ public:
     // What the window asks of the control panel: the full render of the texts shown
     // (Plocha); a slider drag (or Play) beginning and ending, so that the views drawn
     // meanwhile are one step of Back and Forward.
-    std::function<void()> Draw;
+    std::function<void()> RenderTexts;
     std::function<void(bool moving)> Moving;
 
     // One row a parameter.

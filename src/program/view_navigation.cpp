@@ -30,8 +30,8 @@ void TViewNavigation::Draw(const TPanelTexts& texts)
 
 void TViewNavigation::MouseDown(const TPictureMouse& mouse)
 {
-    if (panel_.Play)
-        panel_.Play(false);  // a drag stops Play where it is
+    if (panel_.PlayOrPause)
+        panel_.PlayOrPause(false);  // a drag stops Play where it is
     drag_.emplace(DragKindOf(mouse.Button, mouse.Ctrl), mouse.At, panel_.Texts(), panel_.ClientWidth(),
                   panel_.ClientHeight());
 }
@@ -64,8 +64,8 @@ void TViewNavigation::Wheel(double notches, bool ctrl, TPicturePoint at)
 void TViewNavigation::ViewKey(TViewKey key)
 {
     if (key == TViewKey::PlayPause || key == TViewKey::StopPlay) {
-        if (panel_.Play)
-            panel_.Play(key == TViewKey::PlayPause);
+        if (panel_.PlayOrPause)
+            panel_.PlayOrPause(key == TViewKey::PlayPause);
         return;
     }
     if (const std::optional<TPanelTexts> texts =

@@ -21,7 +21,7 @@ struct TViewPanel {
     std::function<int()> ClientHeight;
     // Play of the parameter t: Space on the picture (true) starts or pauses it; Esc
     // and a drag on the picture (false) pause it. May be empty.
-    std::function<void(bool toggle)> Play;
+    std::function<void(bool toggle)> PlayOrPause;
 };
 
 class TViewNavigation {
