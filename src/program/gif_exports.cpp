@@ -68,6 +68,22 @@ void DrawBesideUi(const std::string& title, TDrawing& drawing, TGifWriter& gif, 
         drawing.Stopped = true;  // perhaps while the file was written: it is gone
 }
 
+// Adds the frame panel drew to gif unless its render was stopped or faulted; then
+// the drawing says which (a fault in faultIntro's words, before its message) and
+// returns false, so that no more frames are drawn.
+bool TakeFrame(TDrawing& drawing, TGifWriter& gif, const THeadlessPanel& panel, const TPanelRunResult& run,
+               const std::function<std::string()>& faultIntro)
+{
+    drawing.Stopped = run.Stopped;
+    if (!run.FaultMessage.empty())
+        drawing.Fault = faultIntro() + run.FaultMessage;
+    if (drawing.Stopped || !drawing.Fault.empty())
+        return false;
+    gif.Add(panel.Frame());
+    ++drawing.Frames;
+    return true;
+}
+
 // What the drawing's end says: the GIF written, or why it is not.
 std::string Told(const TDrawing& drawing, const TGifWriter& gif, const std::string& path, const std::string& what)
 {
@@ -125,15 +141,10 @@ std::string ExportTurntable(const TPanelTexts& texts, TStaticText& status, TCont
         "Export Turntable", drawing, gif,
         [&] {
             DrawTurntable(AllGiven(texts), *frames, [&](const TTurntableFrame& frame) {
-                drawing.Stopped = frame.Run.Stopped;
-                if (!frame.Run.FaultMessage.empty())
-                    drawing.Fault = "A fault ended the render at the horizontal angle " + frame.Panel.Texts().Alfa +
-                                    ", so no turntable is written: " + frame.Run.FaultMessage;
-                if (drawing.Stopped || !drawing.Fault.empty())
-                    return false;
-                gif.Add(frame.Panel.Frame());
-                ++drawing.Frames;
-                return true;
+                return TakeFrame(drawing, gif, frame.Panel, frame.Run, [&] {
+                    return "A fault ended the render at the horizontal angle " + frame.Panel.Texts().Alfa +
+                           ", so no turntable is written: ";
+                });
             });
         },
         status, stopOver);
@@ -157,15 +168,9 @@ std::string ExportMorph(const TPanelTexts& texts, TStaticText& status, TControl*
         "Export Morph", drawing, gif,
         [&] {
             const std::string rangeFault = DrawMorph(AllGiven(texts), *frames, [&](const TMorphFrame& frame) {
-                drawing.Stopped = frame.Run.Stopped;
-                if (!frame.Run.FaultMessage.empty())
-                    drawing.Fault = "A fault ended the render at t = " + frame.Panel.Texts().T +
-                                    ", so no morph is written: " + frame.Run.FaultMessage;
-                if (drawing.Stopped || !drawing.Fault.empty())
-                    return false;
-                gif.Add(frame.Panel.Frame());
-                ++drawing.Frames;
-                return true;
+                return TakeFrame(drawing, gif, frame.Panel, frame.Run, [&] {
+                    return "A fault ended the render at t = " + frame.Panel.Texts().T + ", so no morph is written: ";
+                });
             });
             if (!rangeFault.empty())
                 drawing.Fault = "A fault ended reading the range of t, so no morph is written: " + rangeFault;

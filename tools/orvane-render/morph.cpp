@@ -6,6 +6,7 @@
 #include "orvane-render/frame_animation.h"
 #include "orvane-render/frame_folder.h"
 #include "orvane-render/render_picture.h"
+#include "orvane-render/turntable.h"
 
 #include <iostream>
 #include <optional>
@@ -19,8 +20,7 @@ void CheckMorphCommand(TToolCommand& command)
     command.MorphFrames = *frames;
     if (command.Animate || command.Turntable)
         throw TUsageError{"--morph, --turntable and --animate make different animations: give one"};
-    if (!IsGifFileName(*command.Output))
-        throw TUsageError{"the output of --morph must end in .gif, not " + *command.Output};
+    CheckAnimationOutput(command, "--morph");
     command.Do = TToolAction::Morph;
 }
 

@@ -9,6 +9,12 @@
 
 #include <optional>
 
+void CheckAnimationOutput(const TToolCommand& command, const std::string& option)
+{
+    if (!IsGifFileName(*command.Output))
+        throw TUsageError{"the output of " + option + " must end in .gif, not " + *command.Output};
+}
+
 void CheckTurntableCommand(TToolCommand& command)
 {
     const std::optional<int> frames = TurntableFramesOfText(*command.Turntable);
@@ -18,8 +24,7 @@ void CheckTurntableCommand(TToolCommand& command)
     command.TurntableFrames = *frames;
     if (command.Animate)
         throw TUsageError{"--turntable and --animate make different animations: give one"};
-    if (!IsGifFileName(*command.Output))
-        throw TUsageError{"the output of --turntable must end in .gif, not " + *command.Output};
+    CheckAnimationOutput(command, "--turntable");
     command.Do = TToolAction::Turntable;
 }
 

@@ -5,6 +5,12 @@
 
 #include "orvane-render/command_line.h"
 
+#include <string>
+
+// Checks that an animation of whole renders writes a GIF: throws TUsageError naming
+// option ("--turntable") when the output is none.
+void CheckAnimationOutput(const TToolCommand& command, const std::string& option);
+
 // Checks what goes with --turntable and sets command.Do; throws TUsageError.
 void CheckTurntableCommand(TToolCommand& command);
 
