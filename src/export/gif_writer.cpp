@@ -1,10 +1,10 @@
 #include "export/gif_writer.h"
 
-#include "export/atomic_file.h"
-#include "export/file_ending.h"
+#include "files/atomic_file.h"
+#include "files/file_ending.h"
 #include "export/gif_frame_store.h"
 #include "export/gif_palette.h"
-#include "numbers/stop_request.h"
+#include "run/stop_request.h"
 #include "render/view3d.h"
 
 #include <gif_lib.h>

@@ -39,7 +39,7 @@ public:
     void Add(const TBitmap& frame);
     // Writes the file and puts it in place; false (with Error()) when anything failed
     // or no frame was added. Throws RenderStopped, leaving nothing, when a stop is
-    // asked while it writes (numbers/stop_request.h).
+    // asked while it writes (run/stop_request.h).
     bool Finish();
     const std::string& Error() const { return error_; }
 

@@ -1,6 +1,6 @@
 #include "export/mesh_files.h"
 
-#include "export/file_ending.h"
+#include "files/file_ending.h"
 #include "numbers/seventeen_digits.h"
 
 #include <algorithm>

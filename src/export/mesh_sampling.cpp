@@ -2,8 +2,8 @@
 
 #include "formula/prepared_formula.h"
 #include "numbers/float_fault.h"
-#include "numbers/render_progress.h"
-#include "numbers/stop_request.h"
+#include "run/render_progress.h"
+#include "run/stop_request.h"
 #include "panel/fault_guard.h"
 #include "panel/panel_reading.h"
 #include "panel/panel_render.h"

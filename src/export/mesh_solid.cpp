@@ -1,6 +1,6 @@
 #include "export/mesh_solid.h"
 
-#include "numbers/stop_request.h"
+#include "run/stop_request.h"
 
 #include <bit>
 #include <cmath>

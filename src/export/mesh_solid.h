@@ -2,7 +2,7 @@
 // A mesh made ready for a printer: vertices closer than a distance welded into
 // one, coordinates scaled to millimetres, the sheet thickened into a solid, and a
 // closed mesh turned to face outward. Each polls the stop request
-// (numbers/stop_request.h) on the way.
+// (run/stop_request.h) on the way.
 
 #include "export/surface_mesh.h"
 

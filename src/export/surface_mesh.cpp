@@ -2,7 +2,7 @@
 
 #include "export/vertex_table.h"
 #include "formula/Calcul.h"
-#include "numbers/stop_request.h"
+#include "run/stop_request.h"
 
 #include <cmath>
 

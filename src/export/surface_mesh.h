@@ -40,7 +40,7 @@ using TFacetCorners = std::array<std::uint32_t, 4>;
 
 // The mesh of facets whose corners are listed in corners (every index in range).
 // Vertices keep the corners' bits, in the order of their first use. Polls the stop
-// request (numbers/stop_request.h).
+// request (run/stop_request.h).
 TSurfaceMesh MeshOfFacets(std::span<const TVector3> corners, std::span<const TFacetCorners> facets);
 
 // How many triangles the mesh has, a solid's derived ones included.

@@ -1,6 +1,6 @@
 #include "export/vector_picture.h"
 
-#include "export/file_ending.h"
+#include "files/file_ending.h"
 #include "export/pdf_picture.h"
 #include "export/svg_picture.h"
 

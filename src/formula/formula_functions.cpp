@@ -3,7 +3,7 @@
 #include "formula/formula_errors.h"
 #include "numbers/float_fault.h"
 #include "numbers/pi.h"
-#include "numbers/stop_request.h"
+#include "run/stop_request.h"
 
 #include <algorithm>
 #include <bit>

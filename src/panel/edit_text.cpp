@@ -1,6 +1,6 @@
 #include "panel/edit_text.h"
 
-#include "panel/utf8.h"
+#include "text/utf8.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "panel/headless_panel.h"
 
 #include "numbers/float_fault.h"
-#include "numbers/stop_request.h"
+#include "run/stop_request.h"
 #include "panel/fault_guard.h"
 #include "panel/panel_reading.h"
 #include "panel/panel_render.h"

@@ -18,7 +18,7 @@ struct TPanelRunResult {
     std::string FaultMessage;  // the fault that ended the render, as the box shows it; "" if none
     std::string Status;        // the status line after the run
     int FramesShown = 0;       // frames put on the screen
-    bool Stopped = false;      // a stop was requested (numbers/stop_request.h) and ended the render early
+    bool Stopped = false;      // a stop was requested (run/stop_request.h) and ended the render early
 };
 
 class THeadlessPanel {

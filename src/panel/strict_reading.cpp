@@ -3,9 +3,9 @@
 #include "numbers/float_fault.h"
 #include "numbers/text_to_real.h"
 #include "panel/edit_text.h"
-#include "panel/printable_text.h"
+#include "text/printable_text.h"
 #include "panel/spin_value.h"
-#include "panel/utf8.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,8 +1,8 @@
 #include "panel/surface_file.h"
 
-#include "panel/bounded_file.h"
-#include "panel/printable_text.h"
-#include "panel/utf8.h"
+#include "files/bounded_file.h"
+#include "text/printable_text.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "platform/beside_ui.h"
 
 #include "numbers/float_fault.h"
-#include "numbers/stop_request.h"
+#include "run/stop_request.h"
 #include "platform/control.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "platform/controls.h"
 
 #include "platform/fault_report.h"
-#include "panel/text_hint.h"
+#include "text/text_hint.h"
 #include "platform/focus_change.h"
 
 #include <QFocusEvent>

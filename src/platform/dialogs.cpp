@@ -1,8 +1,8 @@
 #include "platform/dialogs.h"
 
 #include "numbers/float_fault.h"
-#include "panel/dialog_folder.h"
-#include "panel/window_beside.h"
+#include "files/dialog_folder.h"
+#include "placement/window_beside.h"
 #include "platform/application_title.h"
 #include "platform/seams.h"
 

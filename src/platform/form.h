@@ -2,7 +2,7 @@
 // A top-level window of the program. Position and size are the outer ones, frame
 // included; the client size is the area inside the frame.
 
-#include "panel/window_place.h"
+#include "placement/window_place.h"
 #include "platform/control.h"
 #include "platform/menu.h"
 

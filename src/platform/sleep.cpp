@@ -1,6 +1,6 @@
 #include "platform/sleep.h"
 
-#include "numbers/stop_request.h"
+#include "run/stop_request.h"
 #include "platform/seams.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "panel/spin_value.h"
 #include "panel/strict_reading.h"
 #include "numbers/float_fault.h"
-#include "numbers/stop_request.h"
+#include "run/stop_request.h"
 #include "platform/application.h"
 #include "platform/busy_cursor.h"
 #include "platform/dialogs.h"

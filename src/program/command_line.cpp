@@ -1,6 +1,6 @@
 #include "program/command_line.h"
 
-#include "panel/printable_text.h"
+#include "text/printable_text.h"
 #include "program/program_identity.h"
 
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "program/export_beside_ui.h"
 
-#include "numbers/stop_request.h"
+#include "run/stop_request.h"
 #include "platform/beside_ui.h"
 #include "platform/busy_cursor.h"
 #include "platform/controls.h"

@@ -1,11 +1,11 @@
 #include "program/export_commands.h"
 
-#include "export/file_ending.h"
+#include "files/file_ending.h"
 #include "export/mesh_export.h"
 #include "export/mesh_files.h"
 #include "export/vector_picture.h"
-#include "numbers/render_progress.h"
-#include "numbers/stop_request.h"
+#include "run/render_progress.h"
+#include "run/stop_request.h"
 #include "platform/dialogs.h"
 #include "program/export_beside_ui.h"
 

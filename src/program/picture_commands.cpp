@@ -1,6 +1,6 @@
 #include "program/picture_commands.h"
 
-#include "panel/file_filters.h"
+#include "files/file_filters.h"
 #include "platform/dialogs.h"
 #include "platform/picture_file.h"
 #include "program/export_commands.h"

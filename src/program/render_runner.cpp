@@ -1,7 +1,7 @@
 #include "program/render_runner.h"
 
-#include "numbers/render_progress.h"
-#include "numbers/stop_request.h"
+#include "run/render_progress.h"
+#include "run/stop_request.h"
 #include "panel/panel_render.h"
 #include "platform/beside_ui.h"
 #include "platform/controls.h"

@@ -2,7 +2,7 @@
 // The program's windows on a screen too small for their designed places (a small
 // screen, or a large scale factor): run when the window manager has framed them.
 
-#include "panel/window_place.h"
+#include "placement/window_place.h"
 
 class TForm;
 

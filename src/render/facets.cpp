@@ -3,8 +3,8 @@
 #include "numbers/float_control.h"
 #include "numbers/float_fault.h"
 #include "render/fault_place.h"
-#include "numbers/render_progress.h"
-#include "numbers/stop_request.h"
+#include "run/render_progress.h"
+#include "run/stop_request.h"
 
 #include <bit>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "formula/formula_functions.h"
 #include "formula/formula_letters.h"
 #include "numbers/float_fault.h"
-#include "numbers/stop_request.h"
+#include "run/stop_request.h"
 #include "support/random_formula.h"
 
 #include <gtest/gtest.h>

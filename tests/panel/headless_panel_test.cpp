@@ -3,7 +3,7 @@
 
 #include "panel/headless_panel.h"
 
-#include "numbers/stop_request.h"
+#include "run/stop_request.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // how far the render has come, Esc or the Stop button ends it, the picture from
 // before it stays, and the panel goes on working.
 
-#include "numbers/stop_request.h"
+#include "run/stop_request.h"
 #include "support/program_fixture.h"
 #include "support/render_test_support.h"
 

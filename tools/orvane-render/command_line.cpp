@@ -7,7 +7,7 @@
 #include "orvane-render/turntable.h"
 #include "numbers/text_to_real.h"
 #include "panel/edit_text.h"
-#include "panel/printable_text.h"
+#include "text/printable_text.h"
 
 #include <CLI/CLI.hpp>
 

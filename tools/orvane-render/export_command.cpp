@@ -2,8 +2,8 @@
 
 #include "export/mesh_files.h"
 #include "export/vector_picture.h"
-#include "export/atomic_file.h"
-#include "numbers/stop_request.h"
+#include "files/atomic_file.h"
+#include "run/stop_request.h"
 #include "orvane-render/exit_status.h"
 #include "orvane-render/render_picture.h"
 #include "panel/headless_panel.h"

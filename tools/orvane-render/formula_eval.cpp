@@ -8,7 +8,7 @@
 #include "panel/edit_text.h"
 #include "panel/fault_guard.h"
 #include "panel/panel_reading.h"
-#include "panel/printable_text.h"
+#include "text/printable_text.h"
 #include "panel/strict_reading.h"
 
 #include <charconv>

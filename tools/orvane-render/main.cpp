@@ -2,7 +2,7 @@
 // screen, and writes the frame buffer to a picture file; or evaluates one formula.
 
 #include "numbers/float_fault.h"
-#include "numbers/stop_request.h"
+#include "run/stop_request.h"
 #include "orvane-render/command_line.h"
 #include "orvane-render/export_command.h"
 #include "orvane-render/exit_status.h"
@@ -12,7 +12,7 @@
 #include "orvane-render/standard_output.h"
 #include "orvane-render/stop_signals.h"
 #include "orvane-render/turntable.h"
-#include "panel/printable_text.h"
+#include "text/printable_text.h"
 
 #include <iostream>
 #include <sstream>

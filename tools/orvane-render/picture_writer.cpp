@@ -1,6 +1,6 @@
 #include "orvane-render/picture_writer.h"
 
-#include "export/atomic_file.h"
+#include "files/atomic_file.h"
 #include "orvane-render/png_encoder.h"
 
 #include <cerrno>

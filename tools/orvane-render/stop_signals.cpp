@@ -1,6 +1,6 @@
 #include "orvane-render/stop_signals.h"
 
-#include "numbers/stop_request.h"
+#include "run/stop_request.h"
 
 #include <sys/time.h>
 

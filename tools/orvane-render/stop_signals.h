@@ -1,6 +1,6 @@
 #pragma once
 // What stops a render of orvane-render from outside: SIGINT, SIGTERM and the
-// --timeout timer. Each asks the running render to stop (numbers/stop_request.h);
+// --timeout timer. Each asks the running render to stop (run/stop_request.h);
 // the render unwinds, its temporary files are removed, and the tool then ends as
 // the signal would have ended it, or with its timeout status.
 

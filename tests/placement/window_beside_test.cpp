@@ -1,6 +1,6 @@
 // A window placed beside another on the screen, not over it.
 
-#include "panel/window_beside.h"
+#include "placement/window_beside.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "panel/file_filters.h"
+#include "files/file_filters.h"
 
 #include <algorithm>
 #include <cctype>

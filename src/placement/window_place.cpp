@@ -1,4 +1,4 @@
-#include "panel/window_place.h"
+#include "placement/window_place.h"
 
 #include <algorithm>
 

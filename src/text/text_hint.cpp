@@ -1,6 +1,6 @@
-#include "panel/text_hint.h"
+#include "text/text_hint.h"
 
-#include "panel/utf8.h"
+#include "text/utf8.h"
 
 #include <algorithm>
 

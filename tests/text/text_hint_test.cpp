@@ -1,6 +1,6 @@
 // The tooltip that shows an edit's whole text above what the edit is for.
 
-#include "panel/text_hint.h"
+#include "text/text_hint.h"
 
 #include <gtest/gtest.h>
 

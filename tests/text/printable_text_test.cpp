@@ -1,7 +1,7 @@
 // Text from a stranger as a message shows it: nothing a terminal would obey,
 // nothing that turns the text around, long texts cut.
 
-#include "panel/printable_text.h"
+#include "text/printable_text.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // screen's units, that the windows then follow. A TScreenRect is a window's frame
 // or the part of the screen that windows may use (the desktop less its task bars).
 
-#include "panel/window_beside.h"
+#include "placement/window_beside.h"
 
 // The frame's margins around a window's client area, as the window manager draws them.
 struct TFrameSides {

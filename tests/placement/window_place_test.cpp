@@ -1,7 +1,7 @@
 // The windows' places on screens too small for their designed ones: the view
 // window beside the panel with its title bar on the screen, the panel moved in.
 
-#include "panel/window_place.h"
+#include "placement/window_place.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The file dialogs' filter lines as data: the endings they offer and a name's own ending.
 
-#include "panel/file_filters.h"
+#include "files/file_filters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "panel/dialog_folder.h"
+#include "files/dialog_folder.h"
 
 #include <filesystem>
 

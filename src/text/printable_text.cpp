@@ -1,6 +1,6 @@
-#include "panel/printable_text.h"
+#include "text/printable_text.h"
 
-#include "panel/utf8.h"
+#include "text/utf8.h"
 
 #include <cstdio>
 

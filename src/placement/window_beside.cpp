@@ -1,4 +1,4 @@
-#include "panel/window_beside.h"
+#include "placement/window_beside.h"
 
 #include <algorithm>
 

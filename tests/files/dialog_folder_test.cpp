@@ -1,6 +1,6 @@
 // Where the file dialogs open: the folder of the file last chosen in this run.
 
-#include "panel/dialog_folder.h"
+#include "files/dialog_folder.h"
 
 #include <gtest/gtest.h>
 
