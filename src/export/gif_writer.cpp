@@ -2,6 +2,7 @@
 
 #include "files/atomic_file.h"
 #include "files/file_ending.h"
+#include "files/write_failure.h"
 #include "export/gif_frame_store.h"
 #include "export/gif_palette.h"
 #include "run/stop_request.h"
@@ -179,7 +180,7 @@ TGifWriter::~TGifWriter() = default;
 void TGifWriter::Fail(const std::string& reason)
 {
     if (error_.empty())
-        error_ = "cannot write " + path_ + ": " + reason;
+        error_ = WriteFailure(path_, reason);
 }
 
 void TGifWriter::Add(const TBitmap& frame)

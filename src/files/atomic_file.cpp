@@ -86,8 +86,25 @@ bool TAtomicFile::Open()
     return true;
 }
 
+bool TAtomicFile::Write(std::string_view bytes)
+{
+    if (!stream_) {
+        errno = EBADF;
+        return Failed();
+    }
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, bytes.size(), stream_) == bytes.size())
+        return true;
+    errno = errno != 0 ? errno : EIO;
+    return Failed();
+}
+
 bool TAtomicFile::Commit()
 {
+    if (!stream_) {
+        errno = EBADF;
+        return Failed();
+    }
     const bool flushed = std::fflush(stream_) == 0 && !std::ferror(stream_);
     const int writeError = errno;
     const bool closed = std::fclose(stream_) == 0;
@@ -106,4 +123,13 @@ bool TAtomicFile::Failed()
 {
     reason_ = std::strerror(errno);
     return false;
+}
+
+bool WriteFileWhole(const std::string& path, std::string_view bytes, std::string& reason)
+{
+    TAtomicFile file(path);
+    const bool written = file.Open() && file.Write(bytes) && file.Commit();
+    if (!written)
+        reason = file.Reason();
+    return written;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 // Written under a temporary name beside its target and renamed into place by
 // Commit; removed if it is never committed. A new file gets the permissions the
@@ -20,8 +21,11 @@ public:
     bool Open();
     // The stream to write to, once open.
     std::FILE* Stream() const { return stream_; }
+    // Appends bytes to the open file; false (with Reason()) when the system takes
+    // them not all.
+    bool Write(std::string_view bytes);
     // Flushes, closes and renames the file into place; false (with Reason()) when
-    // any of it fails, and then nothing is left.
+    // any of it fails or the file was never opened, and then nothing is left.
     bool Commit();
     // Why the last step failed, as the system says it.
     const std::string& Reason() const { return reason_; }
@@ -37,3 +41,7 @@ private:
     bool committed_ = false;
     std::string reason_;
 };
+
+// Writes bytes to path whole or not at all, as TAtomicFile does; false with reason
+// set to the system's word for the step that failed.
+bool WriteFileWhole(const std::string& path, std::string_view bytes, std::string& reason);

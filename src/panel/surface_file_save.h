@@ -6,7 +6,8 @@
 #include <string>
 #include <string_view>
 
-// Writes WriteSurfaceFile(texts, name) to path whole or not at all: under a
-// temporary name in the same folder, then renamed into place. Returns false with
-// error set to "cannot write PATH: reason" when any step fails; nothing is left then.
+// Writes WriteSurfaceFile(texts, name) to path whole or not at all, as
+// files/atomic_file.h does (a link's target written, a replaced file's mode kept).
+// Returns false with error set to WriteFailure's sentence when any step fails;
+// nothing is left then.
 bool SaveSurfaceFile(const std::string& path, const TPanelTexts& texts, std::string_view name, std::string& error);

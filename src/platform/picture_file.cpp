@@ -1,12 +1,19 @@
 #include "platform/picture_file.h"
 
+#include "export/png_encoder.h"
+#include "files/atomic_file.h"
+#include "files/write_failure.h"
+
+#include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
-#include <QSaveFile>
+#include <QMimeData>
 #include <QString>
+
+#include <string_view>
 
 namespace {
 
@@ -27,6 +34,30 @@ QByteArray PictureTypeOf(const std::string& path)
     return suffix;
 }
 
+// The PNG that orvane-render writes of the same frame, byte for byte.
+QByteArray PngOf(const TBitmap& frame)
+{
+    const std::vector<std::uint8_t> png = EncodePng(frame);
+    return QByteArray(reinterpret_cast<const char*>(png.data()), static_cast<qsizetype>(png.size()));
+}
+
+// The picture file's bytes in the type named; empty when it cannot be encoded. The
+// other types are Qt's writers, made in memory so that the file is written as every
+// other file of the program is.
+QByteArray EncodedPicture(const TBitmap& frame, const QByteArray& type)
+{
+    const QImage picture = ImageOf(frame);
+    if (picture.isNull())
+        return {};
+    if (type == "png")
+        return PngOf(frame);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, type.constData()))
+        return {};
+    return bytes;
+}
+
 }  // namespace
 
 bool IsSavablePictureName(const std::string& path) { return !PictureTypeOf(path).isEmpty(); }
@@ -35,26 +66,22 @@ bool SavePicture(const TBitmap& frame, const std::string& path, std::string& err
 {
     const QByteArray type = PictureTypeOf(path);
     if (type.isEmpty()) {
-        error = "cannot write " + path + ": the windowing system writes no picture of that type";
+        error = WriteFailure(path, "the windowing system writes no picture of that type");
         return false;
     }
-    // Until commit the picture lives under a temporary name beside the target; a
-    // QSaveFile that is not committed removes it.
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = "cannot write " + path + ": " + file.errorString().toStdString();
+    // Opened first: a name that cannot be written says so before the encoding is tried.
+    TAtomicFile file(path);
+    if (!file.Open()) {
+        error = WriteFailure(path, file.Reason());
         return false;
     }
-    const QImage picture = ImageOf(frame);
-    if (picture.isNull() || !picture.save(&file, type.constData())) {
-        const QString reason =
-            file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("the picture cannot be encoded");
-        error = "cannot write " + path + ": " + reason.toStdString();
-        file.cancelWriting();
+    const QByteArray bytes = EncodedPicture(frame, type);
+    if (bytes.isEmpty()) {
+        error = WriteFailure(path, "the picture cannot be encoded");
         return false;
     }
-    if (!file.commit()) {
-        error = "cannot write " + path + ": " + file.errorString().toStdString();
+    if (!file.Write(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) || !file.Commit()) {
+        error = WriteFailure(path, file.Reason());
         return false;
     }
     return true;
@@ -65,4 +92,12 @@ std::vector<std::string> PictureFileFilters()
     return {"PNG picture (*.png)", "JPEG picture (*.jpg *.jpeg)", "BMP picture (*.bmp)", "PPM picture (*.ppm)"};
 }
 
-void CopyPictureToClipboard(const TBitmap& frame) { QGuiApplication::clipboard()->setImage(ImageOf(frame).copy()); }
+void CopyPictureToClipboard(const TBitmap& frame)
+{
+    // The PNG beside the image: a program that pastes the PNG gets the bytes Save
+    // Picture As writes.
+    auto* data = new QMimeData;
+    data->setImageData(ImageOf(frame).copy());
+    data->setData(QStringLiteral("image/png"), PngOf(frame));
+    QGuiApplication::clipboard()->setMimeData(data);
+}

@@ -1,22 +1,19 @@
 #include "program/export_commands.h"
 
 #include "files/file_ending.h"
+#include "files/write_failure.h"
+#include "export/file_in_pieces.h"
 #include "export/mesh_export.h"
 #include "export/mesh_files.h"
 #include "export/vector_picture.h"
 #include "run/render_progress.h"
-#include "run/stop_request.h"
 #include "platform/dialogs.h"
 #include "program/export_beside_ui.h"
-
-#include <QSaveFile>
-#include <QString>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <filesystem>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -27,28 +24,9 @@ constexpr char kPaintedWord[] = "painted";
 const std::vector<std::string> kMeshFilters{"Wavefront OBJ (*.obj)", "Binary STL (*.stl)", "PLY, ascii (*.ply)",
                                             "All files (*)"};
 
-// Writes path under a temporary name and renames it, so that a failed write leaves
-// no file behind; write hands the bytes over piece by piece and returns false once a
-// piece was not taken. False with error set to a one-line reason.
-bool WriteInPieces(const std::string& path, const std::function<bool(const TBytesTaker&)>& write, std::string& error)
-{
-    QSaveFile file(QString::fromStdString(path));
-    const TBytesTaker take = [&file](std::string_view piece) {
-        CheckStopRequest();  // Esc or Stop: the unfinished file is discarded
-        return file.write(piece.data(), static_cast<qint64>(piece.size())) == static_cast<qint64>(piece.size());
-    };
-    const bool written = file.open(QIODevice::WriteOnly) && write(take);
-    CheckStopRequest();
-    if (!written || !file.commit()) {
-        error = "cannot write " + path + ": " + file.errorString().toStdString();
-        return false;
-    }
-    return true;
-}
-
 bool WriteWhole(const std::string& path, const std::string& bytes, std::string& error)
 {
-    return WriteInPieces(
+    return WriteFileInPieces(
         path, [&bytes](const TBytesTaker& take) { return take(bytes); }, error);
 }
 
@@ -97,7 +75,7 @@ std::string SaveVectorPictureAs(const TPanelTexts& texts, const std::string& pat
             std::string bytes;
             drawn = DrawVectorPicture(scene, *format, bytes, error);
             if (!drawn)
-                error = "cannot write " + path + ": " + error;
+                error = WriteFailure(path, error);
             else
                 drawn = WriteWhole(path, bytes, error);
         },
@@ -149,7 +127,7 @@ std::string ExportMesh(const TPanelTexts& texts, TStaticText& status, TControl* 
                     return take(piece);
                 });
             };
-            written = WriteInPieces(path, write, error);
+            written = WriteFileInPieces(path, write, error);
         },
         [&] {
             constexpr long long kMegabyte = 1 << 20;

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -50,6 +52,27 @@ TEST_F(SurfaceFileSave, WrittenFileReadsBackAsThePanel)
     for (const TPanelField& field : kPanelFields)
         EXPECT_EQ(read.*field.Text, texts.*field.Text) << field.Key;
     EXPECT_EQ(Entries().size(), 2u);  // the file and the folder: no temporary left
+}
+
+// Saving over a file through a link writes the link's target and keeps its mode.
+TEST_F(SurfaceFileSave, ALinkedFileKeepsItsLinkAndMode)
+{
+    const std::filesystem::path target = folder_ / "target.orvane";
+    const std::filesystem::path link = folder_ / "link.orvane";
+    {
+        std::ofstream(target) << "x = r\n";
+    }
+    std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                             std::filesystem::perms::group_read);
+    std::filesystem::create_symlink("target.orvane", link);
+    std::string error;
+    ASSERT_TRUE(SaveSurfaceFile(link.string(), TPanelTexts{}, "Linked", error)) << error;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadSurfaceFile(target.string()).Name, "Linked");
+    struct stat status {};
+    ASSERT_EQ(::stat(target.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(Entries().size(), 3u);  // the folder, the link and its target: no temporary left
 }
 
 TEST_F(SurfaceFileSave, FailedSaveSaysWhyAndLeavesNothing)

@@ -1,5 +1,6 @@
 // The program's picture files: the frame buffer in the types the windowing system
-// writes, read back pixel for pixel, and nothing left behind when it cannot.
+// writes, read back pixel for pixel, and nothing left behind when it cannot; the
+// clipboard's copy is the picture and the PNG file that a save writes.
 
 #include "platform/picture_file.h"
 
@@ -7,7 +8,11 @@
 #include "support/modal_watchdog.h"
 #include "support/render_test_support.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -68,6 +73,22 @@ private slots:
         QVERIFY(error.starts_with("cannot write "));
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{"folder.png"});
+    }
+
+    void copyHoldsTheImageAndTheSavedPng()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("saved.png");
+        std::string error;
+        QVERIFY2(SavePicture(frame_, path.toStdString(), error), error.c_str());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QGuiApplication::clipboard()->clear();
+        CopyPictureToClipboard(frame_);
+        const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(copied != nullptr);
+        QVERIFY(copied->data("image/png") == saved.readAll());
+        QVERIFY(PixelsOf(QGuiApplication::clipboard()->image()) == PixelsOf(frame_));
     }
 };
 

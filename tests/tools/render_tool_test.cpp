@@ -7,6 +7,7 @@
 
 #include "orvane-render/picture_writer.h"
 #include "panel/headless_panel.h"
+#include "platform/picture_file.h"
 #include "support/render_test_support.h"
 
 #include <QDir>
@@ -320,6 +321,23 @@ private slots:
         const QImage picture(path, "PNG");
         QCOMPARE(picture.size(), QSize(600, 600));
         QVERIFY(PixelsOf(picture) == PixelsOf(Draw3D->Frame()));
+    }
+
+    // One encoder: the program's Save Picture As and the tool give the same file.
+    void pngIsTheSameBytesAsTheProgramSaves()
+    {
+        PlochaFrame();
+        std::string error;
+        const QString toolPath = InFolder("tool.png");
+        const QString programPath = InFolder("program.PNG");
+        QVERIFY(WriteFrame(Draw3D->Frame(), toolPath.toStdString(), error));
+        QVERIFY2(SavePicture(Draw3D->Frame(), programPath.toStdString(), error), error.c_str());
+        QFile tool(toolPath);
+        QFile program(programPath);
+        QVERIFY(tool.open(QIODevice::ReadOnly) && program.open(QIODevice::ReadOnly));
+        const QByteArray toolBytes = tool.readAll();
+        QVERIFY(toolBytes.startsWith("\x89PNG"));
+        QVERIFY(toolBytes == program.readAll());
     }
 
     void ppmHoldsTheHeaderAndTheRowsAsRgb()

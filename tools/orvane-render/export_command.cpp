@@ -1,19 +1,16 @@
 #include "orvane-render/export_command.h"
 
+#include "export/file_in_pieces.h"
 #include "export/mesh_files.h"
 #include "export/vector_picture.h"
-#include "files/atomic_file.h"
-#include "run/stop_request.h"
+#include "files/write_failure.h"
 #include "orvane-render/exit_status.h"
 #include "orvane-render/render_picture.h"
 #include "panel/headless_panel.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <filesystem>
-#include <functional>
 #include <iostream>
 
 namespace {
@@ -49,35 +46,9 @@ TMeshGrid GridOf(const std::string& text)
         text + "\""};
 }
 
-// Writes the file at path whole or not at all, its bytes handed over piece by piece
-// by write, which returns false once a piece was not taken.
-bool WritePieces(const std::string& path, const std::function<bool(const TBytesTaker&)>& write, std::string& error)
-{
-    TAtomicFile file(path);
-    int writeError = 0;
-    const TBytesTaker take = [&](std::string_view piece) {
-        CheckStopRequest();  // a fine grid's file runs to hundreds of megabytes
-        errno = 0;
-        if (std::fwrite(piece.data(), 1, piece.size(), file.Stream()) == piece.size())
-            return true;
-        writeError = errno != 0 ? errno : EIO;
-        return false;
-    };
-    const bool written = file.Open() && write(take);
-    CheckStopRequest();  // a stop before the file is in place leaves none
-    if (!written || !file.Commit()) {
-        const std::string reason = !file.Reason().empty() ? file.Reason()
-                                   : writeError != 0      ? std::strerror(writeError)
-                                                          : "write failed";
-        error = "cannot write " + path + ": " + reason;
-        return false;
-    }
-    return true;
-}
-
 bool WriteBytes(const std::string& path, const std::string& bytes, std::string& error)
 {
-    return WritePieces(
+    return WriteFileInPieces(
         path, [&bytes](const TBytesTaker& take) { return take(bytes); }, error);
 }
 
@@ -123,7 +94,7 @@ int WriteVectorPicture(const TToolCommand& command, const THeadlessPanel& panel,
     std::string bytes;
     std::string error;
     if (!DrawVectorPicture(scene, format, bytes, error)) {
-        std::cerr << "orvane-render: cannot write " << *command.Output << ": " << error << '\n';
+        std::cerr << "orvane-render: " << WriteFailure(*command.Output, error) << '\n';
         return kExitCannotWrite;
     }
     if (!WriteBytes(*command.Output, bytes, error)) {
@@ -156,7 +127,7 @@ int WriteMesh(const TToolCommand& command, const THeadlessPanel& panel, TMeshFor
     const auto write = [&](const TBytesTaker& take) {
         return WriteMeshFile(made.Sampled.Mesh, format, name, units, take);
     };
-    if (!WritePieces(*command.Output, write, error)) {
+    if (!WriteFileInPieces(*command.Output, write, error)) {
         std::cerr << "orvane-render: " << error << '\n';
         return kExitCannotWrite;
     }

@@ -1,13 +1,15 @@
 #include "orvane-render/picture_writer.h"
 
+#include "export/png_encoder.h"
 #include "files/atomic_file.h"
-#include "orvane-render/png_encoder.h"
+#include "files/write_failure.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <strings.h>
 #include <vector>
 
@@ -49,27 +51,22 @@ bool WritePpm(const TBitmap& frame, std::FILE* stream)
     return true;
 }
 
-// Writes frame as a PNG to an open stream; "" or the system's reason for a failed write.
-std::string WritePng(const TBitmap& frame, std::FILE* stream)
+std::string_view BytesOf(const std::vector<std::uint8_t>& bytes)
 {
-    const std::vector<std::uint8_t> png = EncodePng(frame);
-    errno = 0;
-    if (std::fwrite(png.data(), 1, png.size(), stream) != png.size() || std::ferror(stream))
-        return std::strerror(errno != 0 ? errno : EIO);
-    return "";
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
 }  // namespace
 
 bool WriteFrameToStandardOutput(const TBitmap& frame, std::string& error)
 {
-    std::string reason = WritePng(frame, stdout);
+    const std::vector<std::uint8_t> png = EncodePng(frame);
     errno = 0;
-    if (reason.empty() && std::fflush(stdout) != 0)
-        reason = std::strerror(errno != 0 ? errno : EIO);
-    if (reason.empty())
+    const bool written = std::fwrite(png.data(), 1, png.size(), stdout) == png.size() && !std::ferror(stdout) &&
+                         std::fflush(stdout) == 0;
+    if (written)
         return true;
-    error = "cannot write the picture to standard output: " + reason;
+    error = "cannot write the picture to standard output: " + std::string(std::strerror(errno != 0 ? errno : EIO));
     return false;
 }
 
@@ -79,24 +76,28 @@ bool WriteFrame(const TBitmap& frame, const std::string& path, std::string& erro
 {
     const PictureType type = PictureTypeOf(path);
     if (type == PictureType::Unknown) {
-        error = "cannot write " + path + ": the name must end in .png or .ppm";
+        error = WriteFailure(path, "the name must end in .png or .ppm");
         return false;
     }
     TAtomicFile file(path);
     if (!file.Open()) {
-        error = "cannot write " + path + ": " + file.Reason();
+        error = WriteFailure(path, file.Reason());
         return false;
     }
-    errno = 0;
-    std::string reason = type == PictureType::Png ? WritePng(frame, file.Stream()) : "";
-    if (type == PictureType::Ppm && !WritePpm(frame, file.Stream()))
-        reason = std::strerror(errno != 0 ? errno : EIO);
-    if (!reason.empty()) {
-        error = "cannot write " + path + ": " + reason;
-        return false;
+    if (type == PictureType::Png) {
+        if (!file.Write(BytesOf(EncodePng(frame)))) {
+            error = WriteFailure(path, file.Reason());
+            return false;
+        }
+    } else {
+        errno = 0;
+        if (!WritePpm(frame, file.Stream())) {
+            error = WriteFailure(path, std::strerror(errno != 0 ? errno : EIO));
+            return false;
+        }
     }
     if (!file.Commit()) {
-        error = "cannot write " + path + ": " + file.Reason();
+        error = WriteFailure(path, file.Reason());
         return false;
     }
     return true;

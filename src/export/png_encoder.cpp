@@ -1,4 +1,4 @@
-#include "orvane-render/png_encoder.h"
+#include "export/png_encoder.h"
 
 #include <libdeflate.h>
 

@@ -1,11 +1,12 @@
-// The tool's PNG encoder, read back by Qt's PNG reader: every pixel, for widths
-// that leave every remainder of the sixteen bytes compared and summed at a time,
-// for runs to the left and above, for noise that leaves only literals, and for a
-// row too long for the match with the row above to reach. The image data is also
-// inflated by a strict reader that checks its Adler-32 sum, which the encoder works out
-// on its own (a picture reader may let a wrong sum pass).
+// The PNG encoder of the program's and the tool's pictures, read back by Qt's PNG
+// reader: every pixel, for widths that leave every remainder of the sixteen bytes
+// compared and summed at a time, for runs to the left and above, for noise that
+// leaves only literals, and for a row too long for the match with the row above to
+// reach. The image data is also inflated by a strict reader that checks its Adler-32
+// sum, which the encoder works out on its own (a picture reader may let a wrong sum
+// pass).
 
-#include "orvane-render/png_encoder.h"
+#include "export/png_encoder.h"
 
 #include <QImage>
 #include <QtTest>
