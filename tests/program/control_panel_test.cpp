@@ -51,8 +51,7 @@ private:
 private slots:
     void initTestCase()
     {
-        program_.Start();
-        QVERIFY(QTest::qWaitForWindowExposed(Control_Panel->Handle()));
+        QVERIFY(program_.StartShown());
     }
 
     void init()

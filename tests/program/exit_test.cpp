@@ -15,8 +15,7 @@ private:
 private slots:
     void initTestCase()
     {
-        program_.Start();
-        QVERIFY(QTest::qWaitForWindowExposed(Draw3D->Handle()));
+        QVERIFY(program_.StartShown());
     }
 
     void minimisingTheViewWindowMinimisesThePanelToo()

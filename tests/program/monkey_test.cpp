@@ -346,8 +346,7 @@ private slots:
     void initTestCase()
     {
         qInfo("monkey: seed %llu, %llu actions", gSeed, gActions);
-        program_.Start();
-        QVERIFY(QTest::qWaitForWindowExposed(Control_Panel->Handle()));
+        QVERIFY(program_.StartShown());
         QVERIFY(folder_.isValid());
         WriteHostileFiles();
         random_.seed(static_cast<std::mt19937::result_type>(gSeed));

@@ -21,8 +21,7 @@ private:
 private slots:
     void initTestCase()
     {
-        program_.Start();
-        QVERIFY(QTest::qWaitForWindowExposed(Draw3D->Handle()));
+        QVERIFY(program_.StartShown());
     }
 
     void viewWindowIsPlacedAndIsTheMainWindow()
