@@ -211,7 +211,9 @@ private:
         case 0:
             return "";  // cancel
         case 1:
-            return folder_.path().toStdString();  // a directory
+            // A directory, inside the folder: the ending a save adds to it keeps the file there.
+            QDir(folder_.path()).mkpath("directory");
+            return folder_.path().toStdString() + "/directory";
         case 2:
             return folder_.path().toStdString() + "/missing/" + suggested;
         default:
