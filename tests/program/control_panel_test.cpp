@@ -49,10 +49,7 @@ private:
     static TSpinEdit* SpinEditAlfa() { return Control_Panel->SpinEditAlfa; }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(program_.StartShown());
-    }
+    void initTestCase() { QVERIFY(program_.StartShown()); }
 
     void init()
     {

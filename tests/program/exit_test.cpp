@@ -13,10 +13,7 @@ private:
     ProgramFixture program_;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(program_.StartShown());
-    }
+    void initTestCase() { QVERIFY(program_.StartShown()); }
 
     void minimisingTheViewWindowMinimisesThePanelToo()
     {

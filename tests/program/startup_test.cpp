@@ -19,10 +19,7 @@ private:
     ProgramFixture program_;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(program_.StartShown());
-    }
+    void initTestCase() { QVERIFY(program_.StartShown()); }
 
     void viewWindowIsPlacedAndIsTheMainWindow()
     {
