@@ -3,6 +3,7 @@
 // the texts it was written from.
 
 #include "panel/surface_file.h"
+#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -155,9 +156,8 @@ TEST(SurfaceFile, AFileNameIsShownEscaped)
 
 TEST(SurfaceFile, ReadingAFileNamesItAndTheReasonWhenItCannot)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "orvane_surface_file_test";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const TemporaryFolder temporary("orvane_surface_file_test");
+    const std::filesystem::path& folder = temporary.Path();
     const std::string path = (folder / "good.orvane").string();
     std::ofstream(path) << "name = Good\nx = r\n";
     const TSurfaceFile good = ReadSurfaceFile(path);
@@ -186,7 +186,6 @@ TEST(SurfaceFile, ReadingAFileNamesItAndTheReasonWhenItCannot)
     EXPECT_EQ(ReadSurfaceFile(big).Error, "");
     std::ofstream(big, std::ios::app) << '\n';
     EXPECT_EQ(ReadSurfaceFile(big).Error, big + ": cannot be read: larger than 1 MB");
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

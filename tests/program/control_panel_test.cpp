@@ -49,11 +49,7 @@ private:
     static TSpinEdit* SpinEditAlfa() { return Control_Panel->SpinEditAlfa; }
 
 private slots:
-    void initTestCase()
-    {
-        program_.Start();
-        QVERIFY(QTest::qWaitForWindowExposed(Control_Panel->Handle()));
-    }
+    void initTestCase() { QVERIFY(program_.StartShown()); }
 
     void init()
     {

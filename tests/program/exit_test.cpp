@@ -13,11 +13,7 @@ private:
     ProgramFixture program_;
 
 private slots:
-    void initTestCase()
-    {
-        program_.Start();
-        QVERIFY(QTest::qWaitForWindowExposed(Draw3D->Handle()));
-    }
+    void initTestCase() { QVERIFY(program_.StartShown()); }
 
     void minimisingTheViewWindowMinimisesThePanelToo()
     {

@@ -160,9 +160,7 @@ private:
 private slots:
     void initTestCase()
     {
-        program_.Start();
-        QVERIFY(QTest::qWaitForWindowExposed(Draw3D->Handle()));
-        QVERIFY(QTest::qWaitForWindowExposed(Control_Panel->Handle()));
+        QVERIFY(program_.StartShown());
         ClickAlfa(QStyle::SC_SpinBoxUp);
         ClickAlfa(QStyle::SC_SpinBoxDown);
         QCOMPARE(Alfa()->Text(), std::string("30"));

@@ -211,7 +211,9 @@ private:
         case 0:
             return "";  // cancel
         case 1:
-            return folder_.path().toStdString();  // a directory
+            // A directory, inside the folder: the ending a save adds to it keeps the file there.
+            QDir(folder_.path()).mkpath("directory");
+            return folder_.path().toStdString() + "/directory";
         case 2:
             return folder_.path().toStdString() + "/missing/" + suggested;
         default:
@@ -346,8 +348,7 @@ private slots:
     void initTestCase()
     {
         qInfo("monkey: seed %llu, %llu actions", gSeed, gActions);
-        program_.Start();
-        QVERIFY(QTest::qWaitForWindowExposed(Control_Panel->Handle()));
+        QVERIFY(program_.StartShown());
         QVERIFY(folder_.isValid());
         WriteHostileFiles();
         random_.seed(static_cast<std::mt19937::result_type>(gSeed));

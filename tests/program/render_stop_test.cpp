@@ -76,9 +76,8 @@ private:
 private slots:
     void initTestCase()
     {
-        program_.Start();
+        QVERIFY(program_.StartShown());
         program_.CountRepaints();
-        QVERIFY(QTest::qWaitForWindowExposed(Draw3D->Handle()));
     }
 
     void init() { program_.ForgetRecords(); }

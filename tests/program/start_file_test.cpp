@@ -41,8 +41,7 @@ private slots:
         QVERIFY(!HandleCommandLine(2, argv, out, err).has_value());
         QCOMPARE(err.str(), std::string());
         QCOMPARE(SurfaceFileArgument(2, argv), path);
-        program_.Start(SurfaceFileArgument(2, argv));
-        QVERIFY(QTest::qWaitForWindowExposed(Draw3D->Handle()));
+        QVERIFY(program_.StartShown(SurfaceFileArgument(2, argv)));
     }
 
     void theFileIsOpenedAndDrawn()

@@ -19,11 +19,7 @@ private:
     ProgramFixture program_;
 
 private slots:
-    void initTestCase()
-    {
-        program_.Start();
-        QVERIFY(QTest::qWaitForWindowExposed(Draw3D->Handle()));
-    }
+    void initTestCase() { QVERIFY(program_.StartShown()); }
 
     void viewWindowIsPlacedAndIsTheMainWindow()
     {

@@ -93,11 +93,10 @@ private:
 private slots:
     void initTestCase()
     {
-        program_.Start();
+        QVERIFY(program_.StartShown());
         // The first start tells how to draw until something is drawn.
         QVERIFY(Control_Panel->StatusLine->Caption().find("click Start") != std::string::npos);
         program_.CountRepaints();
-        QVERIFY(QTest::qWaitForWindowExposed(Draw3D->Handle()));
     }
 
     void init()

@@ -10,6 +10,8 @@
 #include "program/program_start.h"
 #include "support/modal_watchdog.h"
 
+#include <QtTest>
+
 #include <optional>
 #include <string>
 
@@ -19,6 +21,14 @@ struct ProgramFixture : ModalWatchdog {
     {
         ModalWatchdog::Start();
         forms_.emplace(surfaceFile);
+    }
+
+    // Start, then waits until both windows are on the screen: false if either
+    // never shows. QVERIFY(program_.StartShown()) in initTestCase.
+    [[nodiscard]] bool StartShown(const std::string& surfaceFile = "")
+    {
+        Start(surfaceFile);
+        return QTest::qWaitForWindowExposed(Draw3D->Handle()) && QTest::qWaitForWindowExposed(Control_Panel->Handle());
     }
 
     // The picture's repaints, counted once CountRepaints has run.

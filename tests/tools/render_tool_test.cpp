@@ -48,8 +48,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(folder_.isValid());
-        program_.Start();
-        QVERIFY(QTest::qWaitForWindowExposed(Draw3D->Handle()));
+        QVERIFY(program_.StartShown());
     }
 
     void init()

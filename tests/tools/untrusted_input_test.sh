@@ -131,7 +131,7 @@ chmod 000 secret.orvane
 row="a file without permission says why"
 if [[ $(id -u) == 0 ]]; then
   chmod 755 "$work"
-  run 1 "secret.orvane: cannot be read: Permission denied" 'setpriv --reuid=65534 --regid=65534 --clear-groups "$tool" secret.orvane -o /tmp/never.png'
+  run 1 "secret.orvane: cannot be read: Permission denied" 'setpriv --reuid=65534 --regid=65534 --clear-groups "$tool" secret.orvane -o never.png'
 else
   run 1 "secret.orvane: cannot be read: Permission denied" '"$tool" secret.orvane -o q.png'
 fi
