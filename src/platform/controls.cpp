@@ -84,6 +84,10 @@ TEdit::TEdit(TWinControl* parent) : TControl(new EditBox(this, parent->ClientHan
 {
     QObject::connect(static_cast<QLineEdit*>(Handle()), &QLineEdit::returnPressed,
                      [this] { InvokeHandler(OnReturn, this); });
+    QObject::connect(static_cast<QLineEdit*>(Handle()), &QLineEdit::textChanged, [this](const QString& text) {
+        if (OnTextChanged)
+            OnTextChanged(text.toStdString());
+    });
 }
 
 std::string TEdit::Text() const { return static_cast<QLineEdit*>(Handle())->text().toStdString(); }

@@ -4,6 +4,7 @@
 
 #include "platform/control.h"
 
+#include <functional>
 #include <string>
 
 class TButton : public TControl {
@@ -47,6 +48,9 @@ public:
     TNotifyEvent OnExit;
     // Runs when Return or Enter is pressed in the edit.
     TNotifyEvent OnReturn;
+    // Runs with the new text at every change of the text, typed or set: for a copy
+    // of the text that must always equal it.
+    std::function<void(const std::string& text)> OnTextChanged;
 
 private:
     std::string hintAbout_;  // what SetHintWithText keeps below the text

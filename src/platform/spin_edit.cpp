@@ -59,8 +59,11 @@ SpinBox* Box(QWidget* widget) { return static_cast<SpinBox*>(widget); }
 
 TSpinEdit::TSpinEdit(TWinControl* parent) : TControl(new SpinBox(this, parent->ClientHandle()), parent)
 {
-    QObject::connect(Box(Handle())->Line(), &QLineEdit::textChanged,
-                     [this](const QString&) { InvokeHandler(OnChange, this); });
+    QObject::connect(Box(Handle())->Line(), &QLineEdit::textChanged, [this](const QString& text) {
+        if (OnTextChanged)
+            OnTextChanged(text.toStdString());
+        InvokeHandler(OnChange, this);
+    });
 }
 
 std::string TSpinEdit::Text() const { return Box(Handle())->Line()->text().toStdString(); }

@@ -11,6 +11,7 @@
 #include "platform/control.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class TSpinEdit : public TControl {
@@ -32,6 +33,9 @@ public:
     std::int32_t MinValue = 0;
     std::int32_t MaxValue = 100;
     TNotifyEvent OnChange;
+    // Runs with the new text at every change of the text, before OnChange: for a
+    // copy of the text that must always equal it, whatever OnChange does.
+    std::function<void(const std::string& text)> OnTextChanged;
     // Runs when Return or Enter is pressed in the spin edit.
     TNotifyEvent OnReturn;
 };

@@ -176,13 +176,17 @@ TControl_Panel::TControl_Panel()
         input->OnReturn = [this](TObject* sender) { EditReturn(sender); };
     for (TSpinEdit* angle : {SpinEditAlfa, SpinEditBeta})
         angle->OnReturn = [this](TObject* sender) { EditReturn(sender); };
+    for (const TTextPlace& place : kTextPlaces) {
+        auto report = [this, text = place.Text](const std::string& shown) { Model.Take(text, shown); };
+        if (place.Edit)
+            (this->*place.Edit)->OnTextChanged = report;
+        else
+            (this->*place.Spin)->OnTextChanged = report;
+    }
+    Model.Listen([this](const TPanelTexts& texts) { ShowTexts(texts); });
     SetPanelHints(*this);
     TViewPanel viewPanel;
-    viewPanel.Texts = [this] { return PanelTexts(); };
-    viewPanel.Draw = [this](const TPanelTexts& texts) {
-        SetPanelTexts(texts);
-        Plocha(this);
-    };
+    viewPanel.Render = [this] { Plocha(this); };
     viewPanel.ClientWidth = [] { return Draw3D->ClientWidth(); };
     viewPanel.ClientHeight = [] { return Draw3D->ClientHeight(); };
     viewPanel.PlayOrPause = [this](bool toggle) {
@@ -191,24 +195,18 @@ TControl_Panel::TControl_Panel()
         else
             Parameters->Pause();
     };
-    Navigation = std::make_unique<TViewNavigation>(std::move(viewPanel));
-    Parameters = std::make_unique<TParametersForm>();
+    Navigation = std::make_unique<TViewNavigation>(Model, std::move(viewPanel));
+    Parameters = std::make_unique<TParametersForm>(Model);
     Parameters->RenderTexts = [this] { Plocha(this); };
     Parameters->Moving = [this](bool moving) { Navigation->HoldSteps(moving); };
     AddMenus();
 }
 
-TPanelTexts TControl_Panel::PanelTexts() const
-{
-    TPanelTexts texts;
-    for (const TTextPlace& place : kTextPlaces)
-        texts.*place.Text = place.Edit ? (this->*place.Edit)->Text() : (this->*place.Spin)->Text();
-    if (Parameters)
-        Parameters->TakeTexts(texts);
-    return texts;
-}
+TPanelTexts TControl_Panel::PanelTexts() const { return Model.Texts(); }
 
-void TControl_Panel::SetPanelTexts(const TPanelTexts& texts)
+void TControl_Panel::SetPanelTexts(const TPanelTexts& texts) { Model.SetTexts(texts); }
+
+void TControl_Panel::ShowTexts(const TPanelTexts& texts)
 {
     for (const TTextPlace& place : kTextPlaces) {
         if (place.Edit) {
@@ -227,8 +225,6 @@ void TControl_Panel::SetPanelTexts(const TPanelTexts& texts)
         spin->SetText(texts.*place.Text);
         spin->OnChange = std::move(change);
     }
-    if (Parameters)
-        Parameters->ShowTexts(texts);
 }
 
 void TControl_Panel::ApplyTexts(const TGivenTexts& given)

@@ -4,6 +4,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "panel/panel_model.h"
 #include "panel/panel_render.h"
 #include "panel/panel_texts.h"
 #include "panel/surface_file.h"
@@ -19,10 +20,14 @@ class TControl_Panel : public TForm {
 public:
     TControl_Panel();
 
-    // The sixteen texts the panel shows, the spin edits' as typed.
+    // The panel's texts: every edit here and in the Parameters window reports its
+    // text to it as it changes; whatever writes it is shown in the edits.
+    TPanelModel Model;
+
+    // The sixteen texts the panel shows, the spin edits' as typed (Model's).
     TPanelTexts PanelTexts() const;
-    // Shows texts in the panel as a user would type them, but starts no render;
-    // an edit whose text stays the same is left alone (its undo too).
+    // Writes texts into Model: the panel shows them as a user would type them, but
+    // starts no render; an edit whose text stays the same is left alone (its undo too).
     void SetPanelTexts(const TPanelTexts& texts);
     // Puts texts given from outside the panel in as typed (ApplyGiven): SetY2
     // runs as leaving EditY1 does unless Y2 is given; starts no render. A fault of
@@ -99,6 +104,9 @@ public:
     void ShowParameters();
 
 private:
+    // Model's listener: shows texts in the edits that show otherwise; a long formula
+    // shows from its start, and a spin edit's new text starts no render.
+    void ShowTexts(const TPanelTexts& texts);
     // Plocha and Sroubuj: the status line cleared, the render under the busy
     // cursor (render_runner.h: a long one can be stopped), its status explained;
     // after a fault or a stop, which and that the picture shown is from before it.

@@ -21,6 +21,13 @@ constexpr TRowTexts kRowTexts[] = {
     {"c", &TPanelTexts::C, &TPanelTexts::C1, &TPanelTexts::C2},
 };
 
+// Row's value and range as texts give them.
+std::optional<TParameterReading> ReadRow(const TPanelTexts& texts, int row)
+{
+    const TRowTexts& place = kRowTexts[row];
+    return ReadParameter(texts.*place.Value, texts.*place.From, texts.*place.To);
+}
+
 constexpr int kRowTop = 28;
 constexpr int kRowHeight = 30;
 
@@ -33,7 +40,7 @@ Control* Place(Control* control, int left, int top, int width, int height)
 
 }  // namespace
 
-TParametersForm::TParametersForm()
+TParametersForm::TParametersForm(TPanelModel& model) : model_(model)
 {
     DesignVisible = false;
     SetCaption("Parameters");
@@ -71,6 +78,10 @@ TParametersForm::TParametersForm()
         };
         for (TEdit* edit : {r.Value, r.From, r.To})
             edit->OnReturn = [this, row](TObject*) { EditReturned(row); };
+        const TRowTexts& place = kRowTexts[row];
+        r.Value->OnTextChanged = [this, &place](const std::string& text) { model_.Take(place.Value, text); };
+        r.From->OnTextChanged = [this, &place](const std::string& text) { model_.Take(place.From, text); };
+        r.To->OnTextChanged = [this, &place](const std::string& text) { model_.Take(place.To, text); };
     }
     PlayButton = Place(new TButton(this), 8, kRowTop + 3 * kRowHeight + 8, 60, 24);
     PlayButton->SetCaption("Play");
@@ -82,7 +93,8 @@ TParametersForm::TParametersForm()
     ContextMenu()->Add("P&ause", "Esc", [this](TObject*) { Pause(); });
     timer_.SetInterval(kPlayTickMs);
     timer_.OnTimer = [this](TObject*) { Tick(); };
-    ShowTexts(TPanelTexts{});
+    ShowTexts(model_.Texts());
+    model_.Listen([this](const TPanelTexts& texts) { ShowTexts(texts); });
 }
 
 void TParametersForm::ShowTexts(const TPanelTexts& texts)
@@ -96,23 +108,22 @@ void TParametersForm::ShowTexts(const TPanelTexts& texts)
             r.From->SetText(texts.*place.From);
         if (r.To->Text() != texts.*place.To)
             r.To->SetText(texts.*place.To);
-        PlaceSlider(row);
+        if (!ownWrite_)
+            PlaceSlider(row);
     }
 }
 
-void TParametersForm::TakeTexts(TPanelTexts& texts) const
+void TParametersForm::WriteValue(int row, const std::string& text)
 {
-    for (int row = 0; row < 3; ++row) {
-        texts.*kRowTexts[row].Value = Rows[row].Value->Text();
-        texts.*kRowTexts[row].From = Rows[row].From->Text();
-        texts.*kRowTexts[row].To = Rows[row].To->Text();
-    }
+    ownWrite_ = true;
+    model_.SetText(kRowTexts[row].Value, text);
+    ownWrite_ = false;
 }
 
 void TParametersForm::PlaceSlider(int row)
 {
     const TRow& r = Rows[row];
-    const std::optional<TParameterReading> read = ReadParameter(r.Value->Text(), r.From->Text(), r.To->Text());
+    const std::optional<TParameterReading> read = ReadRow(model_.Texts(), row);
     const bool range = read && read->From != read->To;
     r.Slider->SetEnabled(range);  // an empty range gives the slider nowhere to go
     if (read)
@@ -121,15 +132,14 @@ void TParametersForm::PlaceSlider(int row)
 
 void TParametersForm::SliderMoved(int row)
 {
-    const TRow& r = Rows[row];
-    const std::optional<TParameterReading> read = ReadParameter(r.Value->Text(), r.From->Text(), r.To->Text());
+    const std::optional<TParameterReading> read = ReadRow(model_.Texts(), row);
     if (!read)
         return;
     const std::optional<std::string> text =
-        ParameterTextAt(read->From, read->To, r.Slider->Position(), kSliderPositions);
+        ParameterTextAt(read->From, read->To, Rows[row].Slider->Position(), kSliderPositions);
     if (!text)
         return;
-    r.Value->SetText(*text);
+    WriteValue(row, *text);
     DrawNow();
 }
 
@@ -147,8 +157,7 @@ void TParametersForm::DrawNow()
 
 void TParametersForm::Play()
 {
-    const TRow& t = Rows[0];
-    const std::optional<TParameterReading> read = ReadParameter(t.Value->Text(), t.From->Text(), t.To->Text());
+    const std::optional<TParameterReading> read = ReadRow(model_.Texts(), 0);
     if (!read || read->From == read->To) {
         Note->SetCaption("Play runs t over its range: give the range two different ends.");
         return;
@@ -175,8 +184,7 @@ void TParametersForm::Pause()
 
 void TParametersForm::Tick()
 {
-    const TRow& t = Rows[0];
-    const std::optional<TParameterReading> read = ReadParameter(t.Value->Text(), t.From->Text(), t.To->Text());
+    const std::optional<TParameterReading> read = ReadRow(model_.Texts(), 0);
     if (!read || read->From == read->To) {
         Pause();
         return;
@@ -189,8 +197,8 @@ void TParametersForm::Tick()
         Pause();
         return;
     }
-    t.Slider->SetPosition(position);
-    t.Value->SetText(*text);
+    Rows[0].Slider->SetPosition(position);
+    WriteValue(0, *text);
     try {
         DrawNow();
     } catch (...) {

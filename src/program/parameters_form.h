@@ -1,10 +1,11 @@
 #pragma once
 // The Parameters window: one row for each of the surface's parameters t, j and c
 // (its name, a slider over its range, an edit with its value, the range's two
-// ends), and Play, which runs t over its range and back until Pause or Esc. The
-// window holds the parameters' texts for the control panel, which draws them.
+// ends), and Play, which runs t over its range and back until Pause or Esc. Its
+// edits show the parameters' texts of the panel's model and report their changes
+// to it; a slider and Play write the model.
 
-#include "panel/panel_texts.h"
+#include "panel/panel_model.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/timer.h"
@@ -16,13 +17,8 @@
 
 class TParametersForm : public TForm {
 public:
-    TParametersForm();
-
-    // Shows the parameters' texts of texts, the sliders where their values stand;
-    // starts no render.
-    void ShowTexts(const TPanelTexts& texts);
-    // Puts the parameters' texts it shows into texts.
-    void TakeTexts(TPanelTexts& texts) const;
+    // Shows model's parameters and keeps them; model outlives the window.
+    explicit TParametersForm(TPanelModel& model);
 
     bool Playing() const { return timer_.Enabled(); }
     // Play runs t over its range and back, a full render at each tick (at most 30 a
@@ -58,12 +54,20 @@ public:
     static constexpr int kPlayTickMs = 33;
 
 private:
+    // model's listener: shows the parameters' texts, the sliders where their values
+    // stand (but for the window's own writes, whose slider stands already); starts
+    // no render.
+    void ShowTexts(const TPanelTexts& texts);
+    // Writes text as row's value into the model, the row's slider left where it stands.
+    void WriteValue(int row, const std::string& text);
     void SliderMoved(int row);
     void EditReturned(int row);
     void PlaceSlider(int row);
     void Tick();
     void DrawNow();
 
+    TPanelModel& model_;
+    bool ownWrite_ = false;  // WriteValue is under way
     TTimer timer_;
     std::chrono::steady_clock::time_point playStart_;
     double playOffset_ = 0;  // seconds into Play's cycle where it starts: where t stands

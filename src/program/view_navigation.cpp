@@ -18,7 +18,8 @@ void TViewNavigation::Attach(TImage& picture)
 void TViewNavigation::Draw(const TPanelTexts& texts)
 {
     try {
-        panel_.Draw(texts);
+        model_.SetTexts(texts);
+        panel_.Render();
     } catch (...) {
         // One report of the fault, and the drag is over.
         drag_.reset();
@@ -32,7 +33,7 @@ void TViewNavigation::MouseDown(const TPictureMouse& mouse)
 {
     if (panel_.PlayOrPause)
         panel_.PlayOrPause(false);  // a drag stops Play where it is
-    drag_.emplace(DragKindOf(mouse.Button, mouse.Ctrl), mouse.At, panel_.Texts(), panel_.ClientWidth(),
+    drag_.emplace(DragKindOf(mouse.Button, mouse.Ctrl), mouse.At, model_.Texts(), panel_.ClientWidth(),
                   panel_.ClientHeight());
 }
 
@@ -48,15 +49,15 @@ void TViewNavigation::MouseUp(const TPictureMouse& mouse)
 {
     MouseMove(mouse);
     drag_.reset();
-    history_.Record(panel_.Texts());
+    history_.Record(model_.Texts());
 }
 
 void TViewNavigation::Wheel(double notches, bool ctrl, TPicturePoint at)
 {
     const std::optional<TPanelTexts> texts =
         WheelKindOf(ctrl) == TWheelKind::Eye
-            ? MovedEye(panel_.Texts(), notches)
-            : ZoomedWindow(panel_.Texts(), notches, at, panel_.ClientWidth(), panel_.ClientHeight());
+            ? MovedEye(model_.Texts(), notches)
+            : ZoomedWindow(model_.Texts(), notches, at, panel_.ClientWidth(), panel_.ClientHeight());
     if (texts)
         Draw(*texts);
 }
@@ -69,13 +70,13 @@ void TViewNavigation::ViewKey(TViewKey key)
         return;
     }
     if (const std::optional<TPanelTexts> texts =
-            ViewAfterKey(panel_.Texts(), key, own_, panel_.ClientWidth(), panel_.ClientHeight()))
+            ViewAfterKey(model_.Texts(), key, own_, panel_.ClientWidth(), panel_.ClientHeight()))
         Draw(*texts);
 }
 
-void TViewNavigation::StandardView(TViewAngles angles) { Draw(WithAngles(panel_.Texts(), angles)); }
+void TViewNavigation::StandardView(TViewAngles angles) { Draw(WithAngles(model_.Texts(), angles)); }
 
-void TViewNavigation::ResetView() { Draw(WithViewOf(panel_.Texts(), own_)); }
+void TViewNavigation::ResetView() { Draw(WithViewOf(model_.Texts(), own_)); }
 
 void TViewNavigation::Back()
 {
@@ -99,5 +100,5 @@ void TViewNavigation::HoldSteps(bool moving)
 {
     held_ = moving;
     if (!moving)
-        history_.Record(panel_.Texts());
+        history_.Record(model_.Texts());
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The view by hand: the mouse, the wheel and the keys on the picture, the
 // standard views, and Back and Forward through the views drawn. Each writes the
-// panel's texts as a user would type them and draws them with Plocha.
+// panel's model as a user would type its texts and draws them with Plocha.
 
+#include "panel/panel_model.h"
 #include "panel/panel_texts.h"
 #include "panel/view_drag.h"
 #include "panel/view_history.h"
@@ -13,11 +14,10 @@
 #include <optional>
 #include <utility>
 
-// What the view by hand needs of the panel and the view window.
+// What the view by hand needs of the panel and the view window, besides the model.
 struct TViewPanel {
-    std::function<TPanelTexts()> Texts;            // the texts the panel shows
-    std::function<void(const TPanelTexts&)> Draw;  // shows texts as typed, then Plocha
-    std::function<int()> ClientWidth;              // the view window's client area, as SetY2 reads it
+    std::function<void()> Render;      // Plocha: the full render of the model's texts
+    std::function<int()> ClientWidth;  // the view window's client area, as SetY2 reads it
     std::function<int()> ClientHeight;
     // Play of the parameter t: Space on the picture (true) starts or pauses it; Esc
     // and a drag on the picture (false) pause it. May be empty.
@@ -26,7 +26,8 @@ struct TViewPanel {
 
 class TViewNavigation {
 public:
-    explicit TViewNavigation(TViewPanel panel) : panel_(std::move(panel)) {}
+    // Reads and writes model, which outlives it.
+    TViewNavigation(TPanelModel& model, TViewPanel panel) : model_(model), panel_(std::move(panel)) {}
 
     // Hands the picture's mouse, wheel and keys to this.
     void Attach(TImage& picture);
@@ -55,10 +56,11 @@ public:
     void SetOwnView(const TPanelTexts& texts) { own_ = texts; }
 
 private:
-    // Shows texts in the panel and draws them; a fault of the render ends the
+    // Writes texts into the model and draws them; a fault of the render ends the
     // drag under way before it is reported.
     void Draw(const TPanelTexts& texts);
 
+    TPanelModel& model_;
     TViewPanel panel_;
     TImage* picture_ = nullptr;
     std::optional<TViewDrag> drag_;
