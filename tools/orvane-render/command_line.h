@@ -39,8 +39,3 @@ struct TUsageError {
 
 // Reads argv[1] to argv[argc - 1]; throws TUsageError.
 TToolCommand ParseCommand(int argc, const char* const* argv);
-
-// The hint printed after a usage error.
-extern const char kUsageLine[];
-// The text of --help.
-extern const char kHelpText[];

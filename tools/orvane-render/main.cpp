@@ -7,6 +7,7 @@
 #include "orvane-render/export_command.h"
 #include "orvane-render/exit_status.h"
 #include "orvane-render/formula_eval.h"
+#include "orvane-render/help_text.h"
 #include "orvane-render/morph.h"
 #include "orvane-render/render_picture.h"
 #include "orvane-render/standard_output.h"
