@@ -1,10 +1,7 @@
 #include "orvane-render/command_line.h"
 
-#include "export/gif_writer.h"
-#include "orvane-render/export_command.h"
-#include "orvane-render/picture_writer.h"
-#include "orvane-render/morph.h"
-#include "orvane-render/turntable.h"
+#include "export/morph_frames.h"
+#include "export/turntable_frames.h"
 #include "numbers/text_to_real.h"
 #include "panel/edit_text.h"
 #include "text/printable_text.h"
@@ -119,7 +116,53 @@ void ReadRange(const std::string& text, const TParameterRange& range, TGivenText
     texts.*range.To = to;
 }
 
-// The options that go together, once all are read.
+// The format the output's name asks for; PNG for standard output; nullopt for
+// a name that asks for none.
+std::optional<TOutputFormat> FormatOfOutput(const std::string& output)
+{
+    if (output == kStandardOutput)
+        return TOutputFormat::Png;
+    return OutputFormatOfName(output);
+}
+
+// Checks that an animation of whole renders writes a GIF: throws TUsageError naming
+// option ("--turntable") when the output is none.
+void CheckAnimationOutput(const TToolCommand& command, std::optional<TOutputFormat> format, const std::string& option)
+{
+    if (format != TOutputFormat::Gif)
+        throw TUsageError{"the output of " + option + " must end in .gif, not " + *command.Output};
+}
+
+// Checks what goes with --turntable and sets its frames and action.
+void CheckTurntableCommand(TToolCommand& command, std::optional<TOutputFormat> format)
+{
+    const std::optional<int> frames = TurntableFramesOfText(*command.Turntable);
+    if (!frames)
+        throw TUsageError{"--turntable takes a whole number of frames from " + std::to_string(kTurntableMinFrames) +
+                          " to " + std::to_string(kTurntableMaxFrames) + ", not " + *command.Turntable};
+    command.TurntableFrames = *frames;
+    if (command.Animate)
+        throw TUsageError{"--turntable and --animate make different animations: give one"};
+    CheckAnimationOutput(command, format, "--turntable");
+    command.Do = TToolAction::Turntable;
+}
+
+// Checks what goes with --morph and sets its frames and action.
+void CheckMorphCommand(TToolCommand& command, std::optional<TOutputFormat> format)
+{
+    const std::optional<int> frames = MorphFramesOfText(*command.Morph);
+    if (!frames)
+        throw TUsageError{"--morph takes a whole number of frames from " + std::to_string(kMorphMinFrames) + " to " +
+                          std::to_string(kMorphMaxFrames) + ", not " + *command.Morph};
+    command.MorphFrames = *frames;
+    if (command.Animate || command.Turntable)
+        throw TUsageError{"--morph, --turntable and --animate make different animations: give one"};
+    CheckAnimationOutput(command, format, "--morph");
+    command.Do = TToolAction::Morph;
+}
+
+// The options that go together, once all are read; sets the action and the
+// output's format.
 void CheckCombination(TToolCommand& command)
 {
     if (command.Formula) {
@@ -133,21 +176,40 @@ void CheckCombination(TToolCommand& command)
         throw TUsageError{"--r and --s go with --eval"};
     if (!command.Output)
         throw TUsageError{"missing -o FILE"};
-    if (command.Turntable && !command.Morph) {
-        CheckTurntableCommand(command);
-        return;
-    }
-    if (command.Morph) {
-        CheckMorphCommand(command);
-        return;
-    }
-    if (IsGifFileName(*command.Output) && !command.Animate)
+    const std::optional<TOutputFormat> format = FormatOfOutput(*command.Output);
+    if (command.Turntable && !command.Morph)
+        CheckTurntableCommand(command, format);
+    else if (command.Morph)
+        CheckMorphCommand(command, format);
+    else if (format == TOutputFormat::Gif && !command.Animate)
         throw TUsageError{"the output " + *command.Output + " is an animation: it needs --animate"};
-    if (*command.Output != kStandardOutput && !IsGifFileName(*command.Output) && !IsPictureFileName(*command.Output) &&
-        !IsExportFileName(*command.Output))
+    else if (!format)
         throw TUsageError{"the output " + *command.Output +
                           " must end in .png, .ppm, .gif (with --animate or --turntable), .svg, .pdf, .obj, .stl or "
                           ".ply"};
+    command.Format = *format;
+}
+
+// The options of vector pictures and meshes: they go with such an output only,
+// and their values are read now so that a bad one is a usage error. Sets the
+// action for such an output.
+void CheckExportCommand(TToolCommand& command)
+{
+    if (command.Do == TToolAction::Eval) {
+        if (command.Export.AnyGiven())
+            throw TUsageError{"--eval takes only --r and --s"};
+        return;
+    }
+    const bool mesh = MeshFormatOf(command.Format).has_value();
+    const bool exported = mesh || VectorFormatOf(command.Format).has_value();
+    if (command.Export.AnyGiven() && !mesh)
+        throw TUsageError{
+            "--grid, --as-painted, --scale, --thickness and --weld go with a mesh: -o FILE.obj, .stl or .ply"};
+    if (exported && (command.Animate || command.FramesDir))
+        throw TUsageError{"the output " + *command.Output + " is the full render's: it takes no --animate or --frames"};
+    command.Mesh = MeshOptionsOf(command.Export);
+    if (exported)
+        command.Do = TToolAction::Export;
 }
 
 }  // namespace

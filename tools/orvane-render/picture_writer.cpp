@@ -7,28 +7,11 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
-#include <strings.h>
 #include <vector>
 
 namespace {
-
-enum class PictureType { Unknown, Png, Ppm };
-
-bool EndsWithIgnoringCase(const std::string& text, const char* ending)
-{
-    const std::size_t length = std::strlen(ending);
-    return text.size() >= length && strncasecmp(text.c_str() + text.size() - length, ending, length) == 0;
-}
-
-PictureType PictureTypeOf(const std::string& path)
-{
-    if (EndsWithIgnoringCase(path, ".png"))
-        return PictureType::Png;
-    if (EndsWithIgnoringCase(path, ".ppm"))
-        return PictureType::Ppm;
-    return PictureType::Unknown;
-}
 
 // Binary PPM: a text header, then the rows top to bottom as R, G, B bytes.
 bool WritePpm(const TBitmap& frame, std::FILE* stream)
@@ -73,23 +56,26 @@ bool WriteFrameToStandardOutput(const TBitmap& frame, std::string& error)
     return false;
 }
 
-bool IsPictureFileName(const std::string& path) { return PictureTypeOf(path) != PictureType::Unknown; }
-
 bool WriteFrame(const TBitmap& frame, const std::string& path, std::string& error)
 {
-    const PictureType type = PictureTypeOf(path);
-    if (type == PictureType::Unknown) {
+    const std::optional<TOutputFormat> format = OutputFormatOfName(path);
+    if (format != TOutputFormat::Png && format != TOutputFormat::Ppm) {
         error = "cannot write " + path + ": the name must end in .png or .ppm";
         return false;
     }
+    return WriteFrame(frame, path, *format, error);
+}
+
+bool WriteFrame(const TBitmap& frame, const std::string& path, TOutputFormat format, std::string& error)
+{
     TAtomicFile file(path);
     if (!file.Open()) {
         error = "cannot write " + path + ": " + file.Reason();
         return false;
     }
     errno = 0;
-    std::string reason = type == PictureType::Png ? WritePng(frame, file.Stream()) : "";
-    if (type == PictureType::Ppm && !WritePpm(frame, file.Stream()))
+    std::string reason = format == TOutputFormat::Png ? WritePng(frame, file.Stream()) : "";
+    if (format == TOutputFormat::Ppm && !WritePpm(frame, file.Stream()))
         reason = std::strerror(errno != 0 ? errno : EIO);
     if (!reason.empty()) {
         error = "cannot write " + path + ": " + reason;
