@@ -22,9 +22,8 @@ void BM_Export(benchmark::State& state, const char* ending, std::vector<const ch
     std::vector<const char*> argv = {"orvane-render", "-o", path.c_str()};
     argv.insert(argv.end(), extra.begin(), extra.end());
     const TToolCommand command = ParseCommand(static_cast<int>(argv.size()), argv.data());
-    const bool export_ = IsExportFileName(path);
     for (auto _ : state) {
-        const int status = export_ ? ExportSurface(command) : RenderPicture(command);
+        const int status = command.Do == TToolAction::Export ? ExportSurface(command) : RenderPicture(command);
         if (status != 0)
             state.SkipWithError("the export failed");
     }

@@ -10,9 +10,6 @@
 #include "export/morph_frames.h"
 #include "export/turntable_frames.h"
 #include "orvane-render/command_line.h"
-#include "orvane-render/export_command.h"
-#include "orvane-render/picture_writer.h"
-#include "orvane-render/turntable.h"
 #include "panel/strict_reading.h"
 #include "program/command_line.h"
 
@@ -38,7 +35,7 @@ constexpr std::string_view kRefusals[] = {"--scale ", "--thickness ", "--weld ",
 // or what else, and one that is not holds a triangle and numbers its format holds.
 void CheckMesh(const TToolCommand& command)
 {
-    TMeshOptions options = MeshOptionsOf(command.Export);
+    TMeshOptions options = command.Mesh;
     const TPanelTexts texts = WithGiven(TPanelTexts{}, command.Texts);
     for (const std::string* formula : {&texts.X, &texts.Y, &texts.Z})
         if (formula->find('^') != std::string::npos)
@@ -50,7 +47,7 @@ void CheckMesh(const TToolCommand& command)
     const TMeshExport made = MakeMesh(texts, options);
     if (!made.Sampled.FaultMessage.empty())
         return;
-    const TMeshFormat format = *MeshFormatOfName(*command.Output);
+    const TMeshFormat format = *MeshFormatOf(command.Format);
     const std::string refusal = MeshRefusal(made, options, format);
     if (!refusal.empty()) {
         FUZZ_EXPECT(std::any_of(std::begin(kRefusals), std::end(kRefusals),
@@ -82,7 +79,7 @@ void CheckToolCommand(const std::vector<const char*>& argv)
         FUZZ_EXPECT(command.Formula && !command.Output && !command.Surface);
         return;
     case TToolAction::Turntable:
-        FUZZ_EXPECT(command.Output && IsGifFileName(*command.Output) && !command.Animate);
+        FUZZ_EXPECT(command.Output && command.Format == TOutputFormat::Gif && !command.Animate);
         FUZZ_EXPECT(command.TurntableFrames >= kTurntableMinFrames && command.TurntableFrames <= kTurntableMaxFrames);
         // The first and last frames' angles, and the last detour of each.
         for (const int k : {0, command.TurntableFrames - 1})
@@ -92,14 +89,19 @@ void CheckToolCommand(const std::vector<const char*>& argv)
                                  .empty());
         break;
     case TToolAction::Morph:
-        FUZZ_EXPECT(command.Output && IsGifFileName(*command.Output) && !command.Animate && !command.Turntable);
+        FUZZ_EXPECT(command.Output && command.Format == TOutputFormat::Gif && !command.Animate && !command.Turntable);
         FUZZ_EXPECT(command.MorphFrames >= kMorphMinFrames && command.MorphFrames <= kMorphMaxFrames);
         break;
     case TToolAction::Render:
         FUZZ_EXPECT(command.Output.has_value());
-        if (IsExportFileName(*command.Output))
-            MeshOptionsOf(command.Export);  // checked already: must not throw
-        if (IsMeshFileName(*command.Output))
+        FUZZ_EXPECT(!VectorFormatOf(command.Format) && !MeshFormatOf(command.Format));
+        FUZZ_EXPECT(command.Format != TOutputFormat::Gif || command.Animate);
+        FUZZ_EXPECT(!command.Export.AnyGiven());
+        break;
+    case TToolAction::Export:
+        FUZZ_EXPECT(command.Output && !command.Animate && !command.FramesDir);
+        FUZZ_EXPECT(VectorFormatOf(command.Format) || MeshFormatOf(command.Format));
+        if (MeshFormatOf(command.Format))
             CheckMesh(command);
         break;
     }

@@ -1,7 +1,6 @@
 #include "export/gif_writer.h"
 
 #include "files/atomic_file.h"
-#include "files/file_ending.h"
 #include "files/write_failure.h"
 #include "export/gif_frame_store.h"
 #include "export/gif_palette.h"
@@ -167,8 +166,6 @@ std::string WriteFrames(const TGifFrameStore& store, const TGifPalette& palette,
 }
 
 }  // namespace
-
-bool IsGifFileName(std::string_view path) { return HasEnding(path, ".gif"); }
 
 TGifWriter::TGifWriter(std::string path, TGifTiming timing)
     : path_(std::move(path)), timing_(timing), state_(std::make_unique<TState>())

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 // How long frames are held, in hundredths of a second.
@@ -20,9 +19,6 @@ struct TGifTiming {
 // bands come at a pace one can follow, and the last frame is held before the
 // animation starts over.
 inline constexpr TGifTiming kBuildUpTiming{300, 5, 300};
-
-// Whether path names an animated GIF (it ends in ".gif", either case).
-bool IsGifFileName(std::string_view path);
 
 // The file appears whole or not at all, and loops for ever. All frames share one
 // palette (gif_palette.h); the first frame is whole, every later one only the

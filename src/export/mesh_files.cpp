@@ -1,6 +1,5 @@
 #include "export/mesh_files.h"
 
-#include "files/file_ending.h"
 #include "numbers/seventeen_digits.h"
 
 #include <algorithm>
@@ -230,17 +229,6 @@ bool Stl(const TSurfaceMesh& mesh, std::string_view name, std::string_view units
 }
 
 }  // namespace
-
-std::optional<TMeshFormat> MeshFormatOfName(std::string_view path)
-{
-    if (HasEnding(path, ".obj"))
-        return TMeshFormat::Obj;
-    if (HasEnding(path, ".stl"))
-        return TMeshFormat::Stl;
-    if (HasEnding(path, ".ply"))
-        return TMeshFormat::Ply;
-    return std::nullopt;
-}
 
 bool WriteMeshFile(const TSurfaceMesh& mesh, TMeshFormat format, std::string_view name, std::string_view units,
                    const TBytesTaker& take)

@@ -3,18 +3,12 @@
 // every coordinate with 17 significant digits so that it reads back to the same
 // double; STL binary, its coordinates float32 as its format has them.
 
+#include "export/output_format.h"
 #include "export/surface_mesh.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
-
-enum class TMeshFormat { Obj, Stl, Ply };
-
-// The mesh format a file name asks for by its ending (".obj", ".stl", ".ply",
-// either case); nullopt for any other name.
-std::optional<TMeshFormat> MeshFormatOfName(std::string_view path);
 
 // Takes the next piece of a file's bytes; false when it cannot (a write failed).
 using TBytesTaker = std::function<bool(std::string_view piece)>;

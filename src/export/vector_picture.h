@@ -7,17 +7,10 @@
 // it. The SVG asks its viewers for crisp edges (no anti-aliasing), so that at its
 // own size it shows the frame buffer's pixels.
 
+#include "export/output_format.h"
 #include "export/painted_scene.h"
 
-#include <optional>
 #include <string>
-#include <string_view>
-
-enum class TVectorFormat { Svg, Pdf };
-
-// The vector format a file name asks for by its ending (".svg" or ".pdf", either
-// case); nullopt for any other name.
-std::optional<TVectorFormat> VectorFormatOfName(std::string_view path);
 
 // Writes scene as a document of the format into bytes. Returns false with error
 // set to a one-line reason when the document cannot be made.

@@ -57,14 +57,9 @@ bool ReadGrid(const std::string& text, TMeshOptions& options)
 
 std::vector<std::string> VectorPictureFilters() { return {"SVG picture (*.svg)", "PDF document (*.pdf)"}; }
 
-bool IsVectorPictureName(const std::string& path) { return VectorFormatOfName(path).has_value(); }
-
-std::string SaveVectorPictureAs(const TPanelTexts& texts, const std::string& path, TStaticText& status,
-                                TControl* stopOver)
+std::string SaveVectorPictureAs(const TPanelTexts& texts, const std::string& path, TVectorFormat format,
+                                TStaticText& status, TControl* stopOver)
 {
-    const std::optional<TVectorFormat> format = VectorFormatOfName(path);
-    if (!format)
-        return "";
     TPaintedScene scene;
     std::string error;
     bool drawn = false;
@@ -73,7 +68,7 @@ std::string SaveVectorPictureAs(const TPanelTexts& texts, const std::string& pat
             ResetBandsSampled();
             scene = PaintScene(texts);
             std::string bytes;
-            drawn = DrawVectorPicture(scene, *format, bytes, error);
+            drawn = DrawVectorPicture(scene, format, bytes, error);
             if (!drawn)
                 error = WriteFailure(path, error);
             else
@@ -97,9 +92,11 @@ std::string ExportMesh(const TPanelTexts& texts, TStaticText& status, TControl* 
     std::string path = AskSaveFileName("Export Mesh", "surface.obj", kMeshFilters);
     if (path.empty())
         return "";
-    if (!MeshFormatOfName(path))
+    const std::optional<TOutputFormat> named = OutputFormatOfName(path);
+    const std::optional<TMeshFormat> asked = named ? MeshFormatOf(*named) : std::nullopt;
+    if (!asked)
         path += ".obj";
-    const TMeshFormat format = *MeshFormatOfName(path);
+    const TMeshFormat format = asked.value_or(TMeshFormat::Obj);
     const std::optional<std::string> gridText = AskText(
         "Export Mesh",
         "Grid, facets along r x along s (empty: 80 x 20 over the ranges; \"painted\": the picture's own facets):");

@@ -4,6 +4,7 @@
 #include "export/gif_writer.h"
 #include "export/frame_count.h"
 #include "export/morph_frames.h"
+#include "export/output_format.h"
 #include "export/turntable_frames.h"
 #include "panel/headless_panel.h"
 #include "platform/controls.h"
@@ -25,7 +26,7 @@ const std::vector<std::string> kGifFilters{"Animated GIF (*.gif)", "All files (*
 std::string AskGifName(const std::string& title, const std::string& suggestedPath)
 {
     std::string path = AskSaveFileName(title, suggestedPath, kGifFilters);
-    if (!path.empty() && !IsGifFileName(path))
+    if (!path.empty() && OutputFormatOfName(path) != TOutputFormat::Gif)
         path += ".gif";
     return path;
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
 std::string SavePictureAs(const TBitmap& frame, const TPanelTexts& texts, TStaticText& status, TControl* stopOver)
 {
@@ -16,8 +17,9 @@ std::string SavePictureAs(const TBitmap& frame, const TPanelTexts& texts, TStati
     std::string path = AskSaveFileName("Save Picture As", "surface.png", filters);
     if (path.empty())
         return "";  // cancelled
-    if (IsVectorPictureName(path))
-        return SaveVectorPictureAs(texts, path, status, stopOver);
+    const std::optional<TOutputFormat> named = OutputFormatOfName(path);
+    if (const std::optional<TVectorFormat> vector = named ? VectorFormatOf(*named) : std::nullopt)
+        return SaveVectorPictureAs(texts, path, *vector, status, stopOver);
     const std::string ending = NameEnding(path);
     if (ending.empty()) {
         path += ".png";

@@ -160,7 +160,7 @@ private slots:
         const std::string path = folder_.filePath(written).toStdString();
         const std::string stem = written.section('.', 0, 0).toStdString();
         QCOMPARE(FileBytes(folder_.filePath(written)),
-                 MeshFileBytes(made.Sampled.Mesh, *MeshFormatOfName(path), stem, "world units"));
+                 MeshFileBytes(made.Sampled.Mesh, *MeshFormatOf(*OutputFormatOfName(path)), stem, "world units"));
         QCOMPARE(StatusLine(),
                  "Exported " + std::to_string(triangles) + " triangles to " + written.toStdString() + ".");
     }

@@ -1,6 +1,7 @@
 #include "orvane-render/export_command.h"
 
 #include "export/file_in_pieces.h"
+#include "export/mesh_export.h"
 #include "export/mesh_files.h"
 #include "export/vector_picture.h"
 #include "files/write_failure.h"
@@ -8,43 +9,10 @@
 #include "orvane-render/render_picture.h"
 #include "panel/headless_panel.h"
 
-#include <charconv>
-#include <cmath>
 #include <filesystem>
 #include <iostream>
 
 namespace {
-
-// The whole text as a number, read in the C locale; nullopt when it is not one.
-template <class Number>
-std::optional<Number> NumberOf(std::string_view text)
-{
-    Number value{};
-    const auto [end, problem] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (problem != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
-
-double PositiveOption(const std::optional<std::string>& text, const char* name, double otherwise)
-{
-    if (!text)
-        return otherwise;
-    const std::optional<double> value = NumberOf<double>(*text);
-    if (!value || !std::isfinite(*value) || !(*value > 0))
-        throw TUsageError{std::string(name) + " takes a number above 0, not \"" + *text + "\""};
-    return *value;
-}
-
-TMeshGrid GridOf(const std::string& text)
-{
-    if (const std::optional<TMeshGrid> grid = MeshGridOfText(text))
-        return *grid;
-    throw TUsageError{
-        "--grid takes RxS, facets along r and along s, at least 1x1 and at most 4000000 "
-        "facets, not \"" +
-        text + "\""};
-}
 
 bool WriteBytes(const std::string& path, const std::string& bytes, std::string& error)
 {
@@ -106,7 +74,7 @@ int WriteVectorPicture(const TToolCommand& command, const THeadlessPanel& panel,
 
 int WriteMesh(const TToolCommand& command, const THeadlessPanel& panel, TMeshFormat format, bool faulted)
 {
-    const TMeshOptions options = MeshOptionsOf(command.Export);
+    const TMeshOptions& options = command.Mesh;
     const TMeshExport made = MakeMesh(panel.Texts(), options);
     if (!made.Sampled.FaultMessage.empty()) {
         // A mesh cut short by a fault would be a wrong shape: nothing is written.
@@ -136,47 +104,13 @@ int WriteMesh(const TToolCommand& command, const THeadlessPanel& panel, TMeshFor
 
 }  // namespace
 
-bool IsExportFileName(const std::string& path) { return VectorFormatOfName(path).has_value() || IsMeshFileName(path); }
-
-bool IsMeshFileName(const std::string& path) { return MeshFormatOfName(path).has_value(); }
-
-TMeshOptions MeshOptionsOf(const TExportOptions& given)
-{
-    TMeshOptions options;
-    if (given.Grid)
-        options.Grid = GridOf(*given.Grid);
-    options.Scale = PositiveOption(given.Scale, "--scale", 1);
-    options.Thickness = PositiveOption(given.Thickness, "--thickness", 0);
-    options.Weld = PositiveOption(given.Weld, "--weld", 0);
-    options.AsPainted = given.AsPainted;
-    if (options.AsPainted && options.Grid)
-        throw TUsageError{"--as-painted takes the facets the picture paints: give it no --grid"};
-    return options;
-}
-
-void CheckExportCommand(const TToolCommand& command)
-{
-    if (command.Do == TToolAction::Eval) {
-        if (command.Export.AnyGiven())
-            throw TUsageError{"--eval takes only --r and --s"};
-        return;
-    }
-    const bool mesh = command.Output && MeshFormatOfName(*command.Output).has_value();
-    if (command.Export.AnyGiven() && !mesh)
-        throw TUsageError{
-            "--grid, --as-painted, --scale, --thickness and --weld go with a mesh: -o FILE.obj, .stl or .ply"};
-    if (command.Output && IsExportFileName(*command.Output) && (command.Animate || command.FramesDir))
-        throw TUsageError{"the output " + *command.Output + " is the full render's: it takes no --animate or --frames"};
-    MeshOptionsOf(command.Export);  // its values, read now so that a bad one is a usage error
-}
-
 int ExportSurface(const TToolCommand& command)
 {
     THeadlessPanel panel;
     bool faulted = false;
     if (!PreparePanel(command, panel, faulted))
         return kExitUsageError;
-    if (const auto format = VectorFormatOfName(*command.Output))
+    if (const std::optional<TVectorFormat> format = VectorFormatOf(command.Format))
         return WriteVectorPicture(command, panel, *format, faulted);
-    return WriteMesh(command, panel, *MeshFormatOfName(*command.Output), faulted);
+    return WriteMesh(command, panel, *MeshFormatOf(command.Format), faulted);
 }

@@ -33,5 +33,5 @@ bool TFrameFolder::Make()
 void TFrameFolder::Write(const TBitmap& frame)
 {
     if (error_.empty())
-        WriteFrame(frame, FramePath(folder_, ++written_), error_);
+        WriteFrame(frame, FramePath(folder_, ++written_), TOutputFormat::Png, error_);
 }

@@ -7,6 +7,7 @@
 #include "orvane-render/export_command.h"
 #include "orvane-render/exit_status.h"
 #include "orvane-render/formula_eval.h"
+#include "orvane-render/help_text.h"
 #include "orvane-render/morph.h"
 #include "orvane-render/render_picture.h"
 #include "orvane-render/standard_output.h"
@@ -24,7 +25,7 @@ std::string StoppedText(const TToolCommand& command)
 {
     std::ostringstream text;
     const bool eval = command.Do == TToolAction::Eval;
-    const bool mesh = !eval && command.Output && IsMeshFileName(*command.Output);
+    const bool mesh = command.Do == TToolAction::Export && MeshFormatOf(command.Format);
     text << (eval   ? "the evaluation"
              : mesh ? "the mesh"
                     : "the render")
@@ -47,12 +48,11 @@ int Run(const TToolCommand& command, const TStopSignals& stops)
             return RenderTurntable(command);
         case TToolAction::Morph:
             return RenderMorph(command);
-        default:
-            break;
-        }
-        if (IsExportFileName(*command.Output))
+        case TToolAction::Export:
             return ExportSurface(command);
-        return RenderPicture(command);
+        default:
+            return RenderPicture(command);
+        }
     } catch (const RenderStopped&) {
         ClearFaultFlags();
         if (stops.Signal() == 0)

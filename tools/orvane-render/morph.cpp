@@ -6,23 +6,9 @@
 #include "orvane-render/frame_animation.h"
 #include "orvane-render/frame_folder.h"
 #include "orvane-render/render_picture.h"
-#include "orvane-render/turntable.h"
 
 #include <iostream>
 #include <optional>
-
-void CheckMorphCommand(TToolCommand& command)
-{
-    const std::optional<int> frames = MorphFramesOfText(*command.Morph);
-    if (!frames)
-        throw TUsageError{"--morph takes a whole number of frames from " + std::to_string(kMorphMinFrames) + " to " +
-                          std::to_string(kMorphMaxFrames) + ", not " + *command.Morph};
-    command.MorphFrames = *frames;
-    if (command.Animate || command.Turntable)
-        throw TUsageError{"--morph, --turntable and --animate make different animations: give one"};
-    CheckAnimationOutput(command, "--morph");
-    command.Do = TToolAction::Morph;
-}
 
 int RenderMorph(const TToolCommand& command)
 {

@@ -4,9 +4,6 @@
 
 #include "orvane-render/command_line.h"
 
-// Checks what goes with --morph and sets command.Do; throws TUsageError.
-void CheckMorphCommand(TToolCommand& command);
-
 // Draws and writes the morph; reports on standard error what went wrong and
 // returns the exit status.
 int RenderMorph(const TToolCommand& command);

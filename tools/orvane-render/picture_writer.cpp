@@ -8,48 +8,12 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <strings.h>
 #include <vector>
 
 namespace {
-
-enum class PictureType { Unknown, Png, Ppm };
-
-bool EndsWithIgnoringCase(const std::string& text, const char* ending)
-{
-    const std::size_t length = std::strlen(ending);
-    return text.size() >= length && strncasecmp(text.c_str() + text.size() - length, ending, length) == 0;
-}
-
-PictureType PictureTypeOf(const std::string& path)
-{
-    if (EndsWithIgnoringCase(path, ".png"))
-        return PictureType::Png;
-    if (EndsWithIgnoringCase(path, ".ppm"))
-        return PictureType::Ppm;
-    return PictureType::Unknown;
-}
-
-// Binary PPM: a text header, then the rows top to bottom as R, G, B bytes.
-bool WritePpm(const TBitmap& frame, std::FILE* stream)
-{
-    if (std::fprintf(stream, "P6\n%d %d\n255\n", frame.Width(), frame.Height()) < 0)
-        return false;
-    std::vector<std::uint8_t> row(static_cast<std::size_t>(frame.Width()) * 3);
-    for (int y = 0; y < frame.Height(); ++y) {
-        const std::uint8_t* pixels = frame.ScanLine(y);
-        for (std::size_t i = 0; i < row.size(); i += 3) {
-            row[i] = pixels[i + 2];
-            row[i + 1] = pixels[i + 1];
-            row[i + 2] = pixels[i];
-        }
-        if (std::fwrite(row.data(), 1, row.size(), stream) != row.size())
-            return false;
-    }
-    return true;
-}
 
 std::string_view BytesOf(const std::vector<std::uint8_t>& bytes)
 {
@@ -70,21 +34,24 @@ bool WriteFrameToStandardOutput(const TBitmap& frame, std::string& error)
     return false;
 }
 
-bool IsPictureFileName(const std::string& path) { return PictureTypeOf(path) != PictureType::Unknown; }
-
 bool WriteFrame(const TBitmap& frame, const std::string& path, std::string& error)
 {
-    const PictureType type = PictureTypeOf(path);
-    if (type == PictureType::Unknown) {
+    const std::optional<TOutputFormat> format = OutputFormatOfName(path);
+    if (format != TOutputFormat::Png && format != TOutputFormat::Ppm) {
         error = WriteFailure(path, "the name must end in .png or .ppm");
         return false;
     }
+    return WriteFrame(frame, path, *format, error);
+}
+
+bool WriteFrame(const TBitmap& frame, const std::string& path, TOutputFormat format, std::string& error)
+{
     TAtomicFile file(path);
     if (!file.Open()) {
         error = WriteFailure(path, file.Reason());
         return false;
     }
-    if (type == PictureType::Png) {
+    if (format == TOutputFormat::Png) {
         if (!file.Write(BytesOf(EncodePng(frame)))) {
             error = WriteFailure(path, file.Reason());
             return false;

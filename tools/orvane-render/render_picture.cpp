@@ -75,7 +75,7 @@ int RenderAndWrite(const TToolCommand& command, const TGivenTexts& texts, std::o
     }
     const bool readOtherwise = ReportTextsReadOtherwise(command, panel.Texts());
     std::optional<TGifWriter> animation;
-    if (IsGifFileName(*command.Output))
+    if (command.Format == TOutputFormat::Gif)
         animation.emplace(*command.Output);
     std::function<void(const TBitmap&)> onFrameShown;
     if (frames)
@@ -104,7 +104,7 @@ int RenderAndWrite(const TToolCommand& command, const TGivenTexts& texts, std::o
     } else if (*command.Output == kStandardOutput) {
         pictureWritten = WriteFrameToStandardOutput(panel.Frame(), error);
     } else {
-        pictureWritten = WriteFrame(panel.Frame(), *command.Output, error);
+        pictureWritten = WriteFrame(panel.Frame(), *command.Output, command.Format, error);
     }
     if (!pictureWritten) {
         std::cerr << "orvane-render: " << error << '\n';
