@@ -91,9 +91,9 @@ public:
 private:
     void Evaluate(TPreparedFormula& formula, char coordinate, double& value)
     {
-        formula.Evaluate(mesh_.variables, value, errorText_);
-        if (!errorText_.empty() && !firstFailure)
-            firstFailure = TFormulaFailure{coordinate, errorText_, mesh_.variables.ParamR, mesh_.variables.ParamS};
+        formula.Evaluate(mesh_.variables, value, error_);
+        if (error_ != TFormulaError::None && !firstFailure)
+            firstFailure = TFormulaFailure{coordinate, error_, mesh_.variables.ParamR, mesh_.variables.ParamS};
     }
 
     TMeshView& mesh_;
@@ -101,7 +101,7 @@ private:
     TPreparedFormula x_;
     TPreparedFormula y_;
     TPreparedFormula z_;
-    std::string errorText_;
+    TFormulaError error_ = TFormulaError::None;
 };
 
 // The facets of the grid, each with its corners as the sampler orders them:

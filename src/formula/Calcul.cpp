@@ -121,8 +121,8 @@ std::size_t EncodeInPlace(char* text, std::size_t length)
     return length;
 }
 
-// Wraps, encodes and extracts formula into work; returns "" or the too-long error.
-std::string_view PrepareWork(const TFormulaVariables& variables, std::string_view formula, TFormulaWork& work)
+// Wraps, encodes and extracts formula into work; returns None or TooLong.
+TFormulaError PrepareWork(const TFormulaVariables& variables, std::string_view formula, TFormulaWork& work)
 {
     const std::size_t length = formula.size() + 2;
     char local[kLocalEncodeCapacity];
@@ -149,21 +149,33 @@ public:
     static double Blank() { return kBlankNumber; }
     static double Constant(double value) { return value; }
     double Variable(unsigned char letter) const { return VariableValue(variables_, letter); }
-    static std::string_view Binary(unsigned char op, double left, double right, double& result)
+    static TFormulaError Binary(unsigned char op, double left, double right, double& result)
     {
         return ApplyOperator(op, left, right, result);
     }
-    static std::string_view Function(unsigned char code, double x, double& result)
+    static TFormulaError Function(unsigned char code, double x, double& result)
     {
         const TFunctionResult applied = ApplyFunction(code, x);
         result = applied.Value;
-        return applied.ErrorText;
+        return applied.Error;
     }
     static double Negated(double x) { return -x; }
 
 private:
     const TFormulaVariables& variables_;
 };
+
+// Reduces work, prepared with prepareError, to value; returns the error met (value then
+// 1e20) or None. Throws FloatFault as Evaluate does.
+TFormulaError ReduceWork(const TFormulaVariables& variables, TFormulaWork& work, TFormulaError prepareError,
+                         double& value)
+{
+    TImmediateArithmetic arithmetic(variables);
+    const TFormulaError error =
+        prepareError == TFormulaError::None ? formula_rewriting::Reduce(work, arithmetic) : prepareError;
+    value = error == TFormulaError::None ? work.Entry(1) : kErrorResult;
+    return error;
+}
 
 }  // namespace
 
@@ -181,30 +193,31 @@ std::string EncodeFormula(std::string_view wrappedFormula)
     return text;
 }
 
-std::string_view ExtractNumbers(std::string_view encodedText, const TFormulaVariables& variables, TFormulaWork& work)
+TFormulaError ExtractNumbers(std::string_view encodedText, const TFormulaVariables& variables, TFormulaWork& work)
 {
     TImmediateArithmetic arithmetic(variables);
     return formula_rewriting::Extract(encodedText, arithmetic, work);
 }
 
-std::string_view EvalGroup(TFormulaWork& work, int open, int close)
+TFormulaError EvalGroup(TFormulaWork& work, int open, int close)
 {
     const TFormulaVariables unread;  // a group's reduction reads no variable
     TImmediateArithmetic arithmetic(unread);
     return formula_rewriting::ReduceGroup(work, arithmetic, open, close);
 }
 
+void Evaluate(const TFormulaVariables& variables, std::string_view formula, double& value, TFormulaError& error)
+{
+    TFormulaWork work;
+    const TFormulaError prepareError = PrepareWork(variables, formula, work);
+    error = TFormulaError::None;  // a literal's fault has left it alone; a later one leaves it None
+    error = ReduceWork(variables, work, prepareError, value);
+}
+
 void Evaluate(const TFormulaVariables& variables, std::string_view formula, double& value, std::string& errorText)
 {
     TFormulaWork work;
-    const std::string_view prepareError = PrepareWork(variables, formula, work);
-    errorText.clear();
-    TImmediateArithmetic arithmetic(variables);
-    const std::string_view error = prepareError.empty() ? formula_rewriting::Reduce(work, arithmetic) : prepareError;
-    if (!error.empty()) {
-        value = kErrorResult;
-        errorText = error;
-        return;
-    }
-    value = work.Entry(1);
+    const TFormulaError prepareError = PrepareWork(variables, formula, work);
+    errorText.clear();  // as above: emptied once the literals are read
+    errorText = FormulaErrorText(ReduceWork(variables, work, prepareError, value));
 }

@@ -2,6 +2,7 @@
 // The formula engine's inner stages, one by one, for the tests that follow a formula
 // through them. Callers evaluate through "formula/Calcul.h".
 
+#include "formula/formula_errors.h"
 #include "formula/formula_variables.h"
 
 #include <string>
@@ -40,12 +41,12 @@ std::string UpperStr(std::string_view text);
 std::string EncodeFormula(std::string_view wrappedFormula);
 
 // Fills work from an encoded text: every entry 1e-20 first, then each number, variable and
-// PI becomes a marker whose entry holds its value. Returns "" or, for a result longer than
-// the table, the error text (work then holds no usable text). A literal past the double
+// PI becomes a marker whose entry holds its value. Returns None or, for a result longer
+// than the table, TooLong (work then holds no usable text). A literal past the double
 // range throws FloatFault(Overflow).
-std::string_view ExtractNumbers(std::string_view encodedText, const TFormulaVariables& variables, TFormulaWork& work);
+TFormulaError ExtractNumbers(std::string_view encodedText, const TFormulaVariables& variables, TFormulaWork& work);
 
 // Reduces the group from the "(" at open to the first ")" after it (1-based) to one marker
-// at open. Returns "" or the error text that ends the evaluation. Throws FloatFault as
+// at open. Returns None or the error that ends the evaluation. Throws FloatFault as
 // Evaluate does.
-std::string_view EvalGroup(TFormulaWork& work, int open, int close);
+TFormulaError EvalGroup(TFormulaWork& work, int open, int close);

@@ -23,7 +23,7 @@ constexpr std::int32_t kFirstOverflowingFactorial = 171;
 // Steps of a whole power between two polls of the stop request: about 2 ms.
 constexpr std::int32_t kStepsBetweenStopPolls = 1 << 20;
 
-TFunctionResult Refused(std::string_view errorText) { return {0, errorText}; }
+TFunctionResult Refused(TFormulaError error) { return {0, error}; }
 
 // arctan(x / sqrt(1 - x^2)) for |x| < 1: the arc sine, in extended precision.
 long double ArcSineInside(double x)
@@ -107,7 +107,7 @@ std::int32_t TruncToInt32(double x)
 
 }  // namespace
 
-std::string_view ComputeOperator(unsigned char op, double left, double right, double& result)
+TFormulaError ComputeOperator(unsigned char op, double left, double right, double& result)
 {
     switch (op) {
     case '*':
@@ -115,7 +115,7 @@ std::string_view ComputeOperator(unsigned char op, double left, double right, do
         break;
     case '/':
         if (std::fabs(right) <= kDivisorThreshold)
-            return kDivisionByZeroError;
+            return TFormulaError::DivisionByZero;
         result = static_cast<long double>(left) / right;
         break;
     case '+':
@@ -125,17 +125,17 @@ std::string_view ComputeOperator(unsigned char op, double left, double right, do
         result = static_cast<long double>(left) - right;
         break;  // '-'
     }
-    return {};
+    return TFormulaError::None;
 }
 
-std::string_view ApplyOperator(unsigned char op, double left, double right, double& result)
+TFormulaError ApplyOperator(unsigned char op, double left, double right, double& result)
 {
     if (op == '^') {
         result = Power(left, right);
-        return {};
+        return TFormulaError::None;
     }
-    const std::string_view error = ComputeOperator(op, left, right, result);
-    if (error.empty())
+    const TFormulaError error = ComputeOperator(op, left, right, result);
+    if (error == TFormulaError::None)
         CheckFault(result);
     return error;
 }
@@ -190,7 +190,7 @@ TFunctionResult ApplyFunction(unsigned char code, double x)
         break;
     case FunctionCode::kLogarithm:
         if (x <= kLogarithmThreshold)
-            return Refused(kLogarithmError);
+            return Refused(TFormulaError::Logarithm);
         value = logl(xl);
         break;
     case FunctionCode::kArcTangent:
@@ -199,7 +199,7 @@ TFunctionResult ApplyFunction(unsigned char code, double x)
     case FunctionCode::kTangent: {
         const long double cosine = cosl(xl);
         if (cosine == 0)
-            return Refused(kTangentError);
+            return Refused(TFormulaError::Tangent);
         value = sinl(xl) / cosine;
         break;
     }
@@ -208,7 +208,7 @@ TFunctionResult ApplyFunction(unsigned char code, double x)
         break;
     case FunctionCode::kSquareRoot:
         if (x < 0)
-            return Refused(kSquareRootError);
+            return Refused(TFormulaError::SquareRoot);
         value = sqrtl(xl);
         break;
     case FunctionCode::kAbsolute:
@@ -216,7 +216,7 @@ TFunctionResult ApplyFunction(unsigned char code, double x)
         break;
     case FunctionCode::kArcSine:
         if (std::fabs(x) > 1)
-            return Refused(kArcSineError);
+            return Refused(TFormulaError::ArcSine);
         if (x == 1)
             value = kHalfPiDouble;
         else if (x == -1)
@@ -226,7 +226,7 @@ TFunctionResult ApplyFunction(unsigned char code, double x)
         break;
     case FunctionCode::kArcCosine:
         if (std::fabs(x) > 1)
-            return Refused(kArcCosineError);
+            return Refused(TFormulaError::ArcCosine);
         if (x == 1)
             value = 0;
         else if (x == -1)
@@ -236,12 +236,12 @@ TFunctionResult ApplyFunction(unsigned char code, double x)
         break;
     case FunctionCode::kFactorialOf:
         if (x <= 0 || TruncToInt32(x) != x)
-            return Refused(kFactorialError);
+            return Refused(TFormulaError::Factorial);
         value = Factorial(x);
         break;
     default:
         break;
     }
     CheckFault(value);
-    return {value, {}};
+    return {value, TFormulaError::None};
 }

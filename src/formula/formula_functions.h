@@ -3,29 +3,30 @@
 // Arguments and results are doubles; every intermediate is extended precision and
 // each result is rounded to a double once, where it is stored.
 
-#include <cstdint>
-#include <string_view>
+#include "formula/formula_errors.h"
 
-// The result of one function code: a value, or one of six domain error texts (UTF-8).
+#include <cstdint>
+
+// The result of one function code: a value, or one of six domain errors.
 struct TFunctionResult {
     double Value = 0;
-    std::string_view ErrorText;  // empty when Value is valid
+    TFormulaError Error = TFormulaError::None;  // None when Value is valid
 };
 
-// Applies function code 200..211 to x. Domain errors come back as text; overflow and the
+// Applies function code 200..211 to x. Domain errors come back as data; overflow and the
 // whole-number test of the factorial (x of 2^31 or more, NaN) throw FloatFault. A code
 // outside 200..211 is a precondition violation and yields x unchanged.
 TFunctionResult ApplyFunction(unsigned char code, double x);
 
 // left op right for the operators "*", "/", "+" and "-" (any other op subtracts), formed
-// in extended precision and stored as a double; "^" is Power. Returns "" or, for a
-// divisor of magnitude at most 1e-12, the division error (result then untouched).
+// in extended precision and stored as a double; "^" is Power. Returns None or, for a
+// divisor of magnitude at most 1e-12, DivisionByZero (result then untouched).
 // Throws FloatFault past the double range, as Power does.
-std::string_view ApplyOperator(unsigned char op, double left, double right, double& result);
+TFormulaError ApplyOperator(unsigned char op, double left, double right, double& result);
 
 // ApplyOperator for "*", "/", "+" and "-" without the test of the fault flags: the caller
 // tests them before it relies on result.
-std::string_view ComputeOperator(unsigned char op, double left, double right, double& result);
+TFormulaError ComputeOperator(unsigned char op, double left, double right, double& result);
 
 // base ^ exponent: 1 for exponent 0; repeated products or quotients for a whole exponent,
 // each rounded to a double, until the value no longer changes;

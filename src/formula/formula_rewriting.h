@@ -10,10 +10,10 @@
 //   Value Blank();                                the entry no marker filled (1e-20)
 //   Value Constant(double value);                 PI or a literal
 //   Value Variable(unsigned char letter);         one of kVariableLetters
-//   std::string_view Binary(unsigned char op, Value left, Value right, Value& result);
-//   std::string_view Function(unsigned char code, Value x, Value& result);
+//   TFormulaError Binary(unsigned char op, Value left, Value right, Value& result);
+//   TFormulaError Function(unsigned char code, Value x, Value& result);
 //   Value Negated(Value x);
-// Binary and Function return "" or the error text that ends the evaluation.
+// Binary and Function return None or the error that ends the evaluation.
 
 #include "formula/calcul_stages.h"
 #include "formula/formula_errors.h"
@@ -54,8 +54,7 @@ inline bool IsNumberChar(unsigned char c)
 // ExtractNumbers for any Arithmetic. A literal is converted here whatever the Arithmetic,
 // so a literal past the double range throws FloatFault(Overflow) in the order met.
 template <class Arithmetic>
-std::string_view Extract(std::string_view encodedText, Arithmetic& arithmetic,
-                         TWorkText<typename Arithmetic::Value>& work)
+TFormulaError Extract(std::string_view encodedText, Arithmetic& arithmetic, TWorkText<typename Arithmetic::Value>& work)
 {
     using Work = TWorkText<typename Arithmetic::Value>;
     std::fill(std::begin(work.NumberTable), std::end(work.NumberTable), arithmetic.Blank());
@@ -65,7 +64,7 @@ std::string_view Extract(std::string_view encodedText, Arithmetic& arithmetic,
     // The last character, the closing ")", is never examined.
     while (read + 1 < length) {
         if (work.Length == Work::kCapacity)
-            return kTooLongError;  // a character at position 257: no entry for it
+            return TFormulaError::TooLong;  // a character at position 257: no entry for it
         const unsigned char c = Byte(encodedText[read]);
         if (!IsNumberChar(c)) {
             work.Text[work.Length++] = encodedText[read++];
@@ -92,10 +91,10 @@ std::string_view Extract(std::string_view encodedText, Arithmetic& arithmetic,
     }
     if (read < length) {
         if (work.Length == Work::kCapacity)
-            return kTooLongError;
+            return TFormulaError::TooLong;
         work.Text[work.Length++] = encodedText[read];
     }
-    return {};
+    return TFormulaError::None;
 }
 
 // Replaces count characters from position first on (fewer where the text ends sooner) by
@@ -130,21 +129,21 @@ public:
     {
     }
 
-    std::string_view Reduce()
+    TFormulaError Reduce()
     {
         if (open_ + 1 < close_) {
             // Only the division can refuse its operands; powers and sums fault or succeed.
             ScanBinary([](unsigned char c) { return c == '^'; });
-            if (const std::string_view error = ScanFunctions(); !error.empty())
+            if (const TFormulaError error = ScanFunctions(); error != TFormulaError::None)
                 return error;
-            if (const std::string_view error = ScanBinary([](unsigned char c) { return c == '*' || c == '/'; });
-                !error.empty())
+            if (const TFormulaError error = ScanBinary([](unsigned char c) { return c == '*' || c == '/'; });
+                error != TFormulaError::None)
                 return error;
             LeadingMinus();
             ScanBinary([](unsigned char c) { return c == '+' || c == '-'; });
         }
         CloseGroup();
-        return {};
+        return TFormulaError::None;
     }
 
 private:
@@ -157,7 +156,7 @@ private:
     // One binary operator replaced with its operands by one marker at b - 1. The scan stays
     // at b, so a result is the left operand of the next operator of the same phase.
     template <class IsOperator>
-    std::string_view ScanBinary(IsOperator isOperator)
+    TFormulaError ScanBinary(IsOperator isOperator)
     {
         for (int b = open_ + 1; b < close_;) {
             const unsigned char op = work_.At(b);
@@ -166,31 +165,32 @@ private:
                 continue;
             }
             Value result{};
-            if (const std::string_view error = arithmetic_.Binary(op, work_.Entry(b - 1), work_.Entry(b + 1), result);
-                !error.empty())
+            if (const TFormulaError error = arithmetic_.Binary(op, work_.Entry(b - 1), work_.Entry(b + 1), result);
+                error != TFormulaError::None)
                 return error;
             work_.Entry(b - 1) = result;
             Collapse(work_, b - 1, 3, arithmetic_.Blank());
             close_ -= 2;
         }
-        return {};
+        return TFormulaError::None;
     }
 
-    std::string_view ScanFunctions()
+    TFormulaError ScanFunctions()
     {
         for (int b = open_ + 1; b < close_; ++b) {
             const unsigned char code = work_.At(b);
             if (code < FunctionCode::kFirst || code > FunctionCode::kLast)
                 continue;
             Value result{};
-            if (const std::string_view error = arithmetic_.Function(code, work_.Entry(b + 1), result); !error.empty())
+            if (const TFormulaError error = arithmetic_.Function(code, work_.Entry(b + 1), result);
+                error != TFormulaError::None)
                 return error;
             work_.Entry(b) = result;
             Collapse(work_, b, 2, arithmetic_.Blank());
             close_ -= 1;
             // b now holds the new marker, which no rule of this phase applies to.
         }
-        return {};
+        return TFormulaError::None;
     }
 
     void LeadingMinus()
@@ -219,32 +219,32 @@ private:
 
 // EvalGroup for any Arithmetic.
 template <class Arithmetic>
-std::string_view ReduceGroup(TWorkText<typename Arithmetic::Value>& work, Arithmetic& arithmetic, int open, int close)
+TFormulaError ReduceGroup(TWorkText<typename Arithmetic::Value>& work, Arithmetic& arithmetic, int open, int close)
 {
     if (open < 1 || open >= close || close > work.Length)
-        return kMalformedError;
+        return TFormulaError::Malformed;
     return GroupReducer<Arithmetic>(work, arithmetic, open, close).Reduce();
 }
 
-// Reduces the leftmost innermost group until one character is left. Returns "" or the
-// error text that ended the reduction.
+// Reduces the leftmost innermost group until one character is left. Returns None or the
+// error that ended the reduction.
 template <class Arithmetic>
-std::string_view Reduce(TWorkText<typename Arithmetic::Value>& work, Arithmetic& arithmetic)
+TFormulaError Reduce(TWorkText<typename Arithmetic::Value>& work, Arithmetic& arithmetic)
 {
     while (work.Length > 1) {
         const void* found = std::memchr(work.Text, ')', static_cast<std::size_t>(work.Length));
         if (found == nullptr)
-            return kMalformedError;
+            return TFormulaError::Malformed;
         const int close = static_cast<int>(static_cast<const char*>(found) - work.Text) + 1;
         int open = close - 1;
         while (open >= 1 && work.At(open) != '(')
             --open;
         if (open < 1)
-            return kMalformedError;
-        if (const std::string_view error = ReduceGroup(work, arithmetic, open, close); !error.empty())
+            return TFormulaError::Malformed;
+        if (const TFormulaError error = ReduceGroup(work, arithmetic, open, close); error != TFormulaError::None)
             return error;
     }
-    return {};
+    return TFormulaError::None;
 }
 
 }  // namespace formula_rewriting

@@ -66,15 +66,15 @@ public:
     }
     // A division's refusal and a function's domain error depend on the values: the
     // steps decide them when they run.
-    std::string_view Binary(unsigned char op, Value left, Value right, Value& result)
+    TFormulaError Binary(unsigned char op, Value left, Value right, Value& result)
     {
         result = Record(op, left, right);
-        return {};
+        return TFormulaError::None;
     }
-    std::string_view Function(unsigned char code, Value x, Value& result)
+    TFormulaError Function(unsigned char code, Value x, Value& result)
     {
         result = Record(code, x, kBlankSlot);
-        return {};
+        return TFormulaError::None;
     }
     Value Negated(Value x) { return Record(kUnaryMinusCode, x, kBlankSlot); }
 
@@ -108,20 +108,20 @@ TPreparedFormula::TPreparedFormula(std::string_view formula) : slots_(kFirstVari
         literalFault_ = fault.Kind();
         return;
     }
-    if (!extractionError_.empty())
+    if (extractionError_ != TFormulaError::None)
         return;
     reductionError_ = formula_rewriting::Reduce(*work, arithmetic);
     resultSlot_ = work->Entry(1);
 }
 
-void TPreparedFormula::Evaluate(const TFormulaVariables& variables, double& value, std::string& errorText)
+void TPreparedFormula::Evaluate(const TFormulaVariables& variables, double& value, TFormulaError& error)
 {
     double result = 0;
-    std::string_view error;
-    if (RunDeferred(variables, result, error)) {
+    TFormulaError met = TFormulaError::None;
+    if (RunDeferred(variables, result, met)) {
         // Every result is stored before the flags are read.
         if (FaultFlagsAfterBarrier() == 0) {
-            Deliver(result, error, value, errorText);
+            Deliver(result, met, value, error);
             return;
         }
     }
@@ -129,35 +129,46 @@ void TPreparedFormula::Evaluate(const TFormulaVariables& variables, double& valu
     // first, as the literal engine would.
     std::feclearexcept(kFaultFlags);
     if (literalFault_) {
-        // As the literal engine ends: the flags cleared, the error text untouched.
+        // As the literal engine ends: the flags cleared, the error untouched.
         throw FloatFault(*literalFault_);
     }
-    errorText.clear();
-    error = extractionError_;
-    if (error.empty()) {
-        error = RunSteps(true);
-        if (error.empty())
-            error = reductionError_;
+    error = TFormulaError::None;
+    met = extractionError_;
+    if (met == TFormulaError::None) {
+        met = RunSteps(true);
+        if (met == TFormulaError::None)
+            met = reductionError_;
     }
-    Deliver(slots_[resultSlot_], error, value, errorText);
+    Deliver(slots_[resultSlot_], met, value, error);
 }
 
-bool TPreparedFormula::EvaluateDeferred(const TFormulaVariables& variables, double& value, std::string& errorText)
+void TPreparedFormula::Evaluate(const TFormulaVariables& variables, double& value, std::string& errorText)
+{
+    // The error is None from the start but for a literal's fault, which leaves the text
+    // alone, as the literal engine does.
+    if (!literalFault_)
+        errorText.clear();
+    TFormulaError error = TFormulaError::None;
+    Evaluate(variables, value, error);
+    errorText = FormulaErrorText(error);
+}
+
+bool TPreparedFormula::EvaluateDeferred(const TFormulaVariables& variables, double& value, TFormulaError& error)
 {
     double result = 0;
-    std::string_view error;
-    if (!RunDeferred(variables, result, error))
+    TFormulaError met = TFormulaError::None;
+    if (!RunDeferred(variables, result, met))
         return false;
-    Deliver(result, error, value, errorText);
+    Deliver(result, met, value, error);
     return true;
 }
 
-bool TPreparedFormula::RunDeferred(const TFormulaVariables& variables, double& result, std::string_view& error)
+bool TPreparedFormula::RunDeferred(const TFormulaVariables& variables, double& result, TFormulaError& error)
 {
     if (literalFault_)
         return false;
     error = extractionError_;
-    if (!error.empty())
+    if (error != TFormulaError::None)
         return true;
     for (const TVariableSlot& variable : variableSlots_)
         slots_[variable.Slot] = VariableValue(variables, variable.Letter);
@@ -166,24 +177,19 @@ bool TPreparedFormula::RunDeferred(const TFormulaVariables& variables, double& r
     } catch (const FloatFault&) {
         return false;
     }
-    if (error.empty())
+    if (error == TFormulaError::None)
         error = reductionError_;
     result = slots_[resultSlot_];
     return true;
 }
 
-void TPreparedFormula::Deliver(double result, std::string_view error, double& value, std::string& errorText)
+void TPreparedFormula::Deliver(double result, TFormulaError met, double& value, TFormulaError& error)
 {
-    if (!error.empty()) {
-        value = kErrorResult;
-        errorText = error;
-        return;
-    }
-    errorText.clear();
-    value = result;
+    value = met == TFormulaError::None ? result : kErrorResult;
+    error = met;
 }
 
-std::string_view TPreparedFormula::RunSteps(bool checked)
+TFormulaError TPreparedFormula::RunSteps(bool checked)
 {
     // Checked, an operation that can return without a test of the flags is a power (0 to
     // the power 0.5, or a NaN base that raised invalid operation in its comparison). While
@@ -194,7 +200,7 @@ std::string_view TPreparedFormula::RunSteps(bool checked)
     for (const TStep& step : steps_) {
         const double left = slots[step.Left];
         double& result = slots[step.Result];
-        std::string_view error;
+        TFormulaError error = TFormulaError::None;
         switch (step.Operation) {
         case kUnaryMinusCode:
             result = -left;
@@ -217,28 +223,28 @@ std::string_view TPreparedFormula::RunSteps(bool checked)
             error = RunFunction(step.Operation, left, result, flagsMayBeUp);
             break;
         }
-        if (!error.empty())
+        if (error != TFormulaError::None)
             return error;
     }
-    return {};
+    return TFormulaError::None;
 }
 
-std::string_view TPreparedFormula::RunFunction(unsigned char code, double x, double& result, bool& flagsMayBeUp)
+TFormulaError TPreparedFormula::RunFunction(unsigned char code, double x, double& result, bool& flagsMayBeUp)
 {
     if (!flagsMayBeUp) {
         if (const double* remembered = memo_.FindFunction(code, x)) {
             result = *remembered;
-            return {};
+            return TFormulaError::None;
         }
     }
     const TFunctionResult applied = ApplyFunction(code, x);
-    if (!applied.ErrorText.empty())
-        return applied.ErrorText;
+    if (applied.Error != TFormulaError::None)
+        return applied.Error;
     // A value comes back only past a test of the flags: they were clear all along.
     memo_.RememberFunction(code, x, applied.Value);
     flagsMayBeUp = false;
     result = applied.Value;
-    return {};
+    return TFormulaError::None;
 }
 
 double TPreparedFormula::RunPower(double base, double exponent, bool& flagsMayBeUp)

@@ -8,6 +8,7 @@
 // are recorded where they are met. Function and power results are remembered between
 // evaluations.
 
+#include "formula/formula_errors.h"
 #include "formula/formula_variables.h"
 #include "formula/result_memo.h"
 #include "numbers/float_fault.h"
@@ -24,15 +25,18 @@ public:
     // as they were.
     explicit TPreparedFormula(std::string_view formula);
 
-    // The same value bits, error text and FloatFault as Evaluate(variables, formula, value,
-    // errorText), with the same precondition: the fault flags are clear.
+    // The same value bits, error and FloatFault as Evaluate(variables, formula, value,
+    // error), with the same precondition: the fault flags are clear.
+    void Evaluate(const TFormulaVariables& variables, double& value, TFormulaError& error);
+
+    // The same with the error as its text, as Evaluate(variables, formula, value, errorText).
     void Evaluate(const TFormulaVariables& variables, double& value, std::string& errorText);
 
     // Evaluate without any test of the fault flags, for a caller that tests them once
     // after several evaluations and, when one is up, does them again through Evaluate
     // (from the same variables, the flags cleared) before it relies on any of them.
     // Returns false when it could not finish: that caller must then do the same.
-    bool EvaluateDeferred(const TFormulaVariables& variables, double& value, std::string& errorText);
+    bool EvaluateDeferred(const TFormulaVariables& variables, double& value, TFormulaError& error);
 
 private:
     // One operation: a function code, an operator character, or the unary minus code, on
@@ -51,25 +55,25 @@ private:
     };
     friend class TSymbolicArithmetic;
 
-    // Runs the steps without a test of the flags: result and error ("" or the error
+    // Runs the steps without a test of the flags: result and error (None or the error
     // met) hold only if the flags are clear afterwards. False when a fault was thrown.
-    bool RunDeferred(const TFormulaVariables& variables, double& result, std::string_view& error);
-    // value and errorText as an evaluation ends with result, or with error when not "".
-    static void Deliver(double result, std::string_view error, double& value, std::string& errorText);
-    // Runs the steps, each operator's result tested at once when checked; returns "" or
+    bool RunDeferred(const TFormulaVariables& variables, double& result, TFormulaError& error);
+    // value and error as an evaluation ends with result, or with met when not None.
+    static void Deliver(double result, TFormulaError met, double& value, TFormulaError& error);
+    // Runs the steps, each operator's result tested at once when checked; returns None or
     // the error met. Throws FloatFault when checked, as the literal engine does.
-    std::string_view RunSteps(bool checked);
-    std::string_view RunFunction(unsigned char code, double x, double& result, bool& flagsMayBeUp);
+    TFormulaError RunSteps(bool checked);
+    TFormulaError RunFunction(unsigned char code, double x, double& result, bool& flagsMayBeUp);
     double RunPower(double base, double exponent, bool& flagsMayBeUp);
 
     // Slot 0 holds the blank 1e-20, slots 1..9 the variables in the order of
     // kVariableLetters, then the literals and PI, then the results of the steps.
     std::vector<double> slots_;
     std::vector<TStep> steps_;
-    std::vector<TVariableSlot> variableSlots_;  // the variables the formula reads
-    std::optional<FaultKind> literalFault_;     // a literal past the double range
-    std::string_view extractionError_;          // the formula too long for the table
-    std::string_view reductionError_;           // a reduction that found no parenthesis
+    std::vector<TVariableSlot> variableSlots_;             // the variables the formula reads
+    std::optional<FaultKind> literalFault_;                // a literal past the double range
+    TFormulaError extractionError_ = TFormulaError::None;  // the formula too long for the table
+    TFormulaError reductionError_ = TFormulaError::None;   // a reduction that found no parenthesis
     std::uint16_t resultSlot_ = 0;
     TResultMemo memo_;
 };

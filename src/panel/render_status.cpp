@@ -22,13 +22,13 @@ std::string RenderStatusText(const TRenderReport& report, TStatusStyle style)
     std::string text;
     if (const auto& failure = report.FirstFormulaFailure) {
         text += failure->Coordinate;
-        text += "(r,s): " + failure->Text;
+        text += "(r,s): ";
+        text += FormulaErrorText(failure->Error);
         const bool explained = style == TStatusStyle::Explained;
-        if (explained && !ErrorMeaning(failure->Text).empty())
-            text += " (" + std::string(ErrorMeaning(failure->Text)) + ")";
+        if (explained && !FormulaErrorMeaning(failure->Error).empty())
+            text += " (" + std::string(FormulaErrorMeaning(failure->Error)) + ")";
         // A formula that cannot be read fails at every point alike: no point is worth naming.
-        const bool unreadable = failure->Text == kMalformedError || failure->Text == kTooLongError;
-        if (!explained || !unreadable)
+        if (!explained || !IsUnreadableFormula(failure->Error))
             text += " at r = " + ShortNumber(failure->R) + ", s = " + ShortNumber(failure->S);
     }
     if (report.BufferFull) {

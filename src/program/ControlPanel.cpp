@@ -2,6 +2,7 @@
 
 #include "panel/panel_reading.h"
 #include "panel/parameter_motion.h"
+#include "panel/render_ending.h"
 #include "panel/render_status.h"
 #include "panel/spin_value.h"
 #include "panel/strict_reading.h"
@@ -38,18 +39,6 @@ const TFontSpec kLabelFont{"MS Sans Serif", -15};
 // window's frame corner (beside the panel) with its client area the picture's size.
 constexpr TScreenRect kPanelFrame{1, 0, 279, 494};
 constexpr TWindowPlace kViewPlace{280, 0, kViewWidth, kViewHeight};
-
-// What the status line adds when a fault or a stop ended a render: which picture is shown.
-std::string PictureBefore(bool animate)
-{
-    return animate ? ": the picture shown is the last frame before it." : ": the picture shown is from before it.";
-}
-
-// The status line's start when a fault ended a render: which fault ended what.
-std::string FaultEnded(const FloatFault& fault, bool animate)
-{
-    return fault.Message() + std::string(animate ? " ended Start" : " ended the render");
-}
 
 template <class Control>
 Control* Place(Control* control, int left, int top, int width, int height)
@@ -300,14 +289,13 @@ void TControl_Panel::RenderFromPanel(bool animate)
             ShowParameters();
         }
     } catch (const TPlacedFault& fault) {
-        StatusLine->SetCaption(FaultEnded(fault, animate) + " " + FaultPlaceText(fault.Place()) +
-                               PictureBefore(animate));
+        StatusLine->SetCaption(RenderEndingText({.Fault = fault.Kind(), .Place = fault.Place(), .Animate = animate}));
         throw;
     } catch (const FloatFault& fault) {
-        StatusLine->SetCaption(FaultEnded(fault, animate) + PictureBefore(animate));
+        StatusLine->SetCaption(RenderEndingText({.Fault = fault.Kind(), .Animate = animate}));
         throw;
     } catch (const RenderStopped&) {
-        StatusLine->SetCaption("Render stopped" + PictureBefore(animate));
+        StatusLine->SetCaption(RenderEndingText({.Animate = animate}));
     }
 }
 

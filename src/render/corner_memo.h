@@ -28,7 +28,7 @@ public:
     const TVector3* Find(double r, double s) const;
 
     // Remembers corner at (r, s). Only corners whose evaluations started from clear fault
-    // flags, left them clear and gave no error text belong here: a remembered corner
+    // flags, left them clear and gave no formula error belong here: a remembered corner
     // raises nothing and reports nothing.
     void Remember(double r, double s, const TVector3& corner);
 

@@ -206,15 +206,15 @@ void TSurfaceSampler::EvaluateCorner(TVector3& corner)
             return;
         }
     }
-    // A corner with an error text is evaluated every time, so that the first failure is
+    // A corner with a formula error is evaluated every time, so that the first failure is
     // found where the literal sampling finds it.
     bool clean = true;
     EvaluateCoordinate(formulaX_, 'x', corner.x);
-    clean = clean && errorText_.empty();
+    clean = clean && error_ == TFormulaError::None;
     EvaluateCoordinate(formulaY_, 'y', corner.y);
-    clean = clean && errorText_.empty();
+    clean = clean && error_ == TFormulaError::None;
     EvaluateCoordinate(formulaZ_, 'z', corner.z);
-    clean = clean && errorText_.empty();
+    clean = clean && error_ == TFormulaError::None;
     if (deferred_ && deferredFinished_ && clean)
         pending_[pendingCount_++] = {r, s, corner};
 }
@@ -229,11 +229,11 @@ void TSurfaceSampler::EvaluateCoordinate(TPreparedFormula& formula, char coordin
                                 .T = variables_.ParamT,
                                 .J = variables_.ParamJ,
                                 .C = variables_.ParamC};
-        RunAtPlace(place, [&] { formula.Evaluate(variables_, value, errorText_); });
-    } else if (!formula.EvaluateDeferred(variables_, value, errorText_))
+        RunAtPlace(place, [&] { formula.Evaluate(variables_, value, error_); });
+    } else if (!formula.EvaluateDeferred(variables_, value, error_))
         deferredFinished_ = false;
     // A failed coordinate holds kErrorResult and the render goes on; the first
     // failure is kept so that the status line can say where it happened.
-    if (!errorText_.empty() && !firstFailure_)
-        firstFailure_ = TFormulaFailure{coordinate, errorText_, variables_.ParamR, variables_.ParamS};
+    if (error_ != TFormulaError::None && !firstFailure_)
+        firstFailure_ = TFormulaFailure{coordinate, error_, variables_.ParamR, variables_.ParamS};
 }

@@ -6,6 +6,7 @@
 // Coordinates are world space. A surface facet's corners go around its parameter
 // rectangle: (r, s), (r, s + SStep), (r + RStep, s + SStep), (r + RStep, s).
 
+#include "formula/formula_errors.h"
 #include "formula/formula_variables.h"
 #include "formula/prepared_formula.h"
 #include "render/corner_memo.h"
@@ -53,9 +54,9 @@ struct TSurfaceFormulas {
 
 // Where a formula first failed in a render.
 struct TFormulaFailure {
-    char Coordinate = 'x';  // 'x', 'y' or 'z': whose formula failed
-    std::string Text;       // the formula engine's error text
-    double R = 0;           // the parameters it was evaluated at
+    char Coordinate = 'x';                      // 'x', 'y' or 'z': whose formula failed
+    TFormulaError Error = TFormulaError::None;  // what the formula engine met there
+    double R = 0;                               // the parameters it was evaluated at
     double S = 0;
 };
 
@@ -105,7 +106,7 @@ private:
     TPreparedFormula formulaX_;
     TPreparedFormula formulaY_;
     TPreparedFormula formulaZ_;
-    std::string errorText_;  // the one error text every evaluation receives
+    TFormulaError error_ = TFormulaError::None;  // the error of the last evaluation
     // Corners shared with facets sampled before; a deferred facet's newly evaluated
     // corners without error join them once its test of the flags has passed.
     TCornerMemo corners_;

@@ -98,7 +98,7 @@ TFormulaWork Prepared(std::string_view formula, const TFormulaVariables& form = 
 {
     TFormulaWork work;
     const std::string encoded = EncodeFormula("(" + std::string(formula) + ")");
-    EXPECT_EQ(ExtractNumbers(encoded, form, work), "");
+    EXPECT_EQ(FormulaErrorText(ExtractNumbers(encoded, form, work)), "");
     return work;
 }
 
@@ -182,7 +182,7 @@ TEST(ExtractNumbers, ReadsEveryVariableAndPi)
     form.ParamC = 8.5;
     form.ParamN = -9;
     TFormulaWork work;
-    EXPECT_EQ(ExtractNumbers("(X+Y+Z+T+J+R+S+C+N*PI)", form, work), "");
+    EXPECT_EQ(FormulaErrorText(ExtractNumbers("(X+Y+Z+T+J+R+S+C+N*PI)", form, work)), "");
     EXPECT_EQ(work.WorkText(), "(h+h+h+h+h+h+h+h+h*h)");
     const double expected[] = {1.5, 2.5, 3.5, 4.5, 5.5, 6.5, 7.5, 8.5, -9.0};
     for (int i = 0; i < 9; ++i)
@@ -202,7 +202,7 @@ class LiteralTest : public testing::TestWithParam<TLiteralCase> {};
 TEST_P(LiteralTest, BecomesOneMarker)
 {
     TFormulaWork work;
-    EXPECT_EQ(ExtractNumbers(GetParam().Encoded, Form(), work), "");
+    EXPECT_EQ(FormulaErrorText(ExtractNumbers(GetParam().Encoded, Form(), work)), "");
     EXPECT_EQ(work.WorkText(), GetParam().WorkText);
     EXPECT_EQ(work.Entry(2), GetParam().Entry2);
 }
@@ -239,7 +239,7 @@ TEST(EvalGroup, ReducesTheWorkedExampleGroupByGroup)
     };
     for (const TStep& step : steps) {
         SCOPED_TRACE(step.Open);
-        EXPECT_EQ(EvalGroup(work, step.Open, step.Close), "");
+        EXPECT_EQ(FormulaErrorText(EvalGroup(work, step.Open, step.Close)), "");
         EXPECT_EQ(work.WorkText(), step.WorkText);
         EXPECT_EQ(work.Entry(step.Position), step.Entry);
     }
@@ -559,7 +559,7 @@ TEST_P(ApplyFunctionTest, GivesTheValueOrTheDomainError)
     const TFunctionCase& c = GetParam();
     ClearFaultFlags();
     const TFunctionResult result = ApplyFunction(c.Code, c.Argument);
-    EXPECT_EQ(result.ErrorText, c.ErrorText);
+    EXPECT_EQ(FormulaErrorText(result.Error), c.ErrorText);
     if (c.ErrorText.empty()) {
         EXPECT_EQ(result.Value, c.Expected);
     }
@@ -612,7 +612,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ApplyFunction, TangentNearHalfPiIsNoError)
 {
     const TFunctionResult result = ApplyFunction(205, nearHalfPi);
-    EXPECT_EQ(result.ErrorText, "");
+    EXPECT_EQ(FormulaErrorText(result.Error), "");
     EXPECT_GT(result.Value, 1.6e16);
 }
 

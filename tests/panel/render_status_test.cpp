@@ -1,5 +1,7 @@
 #include "panel/render_status.h"
 
+#include "formula/formula_errors.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,7 +32,7 @@ TEST(RenderStatusTextTest, ExplainedFormulaErrors)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.errorText);
         TRenderReport report;
-        report.FirstFormulaFailure = TFormulaFailure{'y', c.errorText, 1.5, -2};
+        report.FirstFormulaFailure = TFormulaFailure{'y', FormulaErrorOfText(c.errorText), 1.5, -2};
         EXPECT_EQ(RenderStatusText(report), c.engineText);
         EXPECT_EQ(RenderStatusText(report, TStatusStyle::Explained), c.explained);
         report.BufferFull = true;
@@ -41,7 +43,7 @@ TEST(RenderStatusTextTest, ExplainedFormulaErrors)
 
 TEST(RenderStatusText, SaysWhatWentWrong)
 {
-    TFormulaFailure failure{'y', "Dělení nulou", 0.000123456789, -2.5e-7};
+    TFormulaFailure failure{'y', TFormulaError::DivisionByZero, 0.000123456789, -2.5e-7};
     struct Case {
         const char* name;
         bool withFailure;
@@ -51,9 +53,9 @@ TEST(RenderStatusText, SaysWhatWentWrong)
     };
     const Case cases[] = {
         {"all well", false, false, "", false},
-        {"formula", true, false, "y(r,s): Dělení nulou at r = 0.000123457, s = -2.5e-07", false},
+        {"formula", true, false, "y(r,s): Děleni nulou at r = 0.000123457, s = -2.5e-07", false},
         {"capacity", false, true, "The facet buffer filled up (50,001 facets)", false},
-        {"both", true, true, "y(r,s): Dělení nulou at r = 0.000123457, s = -2.5e-07\nThe facet buffer", true},
+        {"both", true, true, "y(r,s): Děleni nulou at r = 0.000123457, s = -2.5e-07\nThe facet buffer", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -50,7 +50,7 @@ void ExpectSamplerSamplesAsLiteral(TDefaultScene& scene, std::optional<FaultKind
     ASSERT_EQ(sampler.FirstFailure.has_value(), literal.FirstFailure.has_value());
     if (literal.FirstFailure) {
         EXPECT_EQ(sampler.FirstFailure->Coordinate, literal.FirstFailure->Coordinate);
-        EXPECT_EQ(sampler.FirstFailure->Text, literal.FirstFailure->Text);
+        EXPECT_EQ(sampler.FirstFailure->Error, literal.FirstFailure->Error);
         EXPECT_EQ(Bits(sampler.FirstFailure->R), Bits(literal.FirstFailure->R));
         EXPECT_EQ(Bits(sampler.FirstFailure->S), Bits(literal.FirstFailure->S));
     }

@@ -87,16 +87,16 @@ private:
 
     void EvaluateCoordinate(std::string_view formula, char coordinate, double& value)
     {
-        Evaluate(variables_, formula, value, errorText_);
-        if (!errorText_.empty() && !firstFailure_)
-            firstFailure_ = TFormulaFailure{coordinate, errorText_, variables_.ParamR, variables_.ParamS};
+        Evaluate(variables_, formula, value, error_);
+        if (error_ != TFormulaError::None && !firstFailure_)
+            firstFailure_ = TFormulaFailure{coordinate, error_, variables_.ParamR, variables_.ParamS};
     }
 
     std::span<TFacet> facets_;
     const TView3D& view_;
     TFormulaVariables& variables_;
     TSurfaceFormulas formulas_;
-    std::string errorText_;
+    TFormulaError error_ = TFormulaError::None;
     std::optional<TFormulaFailure> firstFailure_;
     int count_ = kRodFacetCount;
     int bands_ = 0;
@@ -181,8 +181,8 @@ inline std::string Shown(const std::optional<TFormulaFailure>& failure)
 {
     if (!failure)
         return "none";
-    return std::string(1, failure->Coordinate) + " \"" + failure->Text + "\" at r " + Shown(failure->R) + " s " +
-           Shown(failure->S);
+    return std::string(1, failure->Coordinate) + " \"" + std::string(FormulaErrorText(failure->Error)) + "\" at r " +
+           Shown(failure->R) + " s " + Shown(failure->S);
 }
 
 inline bool SameBits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
@@ -191,7 +191,7 @@ inline bool SameFailure(const std::optional<TFormulaFailure>& a, const std::opti
 {
     if (!a || !b)
         return a.has_value() == b.has_value();
-    return a->Coordinate == b->Coordinate && a->Text == b->Text && SameBits(a->R, b->R) && SameBits(a->S, b->S);
+    return a->Coordinate == b->Coordinate && a->Error == b->Error && SameBits(a->R, b->R) && SameBits(a->S, b->S);
 }
 
 // "" when every value of record a has the bits of b's, else the first that differs.

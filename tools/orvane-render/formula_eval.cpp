@@ -1,6 +1,7 @@
 #include "orvane-render/formula_eval.h"
 
 #include "formula/Calcul.h"
+#include "formula/formula_errors.h"
 #include "numbers/float_fault.h"
 #include "numbers/text_to_real.h"
 #include "orvane-render/exit_status.h"
@@ -62,13 +63,13 @@ int EvaluateFormula(const TToolCommand& command)
         variables.ParamR = ReadParameter(command.R);
         variables.ParamS = ReadParameter(command.S);
         double value = 0;
-        std::string errorText;
-        Evaluate(variables, Utf8ToLatin1(*command.Formula), value, errorText);
+        TFormulaError error = TFormulaError::None;
+        Evaluate(variables, Utf8ToLatin1(*command.Formula), value, error);
         std::string printed = SeventeenDigits(value) + '\n';
-        if (!errorText.empty())
-            printed += errorText + '\n';
+        if (error != TFormulaError::None)
+            printed += std::string(FormulaErrorText(error)) + '\n';
         const bool readOtherwise = ReportReadOtherwise(command);
-        const bool strictFailure = command.Strict && (!errorText.empty() || readOtherwise);
+        const bool strictFailure = command.Strict && (error != TFormulaError::None || readOtherwise);
         return WriteStandardOutput(printed, strictFailure ? kExitStrictFailure : kExitDone);
     } catch (const FloatFault& fault) {
         // Not a formula error: the evaluation has no value to print.
