@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QInputDevice>
+#include <QPointingDevice>
 #include <QWidget>
 
 namespace {
@@ -24,8 +26,16 @@ TApplication::~TApplication() { DestroyForms(); }
 
 void TApplication::Initialize()
 {
-    if (!QApplication::instance())
+    if (!QApplication::instance()) {
         qtApp_ = std::make_unique<QApplication>(qtArgc, qtArgv);
+        // The keyboard and the mouse leave Qt's list of devices as the windowing
+        // system's end deletes them. Qt makes them, and that list, at the first key
+        // or click; a list made then goes at exit before an exit handler registered
+        // earlier (one that deletes the forms) ends the windowing system. Made with
+        // it, the list outlives every exit handler registered after Initialize.
+        QInputDevice::primaryKeyboard();
+        QPointingDevice::primaryPointingDevice();
+    }
     // Closing the panel must not end the program; only the main window does.
     QApplication::setQuitOnLastWindowClosed(false);
     ApplyIdentity();

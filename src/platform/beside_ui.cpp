@@ -2,6 +2,7 @@
 
 #include "numbers/float_fault.h"
 #include "run/stop_request.h"
+#include "platform/beside_ui_states.h"
 #include "platform/control.h"
 
 #include <QApplication>
@@ -28,6 +29,9 @@ using TClock = std::chrono::steady_clock;
 constexpr auto kTick = std::chrono::milliseconds(10);
 constexpr int kTicksPerUpdate = 10;
 
+// What the user-interface thread finds when it looks at the meeting.
+enum class TMeetingNews { Call, Ended, TimedOut };
+
 // Where the worker and the user-interface thread meet: the worker's calls onto
 // the user-interface thread, and its end.
 class TMeeting {
@@ -52,29 +56,35 @@ public:
         changed_.notify_all();
     }
 
-    // User-interface thread: runs the worker's calls until the work has ended (true)
-    // or until is reached (false).
-    bool ServeUntil(TClock::time_point until)
+    // User-interface thread: waits until the worker hands over a call (which then
+    // waits for RunCall), the work has ended, or until is reached.
+    TMeetingNews WaitUntil(TClock::time_point until)
     {
         std::unique_lock lock(mutex_);
-        for (;;) {
-            if (!changed_.wait_until(lock, until, [this] { return call_ != nullptr || done_; }))
-                return false;
-            if (!call_)
-                return true;
-            const std::function<void()>* fn = call_;
-            lock.unlock();
-            std::exception_ptr error;
-            try {
-                (*fn)();
-            } catch (...) {
-                error = std::current_exception();
-            }
-            lock.lock();
-            callError_ = std::move(error);
-            call_ = nullptr;
-            changed_.notify_all();
+        if (!changed_.wait_until(lock, until, [this] { return call_ != nullptr || done_; }))
+            return TMeetingNews::TimedOut;
+        return call_ ? TMeetingNews::Call : TMeetingNews::Ended;
+    }
+
+    // User-interface thread: runs the call handed over and lets the worker go on,
+    // with what the call threw.
+    void RunCall()
+    {
+        const std::function<void()>* fn = nullptr;
+        {
+            const std::lock_guard lock(mutex_);
+            fn = call_;
         }
+        std::exception_ptr error;
+        try {
+            (*fn)();
+        } catch (...) {
+            error = std::current_exception();
+        }
+        const std::lock_guard lock(mutex_);
+        callError_ = std::move(error);
+        call_ = nullptr;
+        changed_.notify_all();
     }
 
     // What ended the work (null if it ended normally); read after the worker joined.
@@ -88,6 +98,25 @@ private:
     bool done_ = false;
     std::exception_ptr error_;
 };
+
+// Runs the worker's calls as the machine says until the work has ended (true) or
+// until is reached (false).
+bool ServeUntil(TMeeting& meeting, TBesideUiStates& states, TClock::time_point until)
+{
+    for (;;) {
+        switch (meeting.WaitUntil(until)) {
+        case TMeetingNews::TimedOut:
+            return false;
+        case TMeetingNews::Ended:
+            return true;
+        case TMeetingNews::Call:
+            // Every state in which the work can still run runs its calls.
+            if (states.Take(TBesideUiInput::WorkerCall) == TBesideUiAction::RunCall)
+                meeting.RunCall();
+            break;
+        }
+    }
+}
 
 bool IsInput(QEvent::Type type)
 {
@@ -122,11 +151,15 @@ bool IsInput(QEvent::Type type)
     }
 }
 
-// While the shown wait lasts: Esc and clicks on Stop ask the work to stop; other
-// input, and the timers of widgets (a spin button held down steps by one), wait.
+// While the shown wait lasts: each event is sorted into its kind of input and the
+// machine says what becomes of it (Esc and clicks on Stop ask the work to stop;
+// other input, and the timers of widgets, wait).
 class TInputHold : public QObject {
 public:
-    explicit TInputHold(QWidget* stop) : stop_(stop) { qApp->installEventFilter(this); }
+    TInputHold(QWidget* stop, TBesideUiStates& states) : stop_(stop), states_(states)
+    {
+        qApp->installEventFilter(this);
+    }
 
     // Delivers what waited, in its order.
     ~TInputHold() override
@@ -144,28 +177,40 @@ public:
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
     {
-        const QEvent::Type type = event->type();
-        if (!IsInput(type))
-            return false;
-        if (type == QEvent::Timer)
-            return receiver->isWidgetType() && Hold(receiver, event);
-        if (IsEscape(event)) {
-            if (type == QEvent::KeyPress)
-                RequestStop();
+        switch (states_.Take(KindOf(receiver, event))) {
+        case TBesideUiAction::StopWork:
+            RequestStop();
             event->accept();
             return true;
-        }
-        if (ForStop(receiver, event))
-            return false;
-        if (type == QEvent::ShortcutOverride) {
-            // Taken by the focused control: no shortcut fires now; the key press waits.
+        case TBesideUiAction::Swallow:
             event->accept();
             return true;
+        case TBesideUiAction::Hold:
+            return Hold(receiver, event);
+        default:
+            return false;
         }
-        return Hold(receiver, event);
     }
 
 private:
+    // The kind of input event is, in the order that decides: a timer by whose it is,
+    // Esc wherever it goes, then what goes to the Stop button.
+    TBesideUiInput KindOf(QObject* receiver, const QEvent* event) const
+    {
+        const QEvent::Type type = event->type();
+        if (!IsInput(type))
+            return TBesideUiInput::NotInput;
+        if (type == QEvent::Timer)
+            return receiver->isWidgetType() ? TBesideUiInput::ControlTimer : TBesideUiInput::NotInput;
+        if (IsEscape(event))
+            return type == QEvent::KeyPress ? TBesideUiInput::EscapePress : TBesideUiInput::EscapeOther;
+        if (ForStop(receiver, event))
+            return TBesideUiInput::ForStopButton;
+        if (type == QEvent::ShortcutOverride)
+            return TBesideUiInput::ShortcutOverride;
+        return TBesideUiInput::OtherInput;
+    }
+
     static bool IsEscape(const QEvent* event)
     {
         const QEvent::Type type = event->type();
@@ -203,11 +248,13 @@ private:
     }
 
     QPointer<QWidget> stop_;
+    TBesideUiStates& states_;
     std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held_;
 };
 
-// The Stop button over control while the shown wait lasts.
-std::unique_ptr<QPushButton> StopButtonOver(TControl* control)
+// The Stop button over control while the shown wait lasts; a click on it is the
+// machine's StopClicked.
+std::unique_ptr<QPushButton> StopButtonOver(TControl* control, TBesideUiStates& states)
 {
     if (!control)
         return nullptr;
@@ -215,29 +262,41 @@ std::unique_ptr<QPushButton> StopButtonOver(TControl* control)
     auto button = std::make_unique<QPushButton>(QStringLiteral("Stop"), covered->parentWidget());
     button->setGeometry(covered->geometry());
     button->setFont(covered->font());
-    QObject::connect(button.get(), &QPushButton::clicked, [] { RequestStop(); });
+    QObject::connect(button.get(), &QPushButton::clicked, [&states] {
+        if (states.Take(TBesideUiInput::StopClicked) == TBesideUiAction::StopWork)
+            RequestStop();
+    });
     button->raise();
     button->show();
     return button;
 }
 
-// The shown part of the wait: until the work has ended, events as RunBesideUi says.
-void WaitShown(TMeeting& meeting, const TLongWorkDisplay& display)
+// The wait: unseen for the grace time, then shown until the work has ended, each
+// step as the machine says.
+void WaitBeside(TMeeting& meeting, TBesideUiStates& states, const TLongWorkDisplay& display)
 {
+    if (ServeUntil(meeting, states, TClock::now() + std::chrono::milliseconds(display.GraceMs))) {
+        states.Take(TBesideUiInput::WorkEnded);  // nothing was shown
+        return;
+    }
+    if (states.Take(TBesideUiInput::GraceOver) != TBesideUiAction::ShowProgress)
+        return;
     if (display.Show)
         display.Show();
     {
-        const std::unique_ptr<QPushButton> stop = StopButtonOver(display.StopOver);
-        const TInputHold hold(stop.get());
-        for (int tick = 1; !meeting.ServeUntil(TClock::now() + kTick); ++tick) {
+        const std::unique_ptr<QPushButton> stop = StopButtonOver(display.StopOver, states);
+        const TInputHold hold(stop.get(), states);
+        for (int tick = 1; !ServeUntil(meeting, states, TClock::now() + kTick); ++tick) {
             {
                 // Qt's painting leaves flags of its own; the handler's are its business.
                 FaultFlagsKeeper keeper;
                 QCoreApplication::processEvents(QEventLoop::AllEvents);
             }
-            if (tick % kTicksPerUpdate == 0 && display.Update)
+            if (tick % kTicksPerUpdate == 0 &&
+                states.Take(TBesideUiInput::UpdateDue) == TBesideUiAction::UpdateProgress && display.Update)
                 display.Update();
         }
+        states.Take(TBesideUiInput::WorkEnded);  // EndShown: the hold delivers, the Stop button goes, Hide
     }
     if (display.Hide)
         display.Hide();
@@ -248,6 +307,7 @@ void WaitShown(TMeeting& meeting, const TLongWorkDisplay& display)
 void RunBesideUi(const std::function<void(const TOnUiThread& onUi)>& work, const TLongWorkDisplay& display)
 {
     TMeeting meeting;
+    TBesideUiStates states;
     std::fenv_t environment;
     std::fegetenv(&environment);
     std::thread worker([&] {
@@ -262,13 +322,14 @@ void RunBesideUi(const std::function<void(const TOnUiThread& onUi)>& work, const
         meeting.Finish(std::move(error));
     });
     try {
-        if (!meeting.ServeUntil(TClock::now() + std::chrono::milliseconds(display.GraceMs)))
-            WaitShown(meeting, display);
+        WaitBeside(meeting, states, display);
     } catch (...) {
         // A hook failed: the work must not outlive this call.
-        RequestStop();
-        while (!meeting.ServeUntil(TClock::now() + kTick)) {
+        if (states.Take(TBesideUiInput::HookFailed) == TBesideUiAction::Abandon)
+            RequestStop();
+        while (!ServeUntil(meeting, states, TClock::now() + kTick)) {
         }
+        states.Take(TBesideUiInput::WorkEnded);
         worker.join();
         throw;
     }
