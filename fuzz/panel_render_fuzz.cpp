@@ -50,9 +50,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // libFuzzer ends a clean run with exit(0) (its failures end by _Exit with their
-    // own status, before this). The forms stay up to the end: taking the windowing
-    // system down from an exit handler, after libFuzzer's loop, faults inside Qt's
-    // input-device teardown; the program's own exit path is held by its tests.
+    // own status, before this). The forms stay up to the end and the process ends
+    // there at once: tearing them down from an exit handler is held by its own test
+    // (tests/program/exit_handler_test.cpp), and a fuzz run has nothing to gain from it.
     static TProgramForms* forms = new TProgramForms();
     static_cast<void>(forms);
     std::atexit([] {
