@@ -15,6 +15,25 @@
 
 namespace {
 
+// Binary PPM: a text header, then the rows top to bottom as R, G, B bytes.
+bool WritePpm(const TBitmap& frame, std::FILE* stream)
+{
+    if (std::fprintf(stream, "P6\n%d %d\n255\n", frame.Width(), frame.Height()) < 0)
+        return false;
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(frame.Width()) * 3);
+    for (int y = 0; y < frame.Height(); ++y) {
+        const std::uint8_t* pixels = frame.ScanLine(y);
+        for (std::size_t i = 0; i < row.size(); i += 3) {
+            row[i] = pixels[i + 2];
+            row[i + 1] = pixels[i + 1];
+            row[i + 2] = pixels[i];
+        }
+        if (std::fwrite(row.data(), 1, row.size(), stream) != row.size())
+            return false;
+    }
+    return true;
+}
+
 std::string_view BytesOf(const std::vector<std::uint8_t>& bytes)
 {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
