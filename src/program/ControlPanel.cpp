@@ -52,25 +52,26 @@ struct TTextPlace {
     std::string TPanelTexts::*Text;
     TEdit* TControl_Panel::*Edit;
     TSpinEdit* TControl_Panel::*Spin;
+    TStaticText* TControl_Panel::*Label;  // the label beside it, which names it
 };
 
 const TTextPlace kTextPlaces[] = {
-    {&TPanelTexts::X, &TControl_Panel::EditRovX, nullptr},
-    {&TPanelTexts::Y, &TControl_Panel::EditRovY, nullptr},
-    {&TPanelTexts::Z, &TControl_Panel::EditRovZ, nullptr},
-    {&TPanelTexts::X1, &TControl_Panel::EditX1, nullptr},
-    {&TPanelTexts::X2, &TControl_Panel::EditX2, nullptr},
-    {&TPanelTexts::Y1, &TControl_Panel::EditY1, nullptr},
-    {&TPanelTexts::Y2, &TControl_Panel::EditY2, nullptr},
-    {&TPanelTexts::R1, &TControl_Panel::EditR1, nullptr},
-    {&TPanelTexts::R2, &TControl_Panel::EditR2, nullptr},
-    {&TPanelTexts::S1, &TControl_Panel::EditS1, nullptr},
-    {&TPanelTexts::S2, &TControl_Panel::EditS2, nullptr},
-    {&TPanelTexts::Alfa, nullptr, &TControl_Panel::SpinEditAlfa},
-    {&TPanelTexts::Beta, nullptr, &TControl_Panel::SpinEditBeta},
-    {&TPanelTexts::LightAlfa, &TControl_Panel::EditAlfaLight, nullptr},
-    {&TPanelTexts::LightBeta, &TControl_Panel::EditBetaLight, nullptr},
-    {&TPanelTexts::Dist, &TControl_Panel::EditD, nullptr},
+    {&TPanelTexts::X, &TControl_Panel::EditRovX, nullptr, &TControl_Panel::StaticText4},
+    {&TPanelTexts::Y, &TControl_Panel::EditRovY, nullptr, &TControl_Panel::StaticText5},
+    {&TPanelTexts::Z, &TControl_Panel::EditRovZ, nullptr, &TControl_Panel::StaticText6},
+    {&TPanelTexts::X1, &TControl_Panel::EditX1, nullptr, &TControl_Panel::StaticText15},
+    {&TPanelTexts::X2, &TControl_Panel::EditX2, nullptr, &TControl_Panel::StaticText15},
+    {&TPanelTexts::Y1, &TControl_Panel::EditY1, nullptr, &TControl_Panel::StaticText16},
+    {&TPanelTexts::Y2, &TControl_Panel::EditY2, nullptr, &TControl_Panel::StaticText16},
+    {&TPanelTexts::R1, &TControl_Panel::EditR1, nullptr, &TControl_Panel::StaticText2},
+    {&TPanelTexts::R2, &TControl_Panel::EditR2, nullptr, &TControl_Panel::StaticText2},
+    {&TPanelTexts::S1, &TControl_Panel::EditS1, nullptr, &TControl_Panel::StaticText3},
+    {&TPanelTexts::S2, &TControl_Panel::EditS2, nullptr, &TControl_Panel::StaticText3},
+    {&TPanelTexts::Alfa, nullptr, &TControl_Panel::SpinEditAlfa, &TControl_Panel::StaticText7},
+    {&TPanelTexts::Beta, nullptr, &TControl_Panel::SpinEditBeta, &TControl_Panel::StaticText8},
+    {&TPanelTexts::LightAlfa, &TControl_Panel::EditAlfaLight, nullptr, &TControl_Panel::StaticText13},
+    {&TPanelTexts::LightBeta, &TControl_Panel::EditBetaLight, nullptr, &TControl_Panel::StaticText13},
+    {&TPanelTexts::Dist, &TControl_Panel::EditD, nullptr, &TControl_Panel::StaticText9},
 };
 
 }  // namespace
@@ -173,7 +174,7 @@ TControl_Panel::TControl_Panel()
             (this->*place.Spin)->OnTextChanged = report;
     }
     Model.Listen([this](const TPanelTexts& texts) { ShowTexts(texts); });
-    SetPanelHints(*this);
+    SetHints();
     TViewPanel viewPanel;
     viewPanel.Render = [this] { Plocha(this); };
     viewPanel.ClientWidth = [] { return Draw3D->ClientWidth(); };
@@ -189,6 +190,21 @@ TControl_Panel::TControl_Panel()
     Parameters->RenderTexts = [this] { Plocha(this); };
     Parameters->Moving = [this](bool moving) { Navigation->HoldSteps(moving); };
     AddMenus();
+}
+
+void TControl_Panel::SetHints()
+{
+    for (const TTextPlace& place : kTextPlaces) {
+        TControl* input = place.Edit ? static_cast<TControl*>(this->*place.Edit) : this->*place.Spin;
+        input->SetHint(InputHint(place.Text));
+        input->SetAccessibleName(InputAccessibleName(place.Text, (this->*place.Label)->Caption()));
+    }
+    Start_Button->SetHint(kStartHint);
+    Exit_Button->SetHint(kExitHint);
+    // A formula is often longer than its edit shows: the tooltip gives all of it.
+    for (TEdit* formula : {EditRovX, EditRovY, EditRovZ})
+        formula->SetHintWithText(formula->Hint());
+    StatusLine->SetAccessibleName("Render status");
 }
 
 TPanelTexts TControl_Panel::PanelTexts() const { return Model.Texts(); }

@@ -113,6 +113,9 @@ private:
     void RenderFromPanel(bool animate);
     // Puts text in the status line unless it is "".
     void SayIfAny(const std::string& text);
+    // Every input's tooltip (what it is, its unit and its default) and accessible
+    // name (from the label beside it), and the commands' tooltips.
+    void SetHints();
     // The menu bar: File (picture commands, Quit), Examples, View and Help.
     void AddMenus();
     // The View menu's standard views, Reset View, Back and Forward.

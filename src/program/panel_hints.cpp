@@ -1,10 +1,5 @@
 #include "program/panel_hints.h"
 
-#include "panel/panel_texts.h"
-#include "program/ControlPanel.h"
-
-#include <string>
-
 namespace {
 
 // Tails several inputs share.
@@ -12,83 +7,61 @@ constexpr const char* kDrawsOnChange = "\nEvery change draws the surface.";
 constexpr const char* kRecomputesTop = "\nLeaving this edit recomputes the top edge.";
 constexpr const char* kFormulaHelp = " Help > Formulas tells the syntax.";
 
-// One control's tooltip: Lead, then "Default: <text>." when the control is an
-// input (Default names its start-up text), then Tail. Its accessible name is the
-// caption of Label, then Which in parentheses where two inputs share the label;
-// a control without Label (a button) is named by its own caption.
-struct TPanelHint {
-    TControl* Control;
+// One input's words: Lead, then "Default: <text>.", then Tail; Which tells it
+// from the other input under the same label ("" where it has the label alone).
+struct TInputWords {
+    std::string TPanelTexts::*Text;
     const char* Lead;
-    std::string TPanelTexts::*Default;
     const char* Tail;
-    TStaticText* Label = nullptr;
     const char* Which = "";
 };
 
-std::string AccessibleName(const TPanelHint& hint)
-{
-    const std::string which = hint.Which;
-    return hint.Label->Caption() + (which.empty() ? "" : " (" + which + ")");
-}
+const TInputWords kInputWords[] = {
+    {&TPanelTexts::Alfa, "Horizontal viewing angle, in degrees (0 to 90, steps of 5). ", kDrawsOnChange},
+    {&TPanelTexts::Beta, "Vertical viewing angle, in degrees (0 to 90, steps of 5). ", kDrawsOnChange},
+    {&TPanelTexts::LightAlfa, "Horizontal angle of the light, in degrees. ", "", "horizontal"},
+    {&TPanelTexts::LightBeta, "Vertical angle of the light, in degrees. ", "", "vertical"},
+    {&TPanelTexts::Dist, "Distance of the eye from the origin, in world units. ", ""},
+    {&TPanelTexts::X, "x(r,s): the x coordinate of the surface, a formula in r and s (world units).\n", kFormulaHelp},
+    {&TPanelTexts::Y, "y(r,s): the y coordinate of the surface, a formula in r and s (world units).\n", kFormulaHelp},
+    {&TPanelTexts::Z, "z(r,s): the z coordinate of the surface, a formula in r and s (world units).\n", kFormulaHelp},
+    {&TPanelTexts::X1, "Left edge of the world window shown, in world units. ", kRecomputesTop, "left"},
+    {&TPanelTexts::X2, "Right edge of the world window shown, in world units. ", kRecomputesTop, "right"},
+    {&TPanelTexts::Y1, "Bottom edge of the world window shown, in world units. ", kRecomputesTop, "bottom"},
+    {&TPanelTexts::Y2,
+     "Top edge of the world window, in world units, derived from the other three\n"
+     "and the picture's proportions. ",
+     "", "top"},
+    {&TPanelTexts::R1, "Lower limit of the parameter r (80 steps to the upper one). ", "", "lower limit"},
+    {&TPanelTexts::R2, "Upper limit of the parameter r. ", "", "upper limit"},
+    {&TPanelTexts::S1, "Lower limit of the parameter s (20 steps to the upper one). ", "", "lower limit"},
+    {&TPanelTexts::S2, "Upper limit of the parameter s. ", "", "upper limit"},
+};
 
-std::string HintText(const TPanelHint& hint, const TPanelTexts& defaults)
+const TInputWords* WordsOf(std::string TPanelTexts::*text)
 {
-    std::string text = hint.Lead;
-    if (hint.Default)
-        text += "Default: " + defaults.*hint.Default + ".";
-    return text + hint.Tail;
+    for (const TInputWords& words : kInputWords)
+        if (words.Text == text)
+            return &words;
+    return nullptr;
 }
 
 }  // namespace
 
-void SetPanelHints(TControl_Panel& panel)
+std::string InputHint(std::string TPanelTexts::*text)
 {
+    const TInputWords* words = WordsOf(text);
+    if (!words)
+        return "";
     // The defaults come from the start-up panel itself, so a changed default
     // changes its tooltip too.
     const TPanelTexts defaults;
-    const TPanelHint hints[] = {
-        {panel.SpinEditAlfa, "Horizontal viewing angle, in degrees (0 to 90, steps of 5). ", &TPanelTexts::Alfa,
-         kDrawsOnChange, panel.StaticText7},
-        {panel.SpinEditBeta, "Vertical viewing angle, in degrees (0 to 90, steps of 5). ", &TPanelTexts::Beta,
-         kDrawsOnChange, panel.StaticText8},
-        {panel.EditAlfaLight, "Horizontal angle of the light, in degrees. ", &TPanelTexts::LightAlfa, "",
-         panel.StaticText13, "horizontal"},
-        {panel.EditBetaLight, "Vertical angle of the light, in degrees. ", &TPanelTexts::LightBeta, "",
-         panel.StaticText13, "vertical"},
-        {panel.EditD, "Distance of the eye from the origin, in world units. ", &TPanelTexts::Dist, "",
-         panel.StaticText9},
-        {panel.EditRovX, "x(r,s): the x coordinate of the surface, a formula in r and s (world units).\n",
-         &TPanelTexts::X, kFormulaHelp, panel.StaticText4},
-        {panel.EditRovY, "y(r,s): the y coordinate of the surface, a formula in r and s (world units).\n",
-         &TPanelTexts::Y, kFormulaHelp, panel.StaticText5},
-        {panel.EditRovZ, "z(r,s): the z coordinate of the surface, a formula in r and s (world units).\n",
-         &TPanelTexts::Z, kFormulaHelp, panel.StaticText6},
-        {panel.EditX1, "Left edge of the world window shown, in world units. ", &TPanelTexts::X1, kRecomputesTop,
-         panel.StaticText15, "left"},
-        {panel.EditX2, "Right edge of the world window shown, in world units. ", &TPanelTexts::X2, kRecomputesTop,
-         panel.StaticText15, "right"},
-        {panel.EditY1, "Bottom edge of the world window shown, in world units. ", &TPanelTexts::Y1, kRecomputesTop,
-         panel.StaticText16, "bottom"},
-        {panel.EditY2,
-         "Top edge of the world window, in world units, derived from the other three\n"
-         "and the picture's proportions. ",
-         &TPanelTexts::Y2, "", panel.StaticText16, "top"},
-        {panel.EditR1, "Lower limit of the parameter r (80 steps to the upper one). ", &TPanelTexts::R1, "",
-         panel.StaticText2, "lower limit"},
-        {panel.EditR2, "Upper limit of the parameter r. ", &TPanelTexts::R2, "", panel.StaticText2, "upper limit"},
-        {panel.EditS1, "Lower limit of the parameter s (20 steps to the upper one). ", &TPanelTexts::S1, "",
-         panel.StaticText3, "lower limit"},
-        {panel.EditS2, "Upper limit of the parameter s. ", &TPanelTexts::S2, "", panel.StaticText3, "upper limit"},
-        {panel.Start_Button, "Draw the surface band by band along r; the first band stays three seconds.", nullptr, ""},
-        {panel.Exit_Button, "End the program.", nullptr, ""},
-    };
-    for (const TPanelHint& hint : hints) {
-        hint.Control->SetHint(HintText(hint, defaults));
-        if (hint.Label)
-            hint.Control->SetAccessibleName(AccessibleName(hint));
-    }
-    // A formula is often longer than its edit shows: the tooltip gives all of it.
-    for (TEdit* formula : {panel.EditRovX, panel.EditRovY, panel.EditRovZ})
-        formula->SetHintWithText(formula->Hint());
-    panel.StatusLine->SetAccessibleName("Render status");
+    return words->Lead + ("Default: " + defaults.*text + ".") + words->Tail;
+}
+
+std::string InputAccessibleName(std::string TPanelTexts::*text, const std::string& labelCaption)
+{
+    const TInputWords* words = WordsOf(text);
+    const std::string which = words ? words->Which : "";
+    return labelCaption + (which.empty() ? "" : " (" + which + ")");
 }
