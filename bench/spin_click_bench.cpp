@@ -44,18 +44,20 @@ BENCHMARK(BM_SpinArrowClickToRepaint)->Unit(benchmark::kMillisecond);
 void BM_RenderAlone(benchmark::State& state)
 {
     TSurfaceInputs inputs;
-    ReadPanel(Control_Panel->PanelTexts(), *Draw3D, inputs);
+    ReadPanel(Control_Panel->PanelTexts(), Control_Panel->RenderState().View, inputs);
     for (auto _ : state)
-        benchmark::DoNotOptimize(RenderSurface(*Draw3D, *CalculForm, inputs));
+        benchmark::DoNotOptimize(
+            RenderSurface(Control_Panel->RenderState().View, Control_Panel->RenderState().Variables, inputs));
 }
 BENCHMARK(BM_RenderAlone)->Unit(benchmark::kMillisecond);
 
 void BM_RenderAndRepaint(benchmark::State& state)
 {
     TSurfaceInputs inputs;
-    ReadPanel(Control_Panel->PanelTexts(), *Draw3D, inputs);
+    ReadPanel(Control_Panel->PanelTexts(), Control_Panel->RenderState().View, inputs);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(RenderSurface(*Draw3D, *CalculForm, inputs));
+        benchmark::DoNotOptimize(
+            RenderSurface(Control_Panel->RenderState().View, Control_Panel->RenderState().Variables, inputs));
         Draw3D->Image->Repaint();
     }
 }

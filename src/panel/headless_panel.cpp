@@ -6,12 +6,12 @@
 #include "panel/panel_reading.h"
 #include "panel/panel_render.h"
 
-THeadlessPanel::THeadlessPanel() : view_(frame_)
+THeadlessPanel::THeadlessPanel()
 {
-    frame_.SetWidth(kViewWidth);
-    frame_.SetHeight(kViewHeight);
+    state_.Frame().SetWidth(kViewWidth);
+    state_.Frame().SetHeight(kViewHeight);
     // Until the first render the picture is the empty background.
-    view_.ClearImage(kBackgroundRed, kBackgroundGreen, kBackgroundBlue);
+    state_.View.ClearImage(kBackgroundRed, kBackgroundGreen, kBackgroundBlue);
 }
 
 std::string THeadlessPanel::Apply(const TGivenTexts& given)
@@ -19,7 +19,7 @@ std::string THeadlessPanel::Apply(const TGivenTexts& given)
     return RunInFaultGuard([&] {
         ApplyGiven(
             texts_, given, [this](const TPanelTexts& texts) { texts_ = texts; },
-            [this] { texts_.Y2 = SetY2(texts_, kViewHeight, kViewWidth, view_); });
+            [this] { texts_.Y2 = SetY2(texts_, kViewHeight, kViewWidth, state_.View); });
     });
 }
 
@@ -36,8 +36,7 @@ TPanelRunResult THeadlessPanel::Run(bool animate, const std::function<void(const
         }
     };
     try {
-        result.FaultMessage =
-            RunInFaultGuard([&] { result.Status = RenderPanel(texts_, animate, view_, variables_, screen); });
+        result.FaultMessage = RunInFaultGuard([&] { result.Status = RenderPanel(texts_, animate, state_, screen); });
     } catch (const RenderStopped&) {
         ClearFaultFlags();
         result.Stopped = true;

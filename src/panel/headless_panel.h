@@ -1,12 +1,12 @@
 #pragma once
-// The control panel without a screen: its texts, a 600 x 600 view and the formula
-// variables, set up as the program's start-up leaves them, and the panel's events
+// The control panel without a screen: its texts and a render state (a 600 x 600
+// view and the formula variables), set up as the program's start-up leaves them, and the panel's events
 // run from texts in the same fault guard the windows give them. The command-line
 // renderer draws with this, so what it draws is what the program draws.
 
-#include "formula/formula_variables.h"
 #include "panel/panel_render.h"
 #include "panel/panel_texts.h"
+#include "panel/render_state.h"
 #include "render/bitmap.h"
 #include "render/view3d.h"
 
@@ -40,12 +40,10 @@ public:
     TPanelRunResult Run(bool animate, const std::function<void(const TBitmap& frame)>& onFrameShown);
 
     const TPanelTexts& Texts() const { return texts_; }
-    const TBitmap& Frame() const { return frame_; }
-    const TView3D& View() const { return view_; }
+    const TBitmap& Frame() const { return state_.View.Frame(); }
+    const TView3D& View() const { return state_.View; }
 
 private:
     TPanelTexts texts_;
-    TBitmap frame_;
-    TView3D view_;
-    TFormulaVariables variables_;
+    TRenderState state_;
 };

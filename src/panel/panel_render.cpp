@@ -4,15 +4,15 @@
 #include "panel/render_status.h"
 #include "render/surface_render.h"
 
-std::string RenderPanel(const TPanelTexts& texts, bool animate, TView3D& view, TFormulaVariables& variables,
-                        const TPanelScreen& screen)
+std::string RenderPanel(const TPanelTexts& texts, bool animate, TRenderState& state, const TPanelScreen& screen)
 {
-    return RenderStatusText(RenderPanelReport(texts, animate, view, variables, screen));
+    return RenderStatusText(RenderPanelReport(texts, animate, state, screen));
 }
 
-TRenderReport RenderPanelReport(const TPanelTexts& texts, bool animate, TView3D& view, TFormulaVariables& variables,
-                                const TPanelScreen& screen)
+TRenderReport RenderPanelReport(const TPanelTexts& texts, bool animate, TRenderState& state, const TPanelScreen& screen)
 {
+    TView3D& view = state.View;
+    TFormulaVariables& variables = state.Variables;
     TSurfaceInputs inputs;
     ReadPanel(texts, view, inputs);
     if (screen.ShowView)

@@ -4,11 +4,10 @@
 // reached through hooks, so that the widget panel and the command-line renderer
 // run the same steps.
 
-#include "formula/formula_variables.h"
 #include "panel/panel_texts.h"
+#include "panel/render_state.h"
 #include "render/bitmap.h"
 #include "render/surface_render.h"
-#include "render/view3d.h"
 
 #include <functional>
 #include <string>
@@ -24,15 +23,15 @@ struct TPanelScreen {
     std::function<void(int milliseconds)> Pause;          // the animation's pause after its first frame
 };
 
-// ReadPanel, then the full render (animate false) or the animation into view's
-// frame buffer, every frame handed to screen.ShowFrame. Returns the status text
-// (the first formula error, a full facet buffer; "" when all went well). A
+// ReadPanel into state's view, then the full render (animate false) or the
+// animation into its frame buffer with its variables, every frame handed to
+// screen.ShowFrame. Returns the status text (the first formula error, a full
+// facet buffer; "" when all went well). A
 // floating-point fault throws FloatFault and ends it at once, the frame buffer
 // keeping what was painted.
-std::string RenderPanel(const TPanelTexts& texts, bool animate, TView3D& view, TFormulaVariables& variables,
-                        const TPanelScreen& screen);
+std::string RenderPanel(const TPanelTexts& texts, bool animate, TRenderState& state, const TPanelScreen& screen);
 
 // As RenderPanel, but returns what the render did, for a caller that words the
 // status itself.
-TRenderReport RenderPanelReport(const TPanelTexts& texts, bool animate, TView3D& view, TFormulaVariables& variables,
+TRenderReport RenderPanelReport(const TPanelTexts& texts, bool animate, TRenderState& state,
                                 const TPanelScreen& screen);

@@ -12,7 +12,6 @@
 #include "platform/busy_cursor.h"
 #include "platform/dialogs.h"
 #include "program/Graph3d.h"
-#include "program/calcul_form.h"
 #include "program/help_texts.h"
 #include "program/panel_hints.h"
 #include "program/export_commands.h"
@@ -177,8 +176,8 @@ TControl_Panel::TControl_Panel()
     SetHints();
     TViewPanel viewPanel;
     viewPanel.Render = [this] { Plocha(this); };
-    viewPanel.ClientWidth = [] { return Draw3D->ClientWidth(); };
-    viewPanel.ClientHeight = [] { return Draw3D->ClientHeight(); };
+    viewPanel.ClientWidth = [this] { return ViewClientWidth(); };
+    viewPanel.ClientHeight = [this] { return ViewClientHeight(); };
     viewPanel.PlayOrPause = [this](bool toggle) {
         if (toggle)
             Parameters->TogglePlay();
@@ -246,6 +245,16 @@ void TControl_Panel::OpenSurface(const TSurfaceFile& file, const std::string& pa
     Plocha(this);
 }
 
+int TControl_Panel::ViewClientWidth() const
+{
+    return viewWindow_ ? viewWindow_->ClientWidth() : kViewPlace.ClientWidth;
+}
+
+int TControl_Panel::ViewClientHeight() const
+{
+    return viewWindow_ ? viewWindow_->ClientHeight() : kViewPlace.ClientHeight;
+}
+
 void TControl_Panel::SaveFrameAs(const TBitmap& frame)
 {
     SayIfAny(SavePictureAs(frame, PanelTexts(), *StatusLine, Start_Button));
@@ -260,12 +269,14 @@ void TControl_Panel::SayIfAny(const std::string& text)
 void TControl_Panel::SetDraw3D(TObject*)
 {
     Application->CreateForm(Draw3D);
+    viewWindow_ = Draw3D;
     Draw3D->Image->SetAlign(TAlign::alNone);
     Draw3D->SetClientWidth(kViewPlace.ClientWidth);
     Draw3D->SetClientHeight(kViewPlace.ClientHeight);
     Draw3D->SetImageSize(kViewWidth, kViewHeight);
+    renderState_.DrawInto(Draw3D->Frame());
     // Until the first render the picture is the empty background.
-    Draw3D->ClearImage(kBackgroundRed, kBackgroundGreen, kBackgroundBlue);
+    renderState_.View.ClearImage(kBackgroundRed, kBackgroundGreen, kBackgroundBlue);
     Draw3D->SetTop(kViewPlace.Top);
     Draw3D->SetLeft(kViewPlace.Left);
     Draw3D->OnFramed = [this](TObject*) { KeepViewWindowOnScreen(*Draw3D, *this, kViewPlace); };
@@ -277,14 +288,14 @@ void TControl_Panel::SetDraw3D(TObject*)
     AddViewCommands(picture);
     picture->AddSeparator();
     picture->Add("Show Control &Panel", "F2", [this](TObject*) { Show(); });
-    Draw3D->OnSavePicture = [this](TObject*) { SaveFrameAs(Draw3D->Frame()); };
-    Draw3D->OnCopyPicture = [this](TObject*) { SayIfAny(CopyPicture(Draw3D->Frame())); };
+    Draw3D->OnSavePicture = [this](TObject*) { SaveFrameAs(renderState_.Frame()); };
+    Draw3D->OnCopyPicture = [this](TObject*) { SayIfAny(CopyPicture(renderState_.Frame())); };
     Draw3D->Show();
 }
 
 void TControl_Panel::SetY2(TObject*)
 {
-    EditY2->SetText(::SetY2(PanelTexts(), Draw3D->ClientHeight(), Draw3D->ClientWidth(), *Draw3D));
+    EditY2->SetText(::SetY2(PanelTexts(), ViewClientHeight(), ViewClientWidth(), renderState_.View));
 }
 
 void TControl_Panel::RenderFromPanel(bool animate)
@@ -293,7 +304,8 @@ void TControl_Panel::RenderFromPanel(bool animate)
     StatusLine->SetCaption("");
     RenderStatus.clear();
     try {
-        const TRenderReport report = RunPanelRender(PanelTexts(), animate, *StatusLine, Start_Button);
+        const TRenderReport report =
+            RunPanelRender(PanelTexts(), animate, renderState_, *viewWindow_, *StatusLine, Start_Button);
         RenderStatus = RenderStatusText(report);
         std::string said = RenderStatusText(report, TStatusStyle::Explained);
         if (said.empty())
@@ -349,8 +361,8 @@ void TControl_Panel::AddMenus()
     file->Add("Save Sur&face As...", "Ctrl+Shift+S",
               [this](TObject*) { SayIfAny(SaveSurfaceAs(PanelTexts(), Surface)); });
     file->AddSeparator();
-    file->Add("&Save Picture As...", "Ctrl+S", [this](TObject*) { SaveFrameAs(Draw3D->Frame()); });
-    file->Add("&Copy Picture", "", [this](TObject*) { SayIfAny(CopyPicture(Draw3D->Frame())); });
+    file->Add("&Save Picture As...", "Ctrl+S", [this](TObject*) { SaveFrameAs(renderState_.Frame()); });
+    file->Add("&Copy Picture", "", [this](TObject*) { SayIfAny(CopyPicture(renderState_.Frame())); });
     file->Add("Export &Mesh...", "",
               [this](TObject*) { SayIfAny(ExportMesh(PanelTexts(), *StatusLine, Start_Button)); });
     file->Add("Export &Animation...", "",

@@ -7,6 +7,7 @@
 #include "panel/panel_model.h"
 #include "panel/panel_render.h"
 #include "panel/panel_texts.h"
+#include "panel/render_state.h"
 #include "panel/surface_file.h"
 #include "panel/surface_name.h"
 #include "platform/spin_edit.h"
@@ -16,6 +17,8 @@
 
 #include <memory>
 
+class TDraw3D;
+
 class TControl_Panel : public TForm {
 public:
     TControl_Panel();
@@ -23,6 +26,10 @@ public:
     // The panel's texts: every edit here and in the Parameters window reports its
     // text to it as it changes; whatever writes it is shown in the edits.
     TPanelModel Model;
+
+    // What the panel's renders, SetY2 and saving work on: the view drawing into the
+    // view window's picture (once SetDraw3D made it) and the formula variables.
+    TRenderState& RenderState() { return renderState_; }
 
     // The sixteen texts the panel shows, the spin edits' as typed (Model's).
     TPanelTexts PanelTexts() const;
@@ -104,6 +111,10 @@ public:
     void ShowParameters();
 
 private:
+    // The view window's client area in pixels; as designed while the panel stands
+    // alone, without a view window.
+    int ViewClientWidth() const;
+    int ViewClientHeight() const;
     // Model's listener: shows texts in the edits that show otherwise; a long formula
     // shows from its start, and a spin edit's new text starts no render.
     void ShowTexts(const TPanelTexts& texts);
@@ -123,6 +134,8 @@ private:
     // Whether the Parameters window opened by itself already: the first drawn
     // formula that reads t, j or c opens it once.
     bool parametersOffered_ = false;
+    TRenderState renderState_;
+    TDraw3D* viewWindow_ = nullptr;  // made by SetDraw3D
 };
 
 extern TControl_Panel* Control_Panel;

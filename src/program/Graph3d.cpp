@@ -16,7 +16,6 @@ TDraw3D::TDraw3D()
     Image = new TImage(Panel);
     Image->SetBounds(1, 1, 498, 498);
     Image->SetAlign(TAlign::alClient);
-    AttachFrame(Image->Bitmap());
 
     OnResize = [this](TObject*) { FollowClientSize(); };
 

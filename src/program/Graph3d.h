@@ -1,15 +1,15 @@
 #pragma once
-// The view window: a panel holding the image control whose bitmap is the frame
-// buffer, and the whole view state that the renders share (TView3D).
+// The view window: a panel holding the image control that shows the picture. Its
+// bitmap is the frame buffer the panel's render state draws into.
 
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/image.h"
-#include "render/view3d.h"
+#include "render/bitmap.h"
 
 #include <cstdint>
 
-class TDraw3D : public TForm, public TView3D {
+class TDraw3D : public TForm {
 public:
     TDraw3D();
 
@@ -20,6 +20,9 @@ public:
     TNotifyEvent OnSavePicture;
     // The context menu's Copy Picture: the panel's, whose status line says it is done.
     TNotifyEvent OnCopyPicture;
+
+    // The picture shown: the image control's bitmap.
+    TBitmap& Frame() { return Image->Bitmap(); }
 
     // Makes the panel, the image control and its 24-bit bitmap W by H pixels and
     // takes them out of alignment; from then on the panel and the image control

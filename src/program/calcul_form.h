@@ -1,11 +1,10 @@
 #pragma once
-// The formula form: never shown, it carries the formula variables that the
-// renders write and the formula engine reads.
+// The formula form: never shown and disabled, as the program has always made it.
+// The formula variables it once carried are the render state's (panel/render_state.h).
 
-#include "formula/formula_variables.h"
 #include "platform/form.h"
 
-class TCalculForm : public TForm, public TFormulaVariables {
+class TCalculForm : public TForm {
 public:
     TCalculForm();
 };

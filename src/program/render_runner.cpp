@@ -8,7 +8,6 @@
 #include "platform/seams.h"
 #include "platform/sleep.h"
 #include "program/Graph3d.h"
-#include "program/calcul_form.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -34,11 +33,11 @@ std::string ProgressText(bool animate)
 // The panel's screen hooks for a render on the worker: each reaches the windows on
 // the user-interface thread. The pause stays on the worker, so that a stop ends it,
 // unless a Sleep seam stands in for it.
-TPanelScreen WorkerScreen(const TOnUiThread& onUi)
+TPanelScreen WorkerScreen(const TOnUiThread& onUi, TDraw3D& window)
 {
     TPanelScreen screen;
-    screen.ShowView = [onUi] { onUi([] { Draw3D->Show(); }); };
-    screen.ShowFrame = [onUi](const TBitmap&) { onUi([] { Draw3D->Image->Repaint(); }); };
+    screen.ShowView = [onUi, &window] { onUi([&window] { window.Show(); }); };
+    screen.ShowFrame = [onUi, &window](const TBitmap&) { onUi([&window] { window.Image->Repaint(); }); };
     screen.Pause = [onUi](int milliseconds) {
         const auto wait = static_cast<std::uint32_t>(milliseconds);
         bool seamed = false;
@@ -53,25 +52,27 @@ TPanelScreen WorkerScreen(const TOnUiThread& onUi)
     return screen;
 }
 
-// Draw3D's picture is shown from a copy while the worker may write it. A render that
-// ends without an exception ended by showing its frame: the screen shows the bitmap.
+// The window's picture is shown from a copy while the worker may write it. A render
+// that ends without an exception ended by showing its frame: the screen shows the bitmap.
 class TPictureHeld {
 public:
-    TPictureHeld() { Draw3D->Image->HoldShownPicture(); }
-    ~TPictureHeld() { Draw3D->Image->ReleaseShownPicture(std::uncaught_exceptions() == exceptionsBefore_); }
+    explicit TPictureHeld(TImage& image) : image_(image) { image_.HoldShownPicture(); }
+    ~TPictureHeld() { image_.ReleaseShownPicture(std::uncaught_exceptions() == exceptionsBefore_); }
     TPictureHeld(const TPictureHeld&) = delete;
     TPictureHeld& operator=(const TPictureHeld&) = delete;
 
 private:
+    TImage& image_;
     int exceptionsBefore_ = std::uncaught_exceptions();
 };
 
 }  // namespace
 
-TRenderReport RunPanelRender(const TPanelTexts& texts, bool animate, TStaticText& status, TControl* stopOver)
+TRenderReport RunPanelRender(const TPanelTexts& texts, bool animate, TRenderState& state, TDraw3D& window,
+                             TStaticText& status, TControl* stopOver)
 {
     const TStopRequestWithdrawn withdrawn;
-    const TPictureHeld held;
+    const TPictureHeld held(*window.Image);
     ResetBandsSampled();
     TRenderReport report;
     TLongWorkDisplay display;
@@ -82,12 +83,12 @@ TRenderReport RunPanelRender(const TPanelTexts& texts, bool animate, TStaticText
     try {
         RunBesideUi(
             [&](const TOnUiThread& onUi) {
-                report = RenderPanelReport(texts, animate, *Draw3D, *CalculForm, WorkerScreen(onUi));
+                report = RenderPanelReport(texts, animate, state, WorkerScreen(onUi, window));
             },
             display);
     } catch (const RenderStopped&) {
         // A stopped render leaves the picture from before it, on the screen and in the frame buffer.
-        Draw3D->Image->PutShownPictureBack();
+        window.Image->PutShownPictureBack();
         throw;
     }
     return report;

@@ -1,6 +1,6 @@
 #pragma once
-// The view state and drawing operations that the view window TDraw3D carries:
-// the world-window mapping, the camera, the light, the central projection and the
+// The view state and drawing operations that every render works on: the
+// world-window mapping, the camera, the light, the central projection and the
 // triangle rasteriser, drawing into a 24-bit frame buffer. Plain computation: no
 // windowing here, so renders, tests and benchmarks can run it on any TBitmap.
 //
@@ -29,6 +29,9 @@ public:
 
     // The frame buffer: W by H pixels of bytes blue, green, red.
     TBitmap& Frame() { return *frame_; }
+    const TBitmap& Frame() const { return *frame_; }
+    // Draws into frame from now on; frame must outlive the view's drawing.
+    void AttachFrame(TBitmap& frame) { frame_ = &frame; }
 
     // --- World window and frame buffer ---
 
@@ -110,12 +113,6 @@ public:
     double S1 = 0;  // parameter s: limits and sampling step
     double S2 = 0;
     double SStep = 0;
-
-protected:
-    // For the view window, whose image control makes the frame buffer after this
-    // base exists; it attaches the buffer at once.
-    TView3D() = default;
-    void AttachFrame(TBitmap& frame) { frame_ = &frame; }
 
 private:
     TBitmap* frame_ = nullptr;

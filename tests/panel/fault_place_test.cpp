@@ -41,14 +41,12 @@ TEST(FaultPlace, WordsForEachPlace)
 // does not place), or "no fault".
 std::string PlaceOfFault(const TPanelTexts& texts, bool animate)
 {
-    TBitmap frame;
-    frame.SetWidth(kViewWidth);
-    frame.SetHeight(kViewHeight);
-    TView3D view(frame);
-    TFormulaVariables variables;
+    TRenderState state;
+    state.Frame().SetWidth(kViewWidth);
+    state.Frame().SetHeight(kViewHeight);
     ClearFaultFlags();
     try {
-        RenderPanelReport(texts, animate, view, variables, {});
+        RenderPanelReport(texts, animate, state, {});
     } catch (const TPlacedFault& fault) {
         return FaultPlaceText(fault.Place());
     } catch (const FloatFault&) {

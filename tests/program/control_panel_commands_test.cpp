@@ -58,7 +58,7 @@ private slots:
         QTest::keyClick(edit->Handle(), Qt::Key_Return);
         QCOMPARE(program_.repaints, 1);
         if (!y2Seen.isEmpty())
-            QCOMPARE(Draw3D->Y2, y2Seen.toDouble());
+            QCOMPARE(Control_Panel->RenderState().View.Y2, y2Seen.toDouble());
         QCOMPARE(QApplication::focusWidget(), edit->Handle());  // Enter does not move the focus
         QVERIFY(program_.faultMessages.empty());
     }

@@ -41,7 +41,7 @@ private:
         y2SeenByRender_.clear();
         SpinEditAlfa()->OnChange = [this](TObject*) {
             TSurfaceInputs reading;
-            ReadPanel(Control_Panel->PanelTexts(), *Draw3D, reading);
+            ReadPanel(Control_Panel->PanelTexts(), Control_Panel->RenderState().View, reading);
             alfaRead_.push_back(reading.Alfa);
             y2SeenByRender_.push_back(Control_Panel->EditY2->Text());
         };
@@ -264,30 +264,30 @@ private slots:
     void setY2WithNoWidthFaultsAndKeepsTheOldText()
     {
         Draw3D->SetClientWidth(0);
-        const double oldY2 = Draw3D->Y2 = 12.5;
+        const double oldY2 = Control_Panel->RenderState().View.Y2 = 12.5;
         InvokeHandler([](TObject* s) { Control_Panel->SetY2(s); }, nullptr);
         QCOMPARE(program_.faultMessages, std::vector<std::string>{"Floating point division by zero."});
         QCOMPARE(Control_Panel->EditY2->Text(), std::string("10.00"));
-        QCOMPARE(Draw3D->Y2, oldY2);
+        QCOMPARE(Control_Panel->RenderState().View.Y2, oldY2);
         Draw3D->SetClientWidth(600);
     }
 
     void readPanelConvertsEveryField()
     {
         TSurfaceInputs reading;
-        ReadPanel(Control_Panel->PanelTexts(), *Draw3D, reading);
-        QCOMPARE(Draw3D->X1, -10.0);
-        QCOMPARE(Draw3D->Y2, 10.0);
-        QCOMPARE(Draw3D->R1, -3.139999999999418);
-        QCOMPARE(Draw3D->R2, 3.139999999999418);
-        QCOMPARE(Draw3D->S2, 6.279999999998836);
+        ReadPanel(Control_Panel->PanelTexts(), Control_Panel->RenderState().View, reading);
+        QCOMPARE(Control_Panel->RenderState().View.X1, -10.0);
+        QCOMPARE(Control_Panel->RenderState().View.Y2, 10.0);
+        QCOMPARE(Control_Panel->RenderState().View.R1, -3.139999999999418);
+        QCOMPARE(Control_Panel->RenderState().View.R2, 3.139999999999418);
+        QCOMPARE(Control_Panel->RenderState().View.S2, 6.279999999998836);
         QCOMPARE(reading.FormulaX, std::string("sin(r)*(4+2*cos(s))"));
         QCOMPARE(reading.FormulaZ, std::string("2*sin(s)"));
         QCOMPARE(reading.Alfa, 30.0);
         QCOMPARE(reading.Beta, 25.0);
-        QCOMPARE(Draw3D->AlfaLight, 60.0);
-        QCOMPARE(Draw3D->BetaLight, 30.0);
-        QCOMPARE(Draw3D->CenterDist, 40.0);
+        QCOMPARE(Control_Panel->RenderState().View.AlfaLight, 60.0);
+        QCOMPARE(Control_Panel->RenderState().View.BetaLight, 30.0);
+        QCOMPARE(Control_Panel->RenderState().View.CenterDist, 40.0);
     }
 
     // The scene the tests, benchmarks and fuzz targets start from is what the
@@ -295,7 +295,7 @@ private slots:
     void defaultSceneIsWhatThePanelReads()
     {
         TSurfaceInputs reading;
-        ReadPanel(Control_Panel->PanelTexts(), *Draw3D, reading);
+        ReadPanel(Control_Panel->PanelTexts(), Control_Panel->RenderState().View, reading);
         TBitmap frame;
         TView3D scene(frame);
         SetDefaultView(scene);
@@ -303,7 +303,8 @@ private slots:
                                            &TView3D::R1,        &TView3D::R2,        &TView3D::S1,        &TView3D::S2,
                                            &TView3D::AlfaLight, &TView3D::BetaLight, &TView3D::CenterDist};
         for (const auto field : fields)
-            QCOMPARE(std::bit_cast<std::uint64_t>(scene.*field), std::bit_cast<std::uint64_t>((*Draw3D).*field));
+            QCOMPARE(std::bit_cast<std::uint64_t>(scene.*field),
+                     std::bit_cast<std::uint64_t>(Control_Panel->RenderState().View.*field));
         const TSurfaceInputs defaults = DefaultSurfaceInputs();
         QCOMPARE(reading.FormulaX, defaults.FormulaX);
         QCOMPARE(reading.FormulaY, defaults.FormulaY);
@@ -334,18 +335,21 @@ private slots:
         QFETCH(bool, faults);
         const std::string saved = edit->Text();
         edit->SetText(text.toStdString());
-        Draw3D->R1 = Draw3D->S1 = Draw3D->CenterDist = -1;
+        Control_Panel->RenderState().View.R1 = Control_Panel->RenderState().View.S1 =
+            Control_Panel->RenderState().View.CenterDist = -1;
         TSurfaceInputs reading;
-        InvokeHandler([&](TObject*) { ReadPanel(Control_Panel->PanelTexts(), *Draw3D, reading); }, nullptr);
+        InvokeHandler(
+            [&](TObject*) { ReadPanel(Control_Panel->PanelTexts(), Control_Panel->RenderState().View, reading); },
+            nullptr);
         edit->SetText(saved);
         QCOMPARE(program_.faultMessages.size(), size_t{faults ? 1u : 0u});
         if (faults)
             QCOMPARE(program_.faultMessages.front(), std::string("Floating point overflow."));
-        QCOMPARE(Draw3D->R1, -3.139999999999418);  // before either edit: always written
+        QCOMPARE(Control_Panel->RenderState().View.R1, -3.139999999999418);  // before either edit: always written
         if (edit == Control_Panel->EditR2)
-            QCOMPARE(Draw3D->S1 == -1, faults);
+            QCOMPARE(Control_Panel->RenderState().View.S1 == -1, faults);
         else
-            QCOMPARE(Draw3D->CenterDist == -1, faults);
+            QCOMPARE(Control_Panel->RenderState().View.CenterDist == -1, faults);
     }
 };
 

@@ -178,6 +178,22 @@ private slots:
         QCOMPARE(rendersSaw_, std::vector<std::string>{"35/25"});
         QCOMPARE(panel_->Model.Texts().Alfa, std::string("35"));
     }
+
+    // Leaving a world window's edit keeps Y2 in step without a view window: the
+    // panel's own render state takes the window, the designed 600 x 600 client area
+    // the proportions.
+    void leavingTheWorldWindowSetsY2WithoutTheViewWindow()
+    {
+        TControl_Panel& panel = *panel_;
+        TPanelTexts texts;
+        texts.X2 = "20";
+        panel.Model.SetTexts(texts);
+        panel.EditX2->OnExit(panel.EditX2);
+        QCOMPARE(panel.EditY2->Text(), std::string("20.00"));
+        QCOMPARE(panel.RenderState().View.X2, 20.0);
+        QCOMPARE(panel.RenderState().View.Y2, 20.0);
+        QVERIFY(rendersSaw_.empty());
+    }
 };
 
 QTEST_MAIN(PanelWidgetsTest)

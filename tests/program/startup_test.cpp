@@ -48,8 +48,8 @@ private slots:
         QVERIFY(Control_Panel->Visible());
         QVERIFY(!CalculForm->Visible());
         QVERIFY(!CalculForm->Enabled());
-        QCOMPARE(CalculForm->ParamR, 0.0);
-        QCOMPARE(CalculForm->ParamN, 0);
+        QCOMPARE(Control_Panel->RenderState().Variables.ParamR, 0.0);
+        QCOMPARE(Control_Panel->RenderState().Variables.ParamN, 0);
     }
 
     void nothingIsDrawnBeforeTheUserActs()

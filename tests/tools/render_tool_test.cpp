@@ -20,7 +20,7 @@
 namespace {
 
 // A frame buffer that no render leaves behind, so that a comparison shows a render ran.
-void PaintFrameBlack() { Draw3D->ClearImage(0, 0, 0); }
+void PaintFrameBlack() { Control_Panel->RenderState().View.ClearImage(0, 0, 0); }
 
 }  // namespace
 
@@ -300,7 +300,7 @@ private slots:
         texts.Y2 = "10";
         QCOMPARE(ApplyPanelTexts(texts), std::string());
         // Both start from the background: a fault may end the render before it clears.
-        Draw3D->ClearImage(kBackgroundRed, kBackgroundGreen, kBackgroundBlue);
+        Control_Panel->RenderState().View.ClearImage(kBackgroundRed, kBackgroundGreen, kBackgroundBlue);
         const TPanelRunResult run = RunPanel(false, nullptr);
         THeadlessPanel headless;
         headless.Apply(texts);
