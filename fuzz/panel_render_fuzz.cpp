@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // What an earlier input left in EditY2 and the frame buffer must not reach this one.
     Control_Panel->SetPanelTexts(TPanelTexts{});
-    Draw3D->ClearImage(kBackgroundRed, kBackgroundGreen, kBackgroundBlue);
+    Control_Panel->RenderState().View.ClearImage(kBackgroundRed, kBackgroundGreen, kBackgroundBlue);
     FUZZ_EXPECT(ApplyPanelTexts(texts) == headlessY2Fault);
     const TPanelRunResult run = RunPanel(animate, nullptr);
     FUZZ_EXPECT(run.FaultMessage == headlessRun.FaultMessage);
