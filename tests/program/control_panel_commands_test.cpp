@@ -12,12 +12,6 @@ class ControlPanelCommandsTest : public DialogsFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { StartAnswered(); }
-
-    void cleanupTestCase() { StopAnswering(); }
-
-    void init() { ForgetAnswers(); }
-
     // The menu bar stands above the client area; the controls keep their places in it.
     void menuBarStandsAboveTheClientArea()
     {

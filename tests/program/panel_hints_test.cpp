@@ -10,23 +10,13 @@ class PanelHintsTest : public DialogsFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { StartAnswered(); }
-
-    void cleanupTestCase() { StopAnswering(); }
-
-    void init() { ForgetAnswers(); }
-
     // A long formula from a file shows its start, and its tooltip all of it above
     // what the edit is for; the tooltip follows the text as it is typed.
     void longFormulaShowsItsStartAndItsTooltipAllOfIt()
     {
         const std::string about = Control_Panel->EditRovX->Hint().substr(Control_Panel->EditRovX->Text().size() + 2);
         const std::string seashell = "(1.2+0.8*cos(s))*cos(r)*sqr(cos(s/2))+(1.2+0.8*cos(s))*sin(r)*sqr(cos(s/2))";
-        QFile file(folder_.filePath("seashell.orvane"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(("x = " + seashell + "\n").c_str());
-        file.close();
-        savePath_ = file.fileName().toStdString();
+        QVERIFY(AnswerWithFile("seashell.orvane", QByteArray::fromStdString("x = " + seashell + "\n")));
         Activate(Control_Panel);
         QTest::keyClick(Control_Panel->Handle(), Qt::Key_O, Qt::ControlModifier);
         auto* line = static_cast<QLineEdit*>(Control_Panel->EditRovX->Handle());

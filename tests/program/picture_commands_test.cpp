@@ -17,12 +17,6 @@ class PictureCommandsTest : public DialogsFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { StartAnswered(); }
-
-    void cleanupTestCase() { StopAnswering(); }
-
-    void init() { ForgetAnswers(); }
-
     void savingWritesTheFrameBuffer_data()
     {
         QTest::addColumn<QString>("name");

@@ -13,12 +13,6 @@ class SurfaceCommandsTest : public DialogsFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { StartAnswered(); }
-
-    void cleanupTestCase() { StopAnswering(); }
-
-    void init() { ForgetAnswers(); }
-
     // Ctrl+O sets the texts a surface file gives, derives y2 and draws; a bad file
     // says why and leaves the panel as it was.
     void openSurfaceSetsThePanelAndDraws_data()
@@ -37,11 +31,7 @@ private slots:
         QFETCH(QByteArray, contents);
         QFETCH(QString, x);
         QFETCH(QString, warning);
-        QFile file(folder_.filePath("surface.orvane"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(contents);
-        file.close();
-        savePath_ = file.fileName().toStdString();
+        QVERIFY(AnswerWithFile("surface.orvane", contents));
         Activate(Control_Panel);
         program_.repaints = 0;
         QTest::keyClick(Control_Panel->Handle(), Qt::Key_O, Qt::ControlModifier);
@@ -65,11 +55,7 @@ private slots:
         Control_Panel->EditRovX->SetText("r");
         Control_Panel->EditD->SetText("25");
         Control_Panel->EditY2->SetText("3");
-        savePath_ = folder_.filePath("z_only.orvane").toStdString();
-        QFile file(QString::fromStdString(savePath_));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("z = 3*sin(s)\r");  // a bare CR ends the line too
-        file.close();
+        QVERIFY(AnswerWithFile("z_only.orvane", "z = 3*sin(s)\r"));  // a bare CR ends the line too
         Activate(Control_Panel);
         QTest::keyClick(Control_Panel->Handle(), Qt::Key_O, Qt::ControlModifier);
         QVERIFY(warnings_.empty());
@@ -108,12 +94,8 @@ private slots:
         QFETCH(QByteArray, contents);
         QFETCH(QString, warning);
         savePath_ = name.startsWith('/') ? name.toStdString() : folder_.filePath(name).toStdString();
-        if (!name.startsWith('/') && name != "missing.orvane") {
-            QFile file(QString::fromStdString(savePath_));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(contents);
-            file.close();
-        }
+        if (!name.startsWith('/') && name != "missing.orvane")
+            QVERIFY(AnswerWithFile(name, contents));
         Control_Panel->EditRovX->SetText("r");
         Activate(Control_Panel);
         QTest::keyClick(Control_Panel->Handle(), Qt::Key_O, Qt::ControlModifier);
@@ -159,11 +141,7 @@ private slots:
         QFETCH(QString, typedIntoZ);
         QFETCH(QString, nameWritten);
         QFETCH(QString, suggested);
-        QFile tall(folder_.filePath("tall.orvane"));
-        QVERIFY(tall.open(QIODevice::WriteOnly));
-        tall.write("name = Tall torus\nz = \"  3*sin(s) \"\n");
-        tall.close();
-        savePath_ = tall.fileName().toStdString();
+        QVERIFY(AnswerWithFile("tall.orvane", "name = Tall torus\nz = \"  3*sin(s) \"\n"));
         Activate(Control_Panel);
         QTest::keyClick(Control_Panel->Handle(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(Control_Panel->EditRovZ->Text(), std::string("  3*sin(s) "));

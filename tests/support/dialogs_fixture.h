@@ -1,8 +1,9 @@
 #pragma once
 // The program started for the commands of its menus, with its file dialogs and its
 // warning box answered by the test: a dialog answers savePath_ and notes where it
-// started, a warning is recorded. A test class derives from it and calls its steps
-// from initTestCase, cleanupTestCase and init.
+// started, a warning is recorded. A test class derives from it; Qt Test finds the
+// fixture's initTestCase, cleanupTestCase and init in the base class and runs them
+// around the derived class's own test functions.
 
 #include "support/program_fixture.h"
 
@@ -17,6 +18,13 @@
 #include <vector>
 
 class DialogsFixture : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { StartAnswered(); }
+    void cleanupTestCase() { StopAnswering(); }
+    void init() { ForgetAnswers(); }
+
 protected:
     ProgramFixture program_;
     QTemporaryDir folder_;
@@ -31,6 +39,15 @@ protected:
     {
         form->Handle()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form->Handle()));
+    }
+
+    // The file dialog answers folder_/name from now on, and that file holds contents;
+    // false when it cannot be written.
+    bool AnswerWithFile(const QString& name, const QByteArray& contents)
+    {
+        savePath_ = folder_.filePath(name).toStdString();
+        QFile file(folder_.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
     }
 
     // Replaces the text of a control as a user does: click it, select all, type.
