@@ -15,6 +15,7 @@ TRenderReport RenderPanelReport(const TPanelTexts& texts, bool animate, TRenderS
     TFormulaVariables& variables = state.Variables;
     TSurfaceInputs inputs;
     ReadPanel(texts, view, inputs);
+    inputs.Picture = state.Picture;
     if (screen.ShowView)
         screen.ShowView();
     auto showFrame = [&] {

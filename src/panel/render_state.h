@@ -5,6 +5,7 @@
 
 #include "formula/formula_variables.h"
 #include "render/bitmap.h"
+#include "render/picture_options.h"
 #include "render/view3d.h"
 
 class TRenderState {
@@ -30,4 +31,5 @@ private:
 public:
     TView3D View;
     TFormulaVariables Variables;
+    TPictureOptions Picture;  // how the renders draw beyond the panel's texts
 };

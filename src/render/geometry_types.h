@@ -1,5 +1,5 @@
 #pragma once
-// Points and positions shared by the camera, the rasteriser and the renders.
+// Points, positions and colours shared by the camera, the rasteriser and the renders.
 
 #include <cstdint>
 
@@ -20,4 +20,12 @@ struct TPlanePoint {
 struct TPixelPos {
     std::int32_t x = 0;
     std::int32_t y = 0;
+};
+
+// A colour as the drawing operations take it: red, green, blue.
+struct TRgb {
+    std::uint8_t Red = 0;
+    std::uint8_t Green = 0;
+    std::uint8_t Blue = 0;
+    friend bool operator==(const TRgb&, const TRgb&) = default;
 };

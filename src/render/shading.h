@@ -4,21 +4,12 @@
 // runs from the farthest facet to the nearest (painter's algorithm, no depth buffer).
 
 #include "render/facets.h"
+#include "render/picture_options.h"
 #include "render/view3d.h"
 
 #include <cstdint>
 
-// A colour as the drawing operations take it: red, green, blue.
-struct TRgb {
-    std::uint8_t Red = 0;
-    std::uint8_t Green = 0;
-    std::uint8_t Blue = 0;
-    friend bool operator==(const TRgb&, const TRgb&) = default;
-};
-
-inline constexpr TRgb kFrontColour{143, 235, 255};  // the eye sees the facet's front side
-inline constexpr TRgb kBackColour{255, 188, 112};   // the eye sees its back side
-inline constexpr TRgb kUnlitColour{0, 0, 0};        // the light falls on the other side
+inline constexpr TRgb kUnlitColour{0, 0, 0};  // the light falls on the other side
 
 // The colour of a facet from its view cosine (> 0: front side seen) and its light
 // cosine: the seen side's colour scaled by |lightCos| (truncated) when the light

@@ -10,6 +10,7 @@
 
 #include "formula/formula_variables.h"
 #include "render/facets.h"
+#include "render/picture_options.h"
 #include "render/view3d.h"
 
 #include <functional>
@@ -27,6 +28,7 @@ struct TSurfaceInputs {
     double T = 0;     // what the formula variables t, j and c stand for
     double J = 0;
     double C = 0;
+    TPictureOptions Picture;  // the picture as always unless a user turned a choice on
 };
 
 // What a render did, for the status line (panel/render_status.h) and for tests.
