@@ -23,6 +23,14 @@ std::string THeadlessPanel::Apply(const TGivenTexts& given)
     });
 }
 
+void THeadlessPanel::SetPicture(const TPictureOptions& options)
+{
+    state_.Picture = options;
+    state_.Frame().SetWidth(options.Size);
+    state_.Frame().SetHeight(options.Size);
+    state_.View.ClearImage(kBackgroundRed, kBackgroundGreen, kBackgroundBlue);
+}
+
 TPanelRunResult THeadlessPanel::Run(bool animate, const std::function<void(const TBitmap&)>& onFrameShown)
 {
     TPanelRunResult result;

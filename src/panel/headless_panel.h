@@ -33,6 +33,10 @@ public:
     // the box shows it ("" if none); the Y2 text then keeps its value.
     std::string Apply(const TGivenTexts& given);
 
+    // The renders follow options from now on; the frame buffer becomes options.Size
+    // pixels square, cleared to the background.
+    void SetPicture(const TPictureOptions& options);
+
     // Runs Plocha (animate false) or Sroubuj (animate true) on the panel's texts,
     // without the animation's pause. onFrameShown (may be empty) receives every
     // frame shown; what it does to the floating-point flags does not reach the render.
@@ -42,6 +46,7 @@ public:
     const TPanelTexts& Texts() const { return texts_; }
     const TBitmap& Frame() const { return state_.View.Frame(); }
     const TView3D& View() const { return state_.View; }
+    const TPictureOptions& Picture() const { return state_.Picture; }
 
 private:
     TPanelTexts texts_;

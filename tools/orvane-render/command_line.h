@@ -6,6 +6,7 @@
 #include "orvane-render/export_options.h"
 #include "orvane-render/usage_error.h"
 #include "panel/panel_texts.h"
+#include "render/picture_options.h"
 
 #include <optional>
 #include <string>
@@ -34,6 +35,7 @@ struct TToolCommand {
     int TurntableFrames = 0;               // N, once checked
     std::optional<std::string> Morph;      // --morph N, as given
     int MorphFrames = 0;                   // N, once checked
+    TPictureOptions Picture;               // how pictures are drawn beyond the panel's texts
 };
 
 // The output name that means standard output.

@@ -66,6 +66,7 @@ bool ReportTextsReadOtherwise(const TToolCommand& command, const TPanelTexts& te
 int RenderAndWrite(const TToolCommand& command, const TGivenTexts& texts, std::optional<TFrameFolder>& frames)
 {
     THeadlessPanel panel;
+    panel.SetPicture(command.Picture);
     bool faulted = false;
     const std::string y2Fault = panel.Apply(texts);
     if (!y2Fault.empty()) {
