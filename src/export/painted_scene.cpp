@@ -28,8 +28,9 @@ TPaintedScene PaintScene(const TPanelTexts& texts)
         report = SampleSurface(view, variables, inputs, Facets);
         scene.Facets.reserve(static_cast<std::size_t>(report.FacetCount));
         SortFacets(Facets, 0, report.FacetCount - 1);
-        TracePaintFacets(view, Facets, report.FacetCount - 1,
-                         [&scene](const TTracedFacet& facet) { scene.Facets.push_back(facet); });
+        TracePaintFacets(
+            view, Facets, report.FacetCount - 1, [&scene](const TTracedFacet& facet) { scene.Facets.push_back(facet); },
+            inputs.Picture);
     });
     // As the raster's: a fault ends the render before it reports.
     if (scene.FaultMessage.empty())

@@ -48,11 +48,18 @@ TBitPattern<3> KeyOf(const TVector3& corner)
 
 bool SameBits(const TVector3& a, const TVector3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
-// Corner by corner: a fixed-size comparison the compiler writes out, not a call.
-bool SameCorners(const TFacet& a, const TFacet& b)
+// Corner by corner: a fixed-size comparison the compiler writes out, not a call. The
+// tints too, since a colour map may tell two facets on the same corners apart.
+bool SameCornersAndTint(const TFacet& a, const TFacet& b)
 {
     return SameBits(a.Vertex[0], b.Vertex[0]) && SameBits(a.Vertex[1], b.Vertex[1]) &&
-           SameBits(a.Vertex[2], b.Vertex[2]) && SameBits(a.Vertex[3], b.Vertex[3]);
+           SameBits(a.Vertex[2], b.Vertex[2]) && SameBits(a.Vertex[3], b.Vertex[3]) &&
+           std::memcmp(&a.Tint, &b.Tint, sizeof a.Tint) == 0;
+}
+
+bool SameRange(const TTintRange& a, const TTintRange& b)
+{
+    return std::memcmp(&a.Low, &b.Low, sizeof a.Low) == 0 && std::memcmp(&a.High, &b.High, sizeof a.High) == 0;
 }
 
 // The pixel of a world point, as DrawTriangle computes it; false when a
@@ -72,7 +79,8 @@ bool ProjectCorner(const TView3D& view, double numerator, TVector3 P, TPixelPos&
 // and the view's terms are computed only while unknown: the checked path computes each
 // of them again, to the same bits and with the same flags. Not inlined, so that none
 // of its arithmetic is moved out of the call to another side of a flag test.
-[[gnu::noinline]] bool ShadeAndProject(const TView3D& view, const TFacet& facet, TFacetPainter::TViewTerms& terms,
+[[gnu::noinline]] bool ShadeAndProject(const TView3D& view, const TFacet& facet, const TFacetLook& look,
+                                       TFacetPainter::TViewTerms& terms,
                                        const TFacetPainter::TProjectedCorners& projected, TPaintedFacet& painted)
 {
     if (!terms.Known) {
@@ -87,7 +95,7 @@ bool ProjectCorner(const TView3D& view, double numerator, TVector3 P, TPixelPos&
     const TVector3 toEye = Difference(view.Eye, V1);
     const double viewCos = CosAngleOfLengths(toEye, Length(toEye), N, normalLength);
     const double lightCos = CosAngleOfLengths(view.LightDir, terms.LightLength, N, normalLength);
-    painted.Colour = FacetColour(viewCos, lightCos);
+    painted.Colour = FacetColour(viewCos, lightCos, facet.Tint, look);
     for (int i = 0; i < 4; ++i) {
         if (const TPixelPos* known = projected.Find(KeyOf(facet.Vertex[i])))
             painted.Corner[i] = *known;
@@ -112,7 +120,10 @@ void FillFacet(TBitmap& frame, const TPaintedFacet& painted)
 
 }  // namespace
 
-TFacetPainter::TFacetPainter(TView3D& view, TFacet* facets) : view_(view), facets_(facets) {}
+TFacetPainter::TFacetPainter(TView3D& view, TFacet* facets, const TPictureOptions& options)
+    : view_(view), facets_(facets), options_(options)
+{
+}
 
 TFacetPainter::~TFacetPainter() { PutRecordsInOrder(); }
 
@@ -124,6 +135,12 @@ void TFacetPainter::SortAndPaint(int count)
         sortKeys[slot] = {facets_[slot].EyeDist2, slot};
         paintedFacets[slot].Way = TPaintWay::Unknown;
     }
+    // The colours kept from earlier passes hold while the colour map's span does.
+    const TFacetLook look = LookOfPass(options_, view_, facets_, count);
+    if (!SameRange(look.Range, look_.Range))
+        for (int slot = 0; slot < sortedCount_; ++slot)
+            paintedFacets[slot].Way = TPaintWay::Unknown;
+    look_ = look;
     SortDepthKeys(sortKeys, 0, count - 1);
     sortedCount_ = count;
     // A flag left up (by the sort's comparisons, say) ends the literal pass at its
@@ -144,7 +161,7 @@ void TFacetPainter::PaintPass(int count)
         const int slot = sortKeys[k].Slot;
         TPaintedFacet& painted = paintedFacets[slot];
         if (painted.Way == TPaintWay::Unknown && previous != nullptr &&
-            SameCorners(facets_[slot], facets_[previousSlot])) {
+            SameCornersAndTint(facets_[slot], facets_[previousSlot])) {
             // A copy of the facet just painted (the animation makes each band twice;
             // equal limits make the same band over and over): the same bits give
             // the same colour and pixels, without a flag, and paint nothing new.
@@ -158,7 +175,8 @@ void TFacetPainter::PaintPass(int count)
             // start of the pass and after every facet filled by spans.
             painted.Way = TPaintWay::Checked;
             if (flagsClear || FaultFlagsAfterBarrier() == 0) {
-                const bool projected = ShadeAndProject(view_, facets_[slot], viewTerms_, projectedCorners_, painted);
+                const bool projected =
+                    ShadeAndProject(view_, facets_[slot], look_, viewTerms_, projectedCorners_, painted);
                 if (FaultFlagsAfterBarrier() != 0) {
                     std::feclearexcept(kFaultFlags);
                 } else {
@@ -185,7 +203,7 @@ void TFacetPainter::PaintPass(int count)
     }
 }
 
-void TFacetPainter::PaintChecked(int slot) { PaintFacet(view_, facets_[slot]); }
+void TFacetPainter::PaintChecked(int slot) { PaintFacet(view_, facets_[slot], look_); }
 
 void TFacetPainter::PaintLiteralPass(int count)
 {
@@ -194,7 +212,7 @@ void TFacetPainter::PaintLiteralPass(int count)
         sortKeys[k] = {facets_[k].EyeDist2, k};
         paintedFacets[k].Way = TPaintWay::Unknown;
     }
-    PaintFacets(view_, facets_, count - 1);
+    PaintFacets(view_, facets_, count - 1, options_);
 }
 
 void TFacetPainter::PutRecordsInOrder()

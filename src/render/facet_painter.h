@@ -12,7 +12,8 @@
 // checked path, which faults exactly where the literal pass does. Triangles are
 // filled span by span between the outline pixels that DrawLine would set, without
 // writing the outline first. A facet painted right after an identical one is
-// skipped: painting it again changes no pixel.
+// skipped: painting it again changes no pixel. A colouring by height spans the
+// facets made so far, so a pass that widens the span shades every facet again.
 //
 // Precondition: the frame buffer holds no marker pixel (254, 254, 254) where the
 // passes paint; a render clears it first and never leaves one.
@@ -20,20 +21,22 @@
 #include "numbers/shared_table.h"
 #include "render/facets.h"
 #include "render/geometry_types.h"
+#include "render/picture_options.h"
+#include "render/shading.h"
 #include "render/view3d.h"
 
 class TFacetPainter {
 public:
-    // facets: the buffer the sampler fills, at most kFacetCapacity records. One
-    // painter at a time.
-    TFacetPainter(TView3D& view, TFacet* facets);
+    // facets: the buffer the sampler fills, at most kFacetCapacity records; the
+    // facets are coloured and lit by options as PaintFacets does. One painter at a time.
+    TFacetPainter(TView3D& view, TFacet* facets, const TPictureOptions& options = {});
     // Puts facets[0 .. last sorted] in the order of the last sort, as SortFacets
     // leaves them; also when a fault ends the render.
     ~TFacetPainter();
     TFacetPainter(const TFacetPainter&) = delete;
     TFacetPainter& operator=(const TFacetPainter&) = delete;
 
-    // SortFacets(facets, 0, count - 1), then PaintFacets(view, facets, count - 1).
+    // SortFacets(facets, 0, count - 1), then PaintFacets(view, facets, count - 1, options).
     // Records from the previous pass's count up to count are new; the earlier ones
     // are unchanged since. FloatFault propagates.
     void SortAndPaint(int count);
@@ -61,6 +64,8 @@ private:
 
     TView3D& view_;
     TFacet* facets_;
+    TPictureOptions options_;
+    TFacetLook look_;      // the last pass's
     int sortedCount_ = 0;  // keys 0 .. sortedCount_ - 1 hold the order of the last sort
     TViewTerms viewTerms_;
     TProjectedCorners projectedCorners_;  // a new memo: corners of earlier renders are unknown

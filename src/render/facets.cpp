@@ -6,8 +6,11 @@
 #include "run/render_progress.h"
 #include "run/stop_request.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 TFacet Facets[kFacetCapacity];
 
@@ -48,8 +51,9 @@ double EyeDistance2(const TVector3& eye, const TVector3& point)
     return distance2;
 }
 
-void MakeAxisRod(TFacet* facets, const TVector3& eye)
+void MakeAxisRod(TFacet* facets, const TVector3& eye, TFacetColouring colouring)
 {
+    const double tint = colouring == TFacetColouring::Sides ? 0 : std::numeric_limits<double>::quiet_NaN();
     constexpr double kHalfWidth = 0.05;  // the strip spans y = -0.05 .. 0.05 in the plane x = 0.05
     for (int i = 0; i < kRodFacetCount; ++i) {
         const double z0 = 0.5 * i - 7;  // exact: pieces of 0.5 from z = -7
@@ -62,15 +66,22 @@ void MakeAxisRod(TFacet* facets, const TVector3& eye)
         piece.Vertex[2] = {kHalfWidth, -kHalfWidth, z1};
         piece.Vertex[3] = {kHalfWidth, kHalfWidth, z1};
         piece.EyeDist2 = EyeDistance2(eye, piece.Vertex[0]);
+        piece.Tint = tint;
     }
 }
 
-void SetSamplingSteps(TView3D& view)
+void SetSamplingSteps(TView3D& view, int gridR, int gridS)
 {
-    // Difference and product in extended precision, one rounding when stored: the
-    // band and facet counts depend on the last bit of each step.
-    view.RStep = (static_cast<long double>(view.R2) - view.R1) * 0.0125L;
-    view.SStep = (static_cast<long double>(view.S2) - view.S1) * 0.05L;
+    // Difference and product or quotient in extended precision, one rounding when
+    // stored: the band and facet counts depend on the last bit of each step. The
+    // grid as always multiplies by 0.0125 and 0.05 (neither exact in binary), and
+    // its pictures depend on those bits; other grids divide by their steps.
+    const long double rSpan = static_cast<long double>(view.R2) - view.R1;
+    const long double sSpan = static_cast<long double>(view.S2) - view.S1;
+    gridR = std::max(gridR, 1);  // the choice's readers refuse these; no step spans nothing
+    gridS = std::max(gridS, 1);
+    view.RStep = gridR == kDefaultGridR ? rSpan * 0.0125L : rSpan / gridR;
+    view.SStep = gridS == kDefaultGridS ? sSpan * 0.05L : sSpan / gridS;
     CheckFault(view.RStep, view.SStep);
 }
 
@@ -81,13 +92,14 @@ void AdvanceParameter(double& value, double step)
 }
 
 TSurfaceSampler::TSurfaceSampler(std::span<TFacet> facets, TView3D& view, TFormulaVariables& variables,
-                                 const TSurfaceFormulas& formulas)
+                                 const TSurfaceFormulas& formulas, TFacetColouring colouring)
     : facets_(facets),
       view_(view),
       variables_(variables),
       formulaX_(formulas.X),
       formulaY_(formulas.Y),
       formulaZ_(formulas.Z),
+      colouring_(colouring),
       corners_(SurfaceOf(formulas, variables))
 {
 }
@@ -162,6 +174,8 @@ bool TSurfaceSampler::SampleFacetDeferred(TFacet& facet)
 void TSurfaceSampler::SampleCorners(TFacet& facet)
 {
     // Deferred, a corner a neighbour already evaluated is taken from the corner memo.
+    const double r = variables_.ParamR;
+    const double s = variables_.ParamS;
     EvaluateCorner(facet.Vertex[0]);
     double distance2 = UntestedEyeDistance2(view_.Eye, facet.Vertex[0]);
     TestFlags(distance2);  // a faulted facet keeps its old distance
@@ -175,6 +189,32 @@ void TSurfaceSampler::SampleCorners(TFacet& facet)
     UntestedAdvance(variables_.ParamS, -view_.SStep);
     TestFlags(variables_.ParamS);
     EvaluateCorner(facet.Vertex[3]);
+    facet.Tint = TintOf(facet, r, s);
+}
+
+double TSurfaceSampler::TintOf(const TFacet& facet, double r, double s) const
+{
+    switch (colouring_) {
+    case TFacetColouring::Sides:
+        break;
+    case TFacetColouring::Height: {
+        // Summed in extended precision, where four finite doubles cannot overflow, and
+        // the mean lies between them: no fault flag. A corner that is not finite
+        // belongs to a facet sampled again or faulting; it gets no height.
+        long double sum = 0;
+        for (const TVector3& corner : facet.Vertex) {
+            if (!std::isfinite(corner.z))
+                return 0;
+            sum += corner.z;
+        }
+        return static_cast<double>(sum * 0.25L);
+    }
+    case TFacetColouring::ParameterR:
+        return r;
+    case TFacetColouring::ParameterS:
+        return s;
+    }
+    return 0;
 }
 
 void TSurfaceSampler::StepToNextFacet()

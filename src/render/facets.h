@@ -11,6 +11,7 @@
 #include "formula/prepared_formula.h"
 #include "render/corner_memo.h"
 #include "render/geometry_types.h"
+#include "render/picture_options.h"
 #include "render/view3d.h"
 
 #include <optional>
@@ -22,6 +23,10 @@
 struct TFacet {
     TVector3 Vertex[4];
     double EyeDist2 = 0;  // squared distance from Eye to Vertex[0]: the depth-sort key
+    // What a colour map colours the facet by, as the render's colouring asks: the
+    // mean z of its corners, or its r, or its s (those of Vertex[0]); 0 when the
+    // facets take the side colours; NaN for the rod under a colour map, which keeps them.
+    double Tint = 0;
 };
 
 // Records in the facet buffer (indices 0..50000). Every render writes from index 0
@@ -39,11 +44,13 @@ extern TFacet Facets[kFacetCapacity];
 double EyeDistance2(const TVector3& eye, const TVector3& point);
 
 // Writes the axis rod into facets[0..20] with its distances from eye: a strip in the
-// plane x = 0.05, y from -0.05 to 0.05, z from -7 to 3.5 in pieces of 0.5.
-void MakeAxisRod(TFacet* facets, const TVector3& eye);
+// plane x = 0.05, y from -0.05 to 0.05, z from -7 to 3.5 in pieces of 0.5. Under a
+// colour map the pieces' tints are NaN (the rod keeps the side colours), else 0.
+void MakeAxisRod(TFacet* facets, const TVector3& eye, TFacetColouring colouring = TFacetColouring::Sides);
 
-// Sets view.RStep := (R2 - R1) / 80 and view.SStep := (S2 - S1) / 20.
-void SetSamplingSteps(TView3D& view);
+// Sets view.RStep := (R2 - R1) / gridR and view.SStep := (S2 - S1) / gridS; a
+// grid below one step counts as one. FloatFault propagates.
+void SetSamplingSteps(TView3D& view, int gridR = kDefaultGridR, int gridS = kDefaultGridS);
 
 // The three formula texts of the surface (8-bit text, as typed).
 struct TSurfaceFormulas {
@@ -64,9 +71,10 @@ struct TFormulaFailure {
 class TSurfaceSampler {
 public:
     // facets: the whole buffer; the sampler writes from index 21 and stops at its end.
-    // variables hold the parameters t, j and c of the whole render already.
+    // variables hold the parameters t, j and c of the whole render already. Each
+    // facet's Tint is what colouring colours it by.
     TSurfaceSampler(std::span<TFacet> facets, TView3D& view, TFormulaVariables& variables,
-                    const TSurfaceFormulas& formulas);
+                    const TSurfaceFormulas& formulas, TFacetColouring colouring = TFacetColouring::Sides);
 
     // Samples the band that starts at r = ParamR: ParamS := S1, then facets while
     // ParamS <= S2. Leaves ParamR where the band began (after the rounding of one
@@ -92,6 +100,8 @@ private:
     // again.
     bool SampleFacetDeferred(TFacet& facet);
     void SampleCorners(TFacet& facet);
+    // The facet's Tint from its corners and the r and s it started at.
+    double TintOf(const TFacet& facet, double r, double s) const;
     void StepToNextFacet();
     // CheckFault(value), or deferred only keeps value computed before the later test.
     void TestFlags(double& value) const;
@@ -106,6 +116,7 @@ private:
     TPreparedFormula formulaX_;
     TPreparedFormula formulaY_;
     TPreparedFormula formulaZ_;
+    TFacetColouring colouring_;
     TFormulaError error_ = TFormulaError::None;  // the error of the last evaluation
     // Corners shared with facets sampled before; a deferred facet's newly evaluated
     // corners without error join them once its test of the flags has passed.

@@ -22,12 +22,13 @@ bool TraceTriangle(TView3D& view, TVector3 P1, TVector3 P2, TVector3 P3, TPixelP
 }  // namespace
 
 void TracePaintFacets(TView3D& view, const TFacet* facets, int last,
-                      const std::function<void(const TTracedFacet&)>& visit)
+                      const std::function<void(const TTracedFacet&)>& visit, const TPictureOptions& options)
 {
+    const TFacetLook look = LookOfPass(options, view, facets, last + 1);
     for (int k = last; k >= 0; --k) {
         const TFacet& facet = facets[k];
         TTracedFacet traced;
-        traced.Colour = ShadeFacet(view, facet);
+        traced.Colour = ShadeFacet(view, facet, look);
         TPixelPoint* first[3] = {&traced.Corner[0], &traced.Corner[1], &traced.Corner[2]};
         traced.Filled[0] = TraceTriangle(view, facet.Vertex[0], facet.Vertex[1], facet.Vertex[2], first);
         // The second triangle's V2 and V0 land where the first put them: the same bits.

@@ -29,6 +29,7 @@ struct TTracedFacet {
 // touching the frame buffer, handing each facet to visit from facets[last] down to
 // facets[0]. A FloatFault propagates where PaintFacets raises it: after the facets
 // painted before it, and after the facet itself (its second triangle not filled)
-// when the fault came in its second triangle.
+// when the fault came in its second triangle. The facets are coloured and lit by
+// options as PaintFacets colours them.
 void TracePaintFacets(TView3D& view, const TFacet* facets, int last,
-                      const std::function<void(const TTracedFacet&)>& visit);
+                      const std::function<void(const TTracedFacet&)>& visit, const TPictureOptions& options = {});

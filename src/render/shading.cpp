@@ -1,5 +1,7 @@
 #include "render/shading.h"
 
+#include "render/colour_map.h"
+
 #include <cmath>
 #include <cstdint>
 
@@ -19,21 +21,90 @@ std::uint8_t ScaleComponent(long double magnitude, std::uint8_t component)
     return static_cast<std::uint8_t>(whole);
 }
 
+// Where tint lies in range, 0 at Low and 1 at High, in extended precision: from
+// finite doubles neither the difference nor the quotient can overflow there, so no
+// fault flag comes up. An infinite tint lies beyond the end it points to; an empty
+// range (Low = High) puts every tint mid-map.
+long double MapPosition(double tint, TTintRange range)
+{
+    if (std::isinf(tint))
+        return std::isgreater(tint, 0.0) ? 1 : 0;
+    if (range.High == range.Low)
+        return 0.5L;
+    return (static_cast<long double>(tint) - range.Low) / (static_cast<long double>(range.High) - range.Low);
+}
+
+// The span of the surface facets' finite tints; a single one, or none, spans nothing.
+TTintRange HeightRange(const TFacet* facets, int count)
+{
+    TTintRange range;
+    bool empty = true;
+    for (int k = 0; k < count; ++k) {
+        const double tint = facets[k].Tint;
+        if (!std::isfinite(tint))  // the rod's NaN: the rod keeps its own colours
+            continue;
+        if (empty || std::isless(tint, range.Low))
+            range.Low = tint;
+        if (empty || std::isgreater(tint, range.High))
+            range.High = tint;
+        empty = false;
+    }
+    return range;
+}
+
+// A range between two limits, as a colouring by r or s spans; limits that are not
+// both finite span nothing.
+TTintRange LimitRange(double from, double to)
+{
+    if (!std::isfinite(from) || !std::isfinite(to))
+        return {};
+    return {from, to};
+}
+
 }  // namespace
 
-TRgb FacetColour(double viewCos, double lightCos)
+TFacetLook LookOfPass(const TPictureOptions& options, const TView3D& view, const TFacet* facets, int count)
+{
+    TFacetLook look{.TwoSided = options.TwoSided,
+                    .Colouring = options.Colouring,
+                    .Map = options.Map,
+                    .Front = options.FrontColour,
+                    .Back = options.BackColour,
+                    .Range = {}};
+    switch (options.Colouring) {
+    case TFacetColouring::Sides:
+        break;
+    case TFacetColouring::Height:
+        look.Range = HeightRange(facets, count);
+        break;
+    case TFacetColouring::ParameterR:
+        look.Range = LimitRange(view.R1, view.R2);
+        break;
+    case TFacetColouring::ParameterS:
+        look.Range = LimitRange(view.S1, view.S2);
+        break;
+    }
+    return look;
+}
+
+TRgb FacetColour(double viewCos, double lightCos) { return FacetColour(viewCos, lightCos, 0, TFacetLook{}); }
+
+TRgb FacetColour(double viewCos, double lightCos, double tint, const TFacetLook& look)
 {
     const bool frontSeen = viewCos > 0;  // 0, as for a degenerate normal, counts as the back
-    const bool lit = frontSeen ? lightCos > 0 : lightCos < 0;
+    // Both sides lit: the light reaches the seen side from whichever side it falls on.
+    const bool lit = look.TwoSided ? lightCos > 0 || lightCos < 0 : frontSeen ? lightCos > 0 : lightCos < 0;
     if (!lit)
         return kUnlitColour;
-    const TRgb base = frontSeen ? kFrontColour : kBackColour;
+    TRgb base = frontSeen ? look.Front : look.Back;
+    if (look.Colouring != TFacetColouring::Sides && !std::isnan(tint))
+        base = ColourMapAt(look.Map, MapPosition(tint, look.Range));
     const long double magnitude = std::fabs(static_cast<long double>(lightCos));
     return {ScaleComponent(magnitude, base.Red), ScaleComponent(magnitude, base.Green),
             ScaleComponent(magnitude, base.Blue)};
 }
 
-TRgb ShadeFacet(TView3D& view, const TFacet& facet)
+TRgb ShadeFacet(TView3D& view, const TFacet& facet, const TFacetLook& look)
 {
     const TVector3& V0 = facet.Vertex[0];
     const TVector3& V1 = facet.Vertex[1];
@@ -48,12 +119,12 @@ TRgb ShadeFacet(TView3D& view, const TFacet& facet)
     view.VecSub(V1, view.Eye, W);  // from corner 1 toward the eye
     const double viewCos = view.CosAngle(W, N);
     const double lightCos = view.CosAngle(view.LightDir, N);
-    return FacetColour(viewCos, lightCos);
+    return FacetColour(viewCos, lightCos, facet.Tint, look);
 }
 
-void PaintFacet(TView3D& view, const TFacet& facet)
+void PaintFacet(TView3D& view, const TFacet& facet, const TFacetLook& look)
 {
-    const TRgb colour = ShadeFacet(view, facet);
+    const TRgb colour = ShadeFacet(view, facet, look);
     view.ColorR = colour.Red;
     view.ColorG = colour.Green;
     view.ColorB = colour.Blue;
@@ -64,8 +135,9 @@ void PaintFacet(TView3D& view, const TFacet& facet)
     view.DrawTriangle(V2, facet.Vertex[3], V0, view.ColorR, view.ColorG, view.ColorB);
 }
 
-void PaintFacets(TView3D& view, const TFacet* facets, int last)
+void PaintFacets(TView3D& view, const TFacet* facets, int last, const TPictureOptions& options)
 {
+    const TFacetLook look = LookOfPass(options, view, facets, last + 1);
     for (int k = last; k >= 0; --k)
-        PaintFacet(view, facets[k]);
+        PaintFacet(view, facets[k], look);
 }

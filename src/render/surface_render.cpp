@@ -21,7 +21,7 @@ void PrepareView(TView3D& view, const TSurfaceInputs& inputs)
     RunAtPlace({.Stage = TFaultPlace::TStage::Camera},
                [&] { view.SetCamera(view.Eye, inputs.Alfa, inputs.Beta, view.CenterDist); });
     view.AnglesToVector(view.LightDir, view.AlfaLight, view.BetaLight);
-    SetSamplingSteps(view);
+    SetSamplingSteps(view, inputs.Picture.GridR, inputs.Picture.GridS);
 }
 
 TSurfaceFormulas FormulasOf(const TSurfaceInputs& inputs)
@@ -41,10 +41,10 @@ void SetParameters(TFormulaVariables& variables, const TSurfaceInputs& inputs)
 // and paints them far to near over the frame buffer.
 class TPasses {
 public:
-    TPasses(TView3D& view, TPaintPath path) : view_(view)
+    TPasses(TView3D& view, TPaintPath path, const TPictureOptions& options) : view_(view), options_(options)
     {
         if (path == TPaintPath::Fast)
-            painter_.emplace(view, Facets);
+            painter_.emplace(view, Facets, options);
     }
 
     void SortAndPaint(TRenderReport& report, int facetCount)
@@ -54,7 +54,7 @@ public:
                 painter_->SortAndPaint(facetCount);
             } else {
                 SortFacets(Facets, 0, facetCount - 1);
-                PaintFacets(view_, Facets, facetCount - 1);
+                PaintFacets(view_, Facets, facetCount - 1, options_);
             }
         });
         ++report.Passes;
@@ -62,6 +62,7 @@ public:
 
 private:
     TView3D& view_;
+    const TPictureOptions& options_;
     std::optional<TFacetPainter> painter_;
 };
 
@@ -82,8 +83,8 @@ TRenderReport SampleSurface(TView3D& view, TFormulaVariables& variables, const T
     PrepareView(view, inputs);
     SetParameters(variables, inputs);
     variables.ParamR = view.R1;
-    MakeAxisRod(facets.data(), view.Eye);
-    TSurfaceSampler sampler(facets, view, variables, FormulasOf(inputs));
+    MakeAxisRod(facets.data(), view.Eye, inputs.Picture.Colouring);
+    TSurfaceSampler sampler(facets, view, variables, FormulasOf(inputs), inputs.Picture.Colouring);
     // Bands start at r = R1, R1 + RStep, ... while not above R2; a full buffer
     // ends the sampling and the facets made so far are painted.
     while (sampler.SampleBand()) {
@@ -98,7 +99,7 @@ TRenderReport SampleSurface(TView3D& view, TFormulaVariables& variables, const T
 TRenderReport RenderSurface(TView3D& view, TFormulaVariables& variables, const TSurfaceInputs& inputs, TPaintPath path)
 {
     TRenderReport report = SampleSurface(view, variables, inputs, Facets);
-    TPasses(view, path).SortAndPaint(report, report.FacetCount);
+    TPasses(view, path, inputs.Picture).SortAndPaint(report, report.FacetCount);
     return report;
 }
 
@@ -110,11 +111,11 @@ TRenderReport AnimateSurface(TView3D& view, TFormulaVariables& variables, const 
     SetParameters(variables, inputs);
     double bandStart = view.R1;  // r of the frame's first band
     double bandEnd = view.R1;    // the frame samples bands starting at r up to this
-    MakeAxisRod(Facets, view.Eye);
+    MakeAxisRod(Facets, view.Eye, inputs.Picture.Colouring);
     // The count only grows: each frame samples the previous frame's last band again
     // and adds the next one, and every pass repaints all facets made so far.
-    TSurfaceSampler sampler(Facets, view, variables, FormulasOf(inputs));
-    TPasses passes(view, path);  // puts the buffer in its last order when the animation ends
+    TSurfaceSampler sampler(Facets, view, variables, FormulasOf(inputs), inputs.Picture.Colouring);
+    TPasses passes(view, path, inputs.Picture);  // puts the buffer in its last order when the animation ends
     bool roomLeft = true;
     do {
         variables.ParamR = bandStart;
