@@ -28,7 +28,7 @@ struct TFacetLook {
     TColourMap Map = TColourMap::Viridis;
     TRgb Front = kFrontColour;  // the side colours: every facet's with Sides, the rod's always
     TRgb Back = kBackColour;
-    TTintRange Range;  // a colour map's span of tints; unused with Sides
+    TTintRange Range{};  // a colour map's span of tints; unused with Sides
 };
 
 // The look of a pass over facets[0 .. count - 1] with the picture's choices. A

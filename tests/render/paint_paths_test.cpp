@@ -11,6 +11,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -81,6 +82,43 @@ TEST(FacetPainter, PaintsRandomScenesAsTheLiteralPasses)
     EXPECT_LT(faulted, 200);
 }
 
+// The same with each choice of colour and light, the facets' tints as a sampler
+// would leave them (heights, parameters, the rod's NaN) and now and then wild.
+TEST(FacetPainter, PaintsRandomScenesAsTheLiteralPassesWithEachChoice)
+{
+    const std::pair<const char*, TPictureOptions> choices[] = {
+        {"both sides lit", {.TwoSided = true}},
+        {"height", {.Colouring = TFacetColouring::Height}},
+        {"height, both sides lit", {.TwoSided = true, .Colouring = TFacetColouring::Height}},
+        {"r, cividis", {.Colouring = TFacetColouring::ParameterR, .Map = TColourMap::Cividis}},
+        {"two colours", {.FrontColour = {200, 40, 40}, .BackColour = {40, 40, 200}}},
+    };
+    std::mt19937 random(20261219);
+    for (int round = 0; round < 200; ++round) {
+        TPaintScene scene = MakePaintScene([&] { return static_cast<std::uint32_t>(random()); });
+        for (TFacet& facet : scene.Facets) {
+            switch (random() % 8) {
+            case 0:
+                facet.Tint = __builtin_nan("");  // a rod piece
+                break;
+            case 1:
+                facet.Tint = random() % 2 == 0 ? 1e300 : -__builtin_inf();
+                break;
+            default:
+                facet.Tint = (facet.Vertex[0].z + facet.Vertex[2].z) / 2;
+            }
+        }
+        for (const auto& [name, options] : choices) {
+            SCOPED_TRACE("scene " + std::to_string(round) + ", " + name);
+            const TPaintRecord literal = RunPaintPasses(scene, TPaintPath::Literal, options);
+            const TPaintRecord fast = RunPaintPasses(scene, TPaintPath::Fast, options);
+            ASSERT_EQ(fast.Fault, literal.Fault);
+            ASSERT_EQ(fast.PassFrames, literal.PassFrames);
+            ASSERT_TRUE(fast == literal);
+        }
+    }
+}
+
 // Whole renders on both paths, as the panel runs them.
 struct RenderCase {
     const char* name;
@@ -148,17 +186,36 @@ TEST_P(BothPaths, AnimationIsTheSameFrameByFrame) { ExpectSame(GetParam(), true)
 constexpr double kKeep = __builtin_nan("");
 const TSurfaceInputs kDefaultInputs = DefaultSurfaceInputs();
 
+TSurfaceInputs WithPicture(const TPictureOptions& picture)
+{
+    TSurfaceInputs inputs = kDefaultInputs;
+    inputs.Picture = picture;
+    return inputs;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Scenes, BothPaths,
-    ::testing::Values(RenderCase{"Defaults", kDefaultInputs, kKeep, kKeep, kKeep, kKeep},
-                      RenderCase{"SBelowS1", kDefaultInputs, kKeep, kKeep, 6.28, 3.14},
-                      RenderCase{"EqualR", kDefaultInputs, 1, 1, kKeep, kKeep},
-                      RenderCase{
-                          "Sphere", {"3*sin(r)*cos(s)", "3*sin(r)*sin(s)", "3*cos(r)", 120, 40}, 0, 3.14, 0, 6.28},
-                      RenderCase{"FailingFormula", {"r", "s", "ln(r)", 30, 25}, kKeep, kKeep, kKeep, kKeep},
-                      // The surface passes through the eye: projections divide by zero mid-pass.
-                      RenderCase{"ThroughTheEye", {"r*31.39542", "r*18.12616", "r*16.90473", 30, 25}, -2, 2, 0, 1},
-                      RenderCase{"FarOutside", {"r*1e12", "s", "0", 300, -20}, kKeep, kKeep, kKeep, kKeep}),
+    ::testing::Values(
+        RenderCase{"Defaults", kDefaultInputs, kKeep, kKeep, kKeep, kKeep},
+        RenderCase{"SBelowS1", kDefaultInputs, kKeep, kKeep, 6.28, 3.14},
+        RenderCase{"EqualR", kDefaultInputs, 1, 1, kKeep, kKeep},
+        RenderCase{"Sphere", {"3*sin(r)*cos(s)", "3*sin(r)*sin(s)", "3*cos(r)", 120, 40}, 0, 3.14, 0, 6.28},
+        RenderCase{"FailingFormula", {"r", "s", "ln(r)", 30, 25}, kKeep, kKeep, kKeep, kKeep},
+        // The surface passes through the eye: projections divide by zero mid-pass.
+        RenderCase{"ThroughTheEye", {"r*31.39542", "r*18.12616", "r*16.90473", 30, 25}, -2, 2, 0, 1},
+        RenderCase{"FarOutside", {"r*1e12", "s", "0", 300, -20}, kKeep, kKeep, kKeep, kKeep},
+        // The picture's choices of sampling, colour and light.
+        RenderCase{"Grid160x40", WithPicture({.GridR = 160, .GridS = 40}), kKeep, kKeep, kKeep, kKeep},
+        RenderCase{"BothSidesLit", WithPicture({.TwoSided = true}), kKeep, kKeep, kKeep, kKeep},
+        RenderCase{"Height", WithPicture({.Colouring = TFacetColouring::Height}), kKeep, kKeep, kKeep, kKeep},
+        RenderCase{"RCividis", WithPicture({.Colouring = TFacetColouring::ParameterR, .Map = TColourMap::Cividis}),
+                   kKeep, kKeep, kKeep, kKeep},
+        RenderCase{"SBothSidesLit", WithPicture({.TwoSided = true, .Colouring = TFacetColouring::ParameterS}), kKeep,
+                   kKeep, kKeep, kKeep},
+        RenderCase{"TwoColours", WithPicture({.FrontColour = {200, 40, 40}, .BackColour = {40, 40, 200}}), kKeep, kKeep,
+                   kKeep, kKeep},
+        // The same band over and over: the height spans one value.
+        RenderCase{"HeightEqualR", WithPicture({.Colouring = TFacetColouring::Height}), 1, 1, kKeep, kKeep}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

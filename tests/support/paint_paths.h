@@ -63,9 +63,10 @@ inline std::uint64_t FrameHash(TBitmap& frame)
 
 }  // namespace paint_paths_detail
 
-// Runs the scene's passes on one path. The buffer is the scene's records, each
-// pass adding those made since the last, as the sampler appends them.
-inline TPaintRecord RunPaintPasses(const TPaintScene& scene, TPaintPath path)
+// Runs the scene's passes on one path, coloured and lit by options. The buffer is
+// the scene's records, each pass adding those made since the last, as the sampler
+// appends them.
+inline TPaintRecord RunPaintPasses(const TPaintScene& scene, TPaintPath path, const TPictureOptions& options = {})
 {
     using paint_paths_detail::FrameBytes;
     using paint_paths_detail::FrameHash;
@@ -83,7 +84,7 @@ inline TPaintRecord RunPaintPasses(const TPaintScene& scene, TPaintPath path)
         view.AnglesToVector(view.LightDir, scene.LightAlfa, scene.LightBeta);
         std::optional<TFacetPainter> painter;
         if (path == TPaintPath::Fast)
-            painter.emplace(view, buffer.data());
+            painter.emplace(view, buffer.data(), options);
         int made = 0;
         for (const int count : scene.PassCounts) {
             for (; made < count; ++made)
@@ -92,7 +93,7 @@ inline TPaintRecord RunPaintPasses(const TPaintScene& scene, TPaintPath path)
                 painter->SortAndPaint(count);
             } else {
                 SortFacets(buffer.data(), 0, count - 1);
-                PaintFacets(view, buffer.data(), count - 1);
+                PaintFacets(view, buffer.data(), count - 1, options);
             }
             ++record.PassesDone;
             record.PassFrames.push_back(FrameHash(frame));
