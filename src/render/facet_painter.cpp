@@ -34,6 +34,10 @@ bool SamePaint(const TPaintedFacet& a, const TPaintedFacet& b)
     return a.Colour == b.Colour;
 }
 
+// How many facets ahead the passes ask for the records they will read: enough to
+// cover a load from memory with the work of the facets between.
+constexpr int kPrefetchDistance = 8;
+
 // Beside the facet buffer and as large: the order of the passes as (key, slot)
 // pairs, and what each slot's facet paints. One painter works at a time.
 TDepthKey sortKeys[kFacetCapacity];
@@ -158,6 +162,13 @@ void TFacetPainter::PaintPass(int count)
     int previousSlot = 0;
     bool flagsClear = true;  // SortAndPaint read them just before
     for (int k = count - 1; k >= 0; --k) {
+        if (k >= kPrefetchDistance) {
+            // The pass reads the slots in depth order, all over the buffer: ask for the
+            // records a few facets ahead so that their loads overlap.
+            const int ahead = sortKeys[k - kPrefetchDistance].Slot;
+            __builtin_prefetch(&facets_[ahead]);
+            __builtin_prefetch(&paintedFacets[ahead]);
+        }
         const int slot = sortKeys[k].Slot;
         TPaintedFacet& painted = paintedFacets[slot];
         if (painted.Way == TPaintWay::Unknown && previous != nullptr &&
@@ -224,7 +235,14 @@ void TFacetPainter::PutRecordsInOrder()
             continue;
         const TFacet spare = facets_[start];
         int k = start;
+        // The cycle's next records are known from the keys long before they are moved:
+        // ask for the one a few steps ahead, so that the moves do not wait on each load.
+        int ahead = start;
+        for (int step = 0; step < kPrefetchDistance; ++step)
+            ahead = sortKeys[ahead].Slot;
         while (sortKeys[k].Slot != start) {
+            __builtin_prefetch(&facets_[ahead]);
+            ahead = sortKeys[ahead].Slot;
             const int from = sortKeys[k].Slot;
             facets_[k] = facets_[from];
             sortKeys[k].Slot = k;
