@@ -138,3 +138,33 @@ TEST(PaintSmoothed, SmoothRendersKeepThePicture)
 }
 
 }  // namespace
+
+namespace {
+
+// The build-up smoothed: each frame shown is smoothed on both paths alike, and the
+// last is the full render smoothed, as the frames as always end in the full render.
+TEST(PaintSmoothed, AnimationFramesAreSmoothedAndEndAsTheFullRender)
+{
+    std::vector<std::vector<std::uint8_t>> shown[2];
+    for (const TPaintPath path : {TPaintPath::Literal, TPaintPath::Fast}) {
+        TDefaultScene scene;
+        scene.inputs.Picture.Smooth = 2;
+        TFormulaVariables variables;
+        TAnimationCallbacks callbacks;
+        auto& frames = shown[path == TPaintPath::Fast];
+        callbacks.ShowFrame = [&](const TRenderReport&) { frames.push_back(FrameBytes(scene.frame)); };
+        AnimateSurface(scene.view, variables, scene.inputs, callbacks, path);
+    }
+    ASSERT_EQ(shown[0].size(), shown[1].size());
+    ASSERT_GT(shown[0].size(), 10u);
+    for (std::size_t f = 0; f < shown[0].size(); ++f)
+        ASSERT_TRUE(shown[0][f] == shown[1][f]) << "frame " << f;
+
+    TDefaultScene full;
+    full.inputs.Picture.Smooth = 2;
+    TFormulaVariables variables;
+    RenderSurface(full.view, variables, full.inputs);
+    EXPECT_TRUE(shown[1].back() == FrameBytes(full.frame));
+}
+
+}  // namespace
