@@ -36,8 +36,10 @@ struct TMorphFrame {
 };
 
 // Draws the frames of texts' morph in order, t over the range texts' T1 .. T2 read
-// as the panel reads a limit, each handed to onFrame while its panel lives; onFrame
+// as the panel reads a limit, each drawn by picture and handed to onFrame while its
+// panel lives; onFrame
 // returns false to have no more drawn. Returns the fault that ended reading the
 // range ("" if none: then every frame was offered). Precondition: frames within
 // kMorphMinFrames..kMorphMaxFrames.
-std::string DrawMorph(const TGivenTexts& texts, int frames, const std::function<bool(const TMorphFrame&)>& onFrame);
+std::string DrawMorph(const TGivenTexts& texts, int frames, const std::function<bool(const TMorphFrame&)>& onFrame,
+                      const TPictureOptions& picture = {});

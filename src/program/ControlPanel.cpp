@@ -257,7 +257,7 @@ int TControl_Panel::ViewClientHeight() const
 
 void TControl_Panel::SaveFrameAs(const TBitmap& frame)
 {
-    SayIfAny(SavePictureAs(frame, PanelTexts(), *StatusLine, Start_Button));
+    SayIfAny(SavePictureAs(frame, PanelTexts(), *StatusLine, Start_Button, renderState_.Picture));
 }
 
 void TControl_Panel::SayIfAny(const std::string& text)
@@ -365,12 +365,15 @@ void TControl_Panel::AddMenus()
     file->Add("&Copy Picture", "", [this](TObject*) { SayIfAny(CopyPicture(renderState_.Frame())); });
     file->Add("Export &Mesh...", "",
               [this](TObject*) { SayIfAny(ExportMesh(PanelTexts(), *StatusLine, Start_Button)); });
-    file->Add("Export &Animation...", "",
-              [this](TObject*) { SayIfAny(ExportAnimation(PanelTexts(), *StatusLine, Start_Button)); });
-    file->Add("Export &Turntable...", "",
-              [this](TObject*) { SayIfAny(ExportTurntable(PanelTexts(), *StatusLine, Start_Button)); });
-    file->Add("Export M&orph...", "",
-              [this](TObject*) { SayIfAny(ExportMorph(PanelTexts(), *StatusLine, Start_Button)); });
+    file->Add("Export &Animation...", "", [this](TObject*) {
+        SayIfAny(ExportAnimation(PanelTexts(), *StatusLine, Start_Button, renderState_.Picture));
+    });
+    file->Add("Export &Turntable...", "", [this](TObject*) {
+        SayIfAny(ExportTurntable(PanelTexts(), *StatusLine, Start_Button, renderState_.Picture));
+    });
+    file->Add("Export M&orph...", "", [this](TObject*) {
+        SayIfAny(ExportMorph(PanelTexts(), *StatusLine, Start_Button, renderState_.Picture));
+    });
     file->AddSeparator();
     file->Add("&Quit", "Ctrl+Q", [this](TObject* sender) { Exit(sender); });
     const std::vector<TExampleFile> examples = FindExampleFiles(ExecutablePath());

@@ -3,13 +3,16 @@
 #include "files/file_filters.h"
 #include "platform/dialogs.h"
 #include "platform/picture_file.h"
+#include "panel/headless_panel.h"
+#include "program/export_beside_ui.h"
 #include "program/export_commands.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <optional>
 
-std::string SavePictureAs(const TBitmap& frame, const TPanelTexts& texts, TStaticText& status, TControl* stopOver)
+std::string SavePictureAs(const TBitmap& frame, const TPanelTexts& texts, TStaticText& status, TControl* stopOver,
+                          const TPictureOptions& picture)
 {
     std::vector<std::string> filters = PictureFileFilters();
     for (const std::string& filter : VectorPictureFilters())
@@ -32,6 +35,27 @@ std::string SavePictureAs(const TBitmap& frame, const TPanelTexts& texts, TStati
         }
     }
     std::string error;
+    if (picture.Smooth > 1) {
+        // Smooth edges are drawn for the file alone: the window keeps its picture.
+        THeadlessPanel panel;
+        panel.SetPicture(picture);
+        panel.Apply(AllGiven(texts));  // y2 is given, so SetY2 does not run
+        TPanelRunResult run;
+        const bool ended =
+            RunExportBesideUi([&] { run = panel.Run(false, nullptr); },
+                              [] { return std::string("Save Picture As: smoothing the picture."); }, status, stopOver);
+        if (!ended || run.Stopped)
+            return "Save stopped: nothing is written.";
+        if (!run.FaultMessage.empty()) {
+            ShowWarning("A fault ended the render, so no picture is written: " + run.FaultMessage);
+            return "";
+        }
+        if (!SavePicture(panel.Frame(), path, error)) {
+            ShowWarning(error);
+            return "";
+        }
+        return "Saved " + std::filesystem::path(path).filename().string() + ".";
+    }
     if (!SavePicture(frame, path, error)) {
         ShowWarning(error);
         return "";

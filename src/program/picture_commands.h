@@ -3,6 +3,7 @@
 // chooses, and copying it to the clipboard.
 
 #include "panel/panel_texts.h"
+#include "render/picture_options.h"
 #include "render/bitmap.h"
 
 #include <string>
@@ -17,8 +18,11 @@ class TStaticText;
 // that fails leaves no file behind and says why in a warning box. Returns what
 // the status line says afterwards ("Saved pic.png."; "" when nothing is to be said).
 // An SVG or PDF is drawn beside the user-interface thread (SaveVectorPictureAs:
-// progress in status, a Stop button over stopOver).
-std::string SavePictureAs(const TBitmap& frame, const TPanelTexts& texts, TStaticText& status, TControl* stopOver);
+// progress in status, a Stop button over stopOver). With smooth edges in picture a
+// raster file is the full render of texts by picture, drawn beside the
+// user-interface thread as well, instead of frame.
+std::string SavePictureAs(const TBitmap& frame, const TPanelTexts& texts, TStaticText& status, TControl* stopOver,
+                          const TPictureOptions& picture = {});
 
 // Puts frame on the clipboard; returns what the status line says afterwards.
 std::string CopyPicture(const TBitmap& frame);

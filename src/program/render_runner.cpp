@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -66,6 +67,20 @@ private:
     int exceptionsBefore_ = std::uncaught_exceptions();
 };
 
+// Smooth edges are for saved pictures and GIFs: the window's own renders draw at
+// once without them, the choice kept for the exports.
+class TWindowPicture {
+public:
+    explicit TWindowPicture(TRenderState& state) : state_(state), smooth_(std::exchange(state.Picture.Smooth, 1)) {}
+    ~TWindowPicture() { state_.Picture.Smooth = smooth_; }
+    TWindowPicture(const TWindowPicture&) = delete;
+    TWindowPicture& operator=(const TWindowPicture&) = delete;
+
+private:
+    TRenderState& state_;
+    int smooth_;
+};
+
 }  // namespace
 
 TRenderReport RunPanelRender(const TPanelTexts& texts, bool animate, TRenderState& state, TDraw3D& window,
@@ -73,6 +88,7 @@ TRenderReport RunPanelRender(const TPanelTexts& texts, bool animate, TRenderStat
 {
     const TStopRequestWithdrawn withdrawn;
     const TPictureHeld held(*window.Image);
+    const TWindowPicture unsmoothed(state);
     ResetBandsSampled();
     TRenderReport report;
     TLongWorkDisplay display;

@@ -117,9 +117,10 @@ void Remember(const TFacet& facet, TFacetPainter::TProjectedCorners& projected, 
         projected.Remember(KeyOf(facet.Vertex[i]), painted.Corner[i]);
 }
 
-void FillFacet(TBitmap& frame, const TPaintedFacet& painted)
+void FillFacet(TView3D& view, const TPaintedFacet& painted)
 {
-    FillFacetSpans(frame, painted.Corner, painted.Colour.Red, painted.Colour.Green, painted.Colour.Blue);
+    FillFacetIn(view.Frame(), view.Raster, painted.Corner, painted.Colour.Red, painted.Colour.Green,
+                painted.Colour.Blue);
 }
 
 }  // namespace
@@ -157,7 +158,6 @@ void TFacetPainter::SortAndPaint(int count)
 
 void TFacetPainter::PaintPass(int count)
 {
-    TBitmap& frame = view_.Frame();
     const TPaintedFacet* previous = nullptr;  // the last facet filled by spans
     int previousSlot = 0;
     bool flagsClear = true;  // SortAndPaint read them just before
@@ -205,13 +205,21 @@ void TFacetPainter::PaintPass(int count)
         }
         flagsClear = true;
         if (previous == nullptr || !SamePaint(painted, *previous))
-            FillFacet(frame, painted);
+            FillFacet(view_, painted);
         previous = &painted;
         previousSlot = slot;
         view_.ColorR = painted.Colour.Red;
         view_.ColorG = painted.Colour.Green;
         view_.ColorB = painted.Colour.Blue;
     }
+}
+
+void TFacetPainter::PutInOrder()
+{
+    PutRecordsInOrder();
+    // What was kept for a slot belongs to the record that was there before.
+    for (int slot = 0; slot < sortedCount_; ++slot)
+        paintedFacets[slot].Way = TPaintWay::Unknown;
 }
 
 void TFacetPainter::PaintChecked(int slot) { PaintFacet(view_, facets_[slot], look_); }

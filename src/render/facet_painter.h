@@ -41,6 +41,10 @@ public:
     // are unchanged since. FloatFault propagates.
     void SortAndPaint(int count);
 
+    // Puts facets[0 .. last sorted] in the order of the last sort now, as the
+    // destructor does; the next pass shades and projects every facet again.
+    void PutInOrder();
+
     // What the shading and projection of every facet compute alike from the view:
     // the same bits each time, so kept once a facet that computed them kept its
     // flags clear.

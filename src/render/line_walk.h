@@ -91,3 +91,31 @@ template <class VisitRow>
     }
     visitRow(y, first, std::int64_t{Q.x});
 }
+
+// The columns first to last that WalkLine visits in row y of the line from P to Q,
+// found from y alone, so that a line reaching far outside the frame buffer costs
+// nothing for the rows it is not asked about. Precondition: y lies between P.y and
+// Q.y. Products of two 33-bit numbers are formed in 128 bits.
+inline void LineColumnsInRow(TPixelPos P, TPixelPos Q, std::int64_t y, std::int64_t& first, std::int64_t& last)
+{
+    if (Q.x < P.x)
+        std::swap(P, Q);
+    const std::int64_t dx = std::int64_t{Q.x} - P.x;
+    const std::int64_t dy = std::int64_t{Q.y} - P.y;
+    const std::int64_t ady = std::abs(dy);
+    if (ady == 0) {
+        first = P.x;
+        last = Q.x;
+        return;
+    }
+    using Wide = __int128;
+    const Wide m = dy > 0 ? y - P.y : P.y - y;  // the row's index from P's, 0 .. ady
+    const Wide divisor = Wide{2} * ady;
+    if (ady > dx) {  // steep: after m rows WalkLine has taken ceil((2 dx m - ady) / (2 ady)) minor steps
+        first = last = P.x + static_cast<std::int64_t>((Wide{2} * dx * m + ady - 1) / divisor);
+        return;
+    }
+    // Shallow: row m runs from step floor(dx (2m - 1) / (2 ady)) + 1 to floor(dx (2m + 1) / (2 ady)).
+    first = m == 0 ? std::int64_t{P.x} : P.x + static_cast<std::int64_t>(dx * (2 * m - 1) / divisor) + 1;
+    last = m == ady ? std::int64_t{Q.x} : P.x + static_cast<std::int64_t>(dx * (2 * m + 1) / divisor);
+}

@@ -6,6 +6,7 @@
 namespace {
 
 // The triangle's corners as DrawTriangle projects them; whether FillTriangle fills it.
+// A clipped triangle is kept whole: the page clips it.
 bool TraceTriangle(TView3D& view, TVector3 P1, TVector3 P2, TVector3 P3, TPixelPoint* out[3])
 {
     TPlanePoint plane[3];
@@ -16,7 +17,7 @@ bool TraceTriangle(TView3D& view, TVector3 P1, TVector3 P2, TVector3 P3, TPixelP
         out[i]->x = static_cast<double>(ColumnPosition(view.ScaleX, view.OffsetX, plane[i].u));
         out[i]->y = static_cast<double>(RowPosition(view.OffsetY, view.ScaleY, plane[i].v));
     }
-    return TriangleFits(view.Frame(), K[0], K[1], K[2]);
+    return view.Raster.ClipEdges || TriangleFits(view.Frame(), K[0], K[1], K[2]);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ struct TPixelPoint {
 struct TTracedFacet {
     TRgb Colour;            // ShadeFacet's colour, the frame buffer's bytes
     TPixelPoint Corner[4];  // the corners V0 .. V3
-    bool Filled[2] = {};    // whether FillTriangle draws V0 V1 V2, and V2 V3 V0
+    bool Filled[2] = {};    // whether FillTriangle draws V0 V1 V2, and V2 V3 V0 (clipped or whole)
 };
 
 // Runs the shading and projection of PaintFacets(view, facets, last) without

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -90,6 +91,71 @@ void FillSpan(std::uint8_t* row, std::int32_t first, std::int32_t last, const TS
     std::memcpy(end - 12, colour.FourPixels, 12);
 }
 
+// Whether the frame buffer is the whole picture, as always.
+bool WholePicture(const TBitmap& frame, const TRasterFrame& raster)
+{
+    return raster.BandTop == 0 && (raster.PictureHeight == 0 || raster.PictureHeight == frame.Height());
+}
+
+bool InsidePicture(const TBitmap& frame, const TRasterFrame& raster, const TBox& box)
+{
+    const std::int32_t height = raster.PictureHeight > 0 ? raster.PictureHeight : frame.Height();
+    return box.xmin >= 0 && box.xmax < frame.Width() && box.ymin >= 0 && box.ymax < height;
+}
+
+// A clipped triangle's extent in each row it draws, 64-bit: its columns may lie
+// anywhere in the 32-bit range and beyond it by one. Kept between calls.
+struct TWideExtent {
+    std::int64_t First;
+    std::int64_t Last;
+};
+std::vector<TWideExtent> wideExtents;
+
+// The rows of the triangle between picture rows top and bottom, each from the
+// leftmost to the rightmost outline pixel, cut to the frame buffer's columns. An
+// edge whose rows all lie between them is walked as FillTriangleSpans walks it;
+// one reaching beyond is asked row by row for the rows between.
+void FillRowsBetween(TBitmap& frame, std::int32_t bandTop, std::int64_t top, std::int64_t bottom,
+                     const TPixelPos (&K)[3], const TSpanColour& colour)
+{
+    const std::size_t rows = static_cast<std::size_t>(bottom - top) + 1;
+    if (wideExtents.size() < rows)
+        wideExtents.resize(rows);
+    std::fill_n(wideExtents.begin(), rows,
+                TWideExtent{std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()});
+    const auto widen = [&](std::int64_t y, std::int64_t first, std::int64_t last) {
+        TWideExtent& extent = wideExtents[static_cast<std::size_t>(y - top)];
+        extent.First = std::min(extent.First, first);
+        extent.Last = std::max(extent.Last, last);
+    };
+    const int ends[3][2] = {{0, 1}, {1, 2}, {0, 2}};
+    for (const auto& end : ends) {
+        const TPixelPos A = K[end[0]];
+        const TPixelPos B = K[end[1]];
+        const std::int64_t edgeTop = std::min(A.y, B.y);
+        const std::int64_t edgeBottom = std::max(A.y, B.y);
+        if (edgeTop >= top && edgeBottom <= bottom) {
+            WalkLineRows(A, B, widen);
+            continue;
+        }
+        for (std::int64_t y = std::max(edgeTop, top); y <= std::min(edgeBottom, bottom); ++y) {
+            std::int64_t first = 0;
+            std::int64_t last = 0;
+            LineColumnsInRow(A, B, y, first, last);
+            widen(y, first, last);
+        }
+    }
+    const std::int64_t lastColumn = frame.Width() - 1;
+    for (std::int64_t y = top; y <= bottom; ++y) {
+        const TWideExtent extent = wideExtents[static_cast<std::size_t>(y - top)];
+        const std::int64_t first = std::max<std::int64_t>(extent.First, 0);
+        const std::int64_t last = std::min(extent.Last, lastColumn);
+        if (first <= last)
+            FillSpan(frame.ScanLine(static_cast<int>(y - bandTop)), static_cast<std::int32_t>(first),
+                     static_cast<std::int32_t>(last), colour);
+    }
+}
+
 }  // namespace
 
 void FillTriangleSpans(TBitmap& frame, TPixelPos K1, TPixelPos K2, TPixelPos K3, std::uint8_t Red, std::uint8_t Green,
@@ -157,4 +223,39 @@ void FillFacetSpans(TBitmap& frame, const TPixelPos (&K)[4], std::uint8_t Red, s
                 FillSpan(row, b.First, b.Last, colour);
         }
     }
+}
+
+void FillTriangleIn(TBitmap& frame, const TRasterFrame& raster, TPixelPos K1, TPixelPos K2, TPixelPos K3,
+                    std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue)
+{
+    const TBox box = BoxOf(K1, K2, K3);
+    const bool whole = WholePicture(frame, raster);
+    if (whole && Inside(frame, box)) {
+        FillTriangleSpans(frame, K1, K2, K3, Red, Green, Blue);
+        return;
+    }
+    if (!raster.ClipEdges && !InsidePicture(frame, raster, box))
+        return;
+    // The picture's rows that both the triangle and the frame buffer hold.
+    const std::int64_t pictureBottom =
+        std::int64_t{raster.PictureHeight > 0 ? raster.PictureHeight : frame.Height()} - 1;
+    const std::int64_t top = std::max<std::int64_t>({box.ymin, raster.BandTop, 0});
+    const std::int64_t bottom =
+        std::min<std::int64_t>({box.ymax, std::int64_t{raster.BandTop} + frame.Height() - 1, pictureBottom});
+    if (top > bottom || box.xmax < 0 || box.xmin >= frame.Width())
+        return;
+    const TPixelPos K[3] = {K1, K2, K3};
+    FillRowsBetween(frame, raster.BandTop, top, bottom, K, SpanColour(Red, Green, Blue));
+}
+
+void FillFacetIn(TBitmap& frame, const TRasterFrame& raster, const TPixelPos (&K)[4], std::uint8_t Red,
+                 std::uint8_t Green, std::uint8_t Blue)
+{
+    if (WholePicture(frame, raster) && Inside(frame, BoxOf(K[0], K[1], K[2])) &&
+        Inside(frame, BoxOf(K[2], K[3], K[0]))) {
+        FillFacetSpans(frame, K, Red, Green, Blue);
+        return;
+    }
+    FillTriangleIn(frame, raster, K[0], K[1], K[2], Red, Green, Blue);
+    FillTriangleIn(frame, raster, K[2], K[3], K[0], Red, Green, Blue);
 }

@@ -4,6 +4,7 @@
 #include "render/fault_place.h"
 #include "render/shading.h"
 #include "render/sort_facets.h"
+#include "render/supersampling.h"
 
 #include <optional>
 
@@ -15,6 +16,7 @@ constexpr int kFirstFramePauseMs = 3000;  // the first frame stays this long on 
 void PrepareView(TView3D& view, const TSurfaceInputs& inputs)
 {
     view.ClearImage(kBackgroundRed, kBackgroundGreen, kBackgroundBlue);
+    view.Raster = {.ClipEdges = inputs.Picture.ClipEdges};  // the frame buffer is the whole picture
     TFaultPlace window{
         .Stage = TFaultPlace::TStage::WorldWindow, .X1 = view.X1, .X2 = view.X2, .Y1 = view.Y1, .Y2 = view.Y2};
     RunAtPlace(window, [&] { view.SetWindow(view.X1, view.X2, view.Y1, view.Y2); });
@@ -60,11 +62,29 @@ public:
         ++report.Passes;
     }
 
+    // The facet buffer in the order of the last sort, as the literal pass leaves it.
+    void PutInOrder()
+    {
+        if (painter_)
+            painter_->PutInOrder();
+    }
+
 private:
     TView3D& view_;
     const TPictureOptions& options_;
     std::optional<TFacetPainter> painter_;
 };
+
+// With smooth edges, the picture of facets[0 .. count - 1], sorted, painted again
+// at the smoothing's size and averaged down over the frame buffer.
+void Smooth(TView3D& view, const TSurfaceInputs& inputs, int count)
+{
+    if (inputs.Picture.Smooth > 1)
+        RunAtPlace({.Stage = TFaultPlace::TStage::Projection}, [&] {
+            PaintSmoothed(view, Facets, count - 1, inputs.Picture.Smooth,
+                          LookOfPass(inputs.Picture, view, Facets, count));
+        });
+}
 
 void TakeSamplerResults(const TSurfaceSampler& sampler, TRenderReport& report)
 {
@@ -100,6 +120,7 @@ TRenderReport RenderSurface(TView3D& view, TFormulaVariables& variables, const T
 {
     TRenderReport report = SampleSurface(view, variables, inputs, Facets);
     TPasses(view, path, inputs.Picture).SortAndPaint(report, report.FacetCount);
+    Smooth(view, inputs, report.FacetCount);
     return report;
 }
 
@@ -123,8 +144,14 @@ TRenderReport AnimateSurface(TView3D& view, TFormulaVariables& variables, const 
             const double bandR = variables.ParamR;
             const int countBefore = sampler.Count();
             roomLeft = sampler.SampleBand();
-            if (sampler.Count() > countBefore)
+            if (sampler.Count() > countBefore) {
+                // A smoothed frame is no picture a pass may paint over: its averaged
+                // pixels would stay where no facet comes. Every pass paints every
+                // facet made so far, so on a cleared frame buffer it paints the same.
+                if (inputs.Picture.Smooth > 1)
+                    view.ClearImage(kBackgroundRed, kBackgroundGreen, kBackgroundBlue);
                 passes.SortAndPaint(report, sampler.Count());
+            }
             if (!roomLeft)
                 break;
             AdvanceParameter(variables.ParamR, view.RStep);
@@ -138,6 +165,10 @@ TRenderReport AnimateSurface(TView3D& view, TFormulaVariables& variables, const 
             }
         } while (variables.ParamR <= bandEnd);
         TakeSamplerResults(sampler, report);
+        if (inputs.Picture.Smooth > 1) {
+            passes.PutInOrder();
+            Smooth(view, inputs, sampler.Count());
+        }
         ++report.Frames;
         if (callbacks.ShowFrame)
             callbacks.ShowFrame(report);

@@ -54,7 +54,9 @@ struct TAnimationCallbacks {
 enum class TPaintPath { Fast, Literal };
 
 // The full render into view's frame buffer: clears it, sets the window mapping,
-// camera, light and steps, samples rod and surface, sorts and paints everything.
+// camera, light and steps, samples rod and surface, sorts and paints everything;
+// with inputs.Picture.Smooth above 1, paints the sorted facets again smoothed
+// (render/supersampling.h) over the frame buffer.
 // The view's window, limits, light angles and eye distance must be set.
 TRenderReport RenderSurface(TView3D& view, TFormulaVariables& variables, const TSurfaceInputs& inputs,
                             TPaintPath path = TPaintPath::Fast);
@@ -71,6 +73,8 @@ TRenderReport SampleSurface(TView3D& view, TFormulaVariables& variables, const T
 // towards R2, each band followed by a sort and a paint pass of every facet made so
 // far, each frame by callbacks.ShowFrame; callbacks.Pause(3000) after the first.
 // On the fast path the facet buffer takes the order of the last sort when the
-// animation ends (or faults), not at every frame shown.
+// animation ends (or faults), not at every frame shown; with smooth edges, at
+// every frame shown, each frame smoothed before it is shown and cleared before
+// the next pass.
 TRenderReport AnimateSurface(TView3D& view, TFormulaVariables& variables, const TSurfaceInputs& inputs,
                              const TAnimationCallbacks& callbacks, TPaintPath path = TPaintPath::Fast);

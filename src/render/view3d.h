@@ -10,6 +10,7 @@
 
 #include "render/bitmap.h"
 #include "render/geometry_types.h"
+#include "render/raster_frame.h"
 
 #include <cstdint>
 
@@ -37,8 +38,8 @@ public:
 
     // Every pixel becomes the bytes B, G, R (colours are passed red first).
     void ClearImage(std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue);
-    // Maps the world window to the frame buffer. X2 = X1 or Y2 = Y1 throws
-    // FloatFault(DivisionByZero).
+    // Maps the world window to the picture: the frame buffer, or Raster.PictureHeight
+    // rows of its width. X2 = X1 or Y2 = Y1 throws FloatFault(DivisionByZero).
     void SetWindow(double X1, double X2, double Y1, double Y2);
     // ScaleX * u + OffsetX, rounded to nearest (ties to even); a result outside the
     // 32-bit range throws FloatFault(InvalidOperation).
@@ -80,12 +81,17 @@ public:
     void ProjectTriangle(TVector3 P1, TVector3 P2, TVector3 P3, TPlanePoint (&plane)[3], TPixelPos (&K)[3]);
     // Outlines the triangle in the marker colour 254, 254, 254 and fills each row of
     // its bounding box between the outermost marker pixels. A box reaching outside
-    // the frame buffer, even by one pixel, draws nothing.
+    // the frame buffer, even by one pixel, draws nothing. Under a Raster other than
+    // the default: the same rows' spans, drawn where they fall on the frame buffer's
+    // rows of the picture, for a box inside the picture or with ClipEdges any box.
     void FillTriangle(TPixelPos K1, TPixelPos K2, TPixelPos K3, std::uint8_t Red, std::uint8_t Green,
                       std::uint8_t Blue);
     // Sets the pixels of the line from P to Q (the same set from either end); draws
     // nothing when an end point lies outside the frame buffer.
     void DrawLine(TPixelPos P, TPixelPos Q, std::uint8_t Red, std::uint8_t Green, std::uint8_t Blue);
+
+    // How the rasteriser meets the picture's edge and which rows it draws.
+    TRasterFrame Raster;
 
     // --- View state, in the view window's declaration order ---
 

@@ -5,6 +5,7 @@
 #include "render/view3d.h"
 
 #include "render/line_walk.h"
+#include "render/span_fill.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -95,6 +96,12 @@ void TView3D::FillTriangle(TPixelPos K1, TPixelPos K2, TPixelPos K3, std::uint8_
                            std::uint8_t Blue)
 {
     TBitmap& frame = Frame();
+    if (!(Raster == TRasterFrame{})) {
+        // Clipped or in bands: the outline rule's spans, found without markers, since
+        // the outline may run far outside the frame buffer.
+        FillTriangleIn(frame, Raster, K1, K2, K3, Red, Green, Blue);
+        return;
+    }
     const std::int32_t xmin = std::min({K1.x, K2.x, K3.x});
     const std::int32_t xmax = std::max({K1.x, K2.x, K3.x});
     const std::int32_t ymin = std::min({K1.y, K2.y, K3.y});

@@ -49,7 +49,8 @@ void TView3D::SetWindow(double X1, double X2, double Y1, double Y2)
     double scaleX = frame.Width() / (static_cast<long double>(X2) - X1);
     CheckFault(scaleX);
     ScaleX = scaleX;
-    double scaleY = frame.Height() / (static_cast<long double>(Y2) - Y1);
+    const int pictureHeight = Raster.PictureHeight > 0 ? Raster.PictureHeight : frame.Height();
+    double scaleY = pictureHeight / (static_cast<long double>(Y2) - Y1);
     CheckFault(scaleY);
     ScaleY = scaleY;
     // The offsets use the scales as stored.

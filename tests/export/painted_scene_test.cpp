@@ -104,3 +104,22 @@ TEST(PaintedScene, AFaultEndsItAsItEndsTheRender)
 }
 
 }  // namespace
+
+// The picture drawn larger maps the world window onto it as onto 600: at 1200 every
+// traced corner lies at exactly twice its place at 600, and the page is 1200 wide.
+TEST(PaintedSceneSize, ScalesEveryCornerWithThePicture)
+{
+    THeadlessPanel panel;
+    const TPaintedScene asAlways = PaintScene(panel.Texts());
+    TPictureOptions larger;
+    larger.Size = 1200;
+    const TPaintedScene scene = PaintScene(panel.Texts(), larger);
+    EXPECT_EQ(scene.Width, 1200);
+    EXPECT_EQ(scene.Height, 1200);
+    ASSERT_EQ(scene.Facets.size(), asAlways.Facets.size());
+    for (std::size_t k = 0; k < scene.Facets.size(); ++k)
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_EQ(scene.Facets[k].Corner[i].x, 2 * asAlways.Facets[k].Corner[i].x) << "facet " << k;
+            ASSERT_EQ(scene.Facets[k].Corner[i].y, 2 * asAlways.Facets[k].Corner[i].y) << "facet " << k;
+        }
+}

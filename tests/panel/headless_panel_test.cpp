@@ -173,3 +173,41 @@ TEST(HeadlessPanel, AStopRequestEndsTheRenderEarly)
 }
 
 }  // namespace
+
+namespace {
+
+// The share of the frame buffer's pixels that are not background.
+double SurfaceShare(const TBitmap& frame)
+{
+    long drawn = 0;
+    for (int y = 0; y < frame.Height(); ++y)
+        for (int x = 0; x < frame.Width(); ++x) {
+            const std::uint8_t* pixel = frame.ScanLine(y) + 3 * x;
+            drawn += pixel[0] != kBackgroundBlue || pixel[1] != kBackgroundGreen || pixel[2] != kBackgroundRed;
+        }
+    return static_cast<double>(drawn) / (static_cast<double>(frame.Width()) * frame.Height());
+}
+
+// A picture of its own size maps the world window onto it as onto 600: the surface
+// fills the same share of it, up to the pixels of its rim.
+TEST(HeadlessPanelSize, SurfaceFillsTheSameShareOfALargerPicture)
+{
+    constexpr double kRimShare = 0.005;  // the outline's pixels, a smaller share of a larger picture
+    for (const int size : {300, 1200, 2400}) {
+        SCOPED_TRACE(size);
+        THeadlessPanel asAlways;
+        ASSERT_EQ(asAlways.Run(false, nullptr).FaultMessage, "");
+        THeadlessPanel sized;
+        TPictureOptions picture;
+        picture.Size = size;
+        sized.SetPicture(picture);
+        ASSERT_EQ(sized.Run(false, nullptr).FaultMessage, "");
+        EXPECT_EQ(sized.Frame().Width(), size);
+        EXPECT_EQ(sized.Frame().Height(), size);
+        const double share = SurfaceShare(asAlways.Frame());
+        EXPECT_GT(share, 0.1);
+        EXPECT_NEAR(SurfaceShare(sized.Frame()), share, kRimShare);
+    }
+}
+
+}  // namespace

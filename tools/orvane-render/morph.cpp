@@ -17,10 +17,13 @@ int RenderMorph(const TToolCommand& command)
     if (const int status = PrepareRender(command, texts, frames); status != kExitDone)
         return status;
     TFrameAnimation animation(command, kMorphTiming, frames);
-    const std::string rangeFault = DrawMorph(texts, command.MorphFrames, [&](const TMorphFrame& frame) {
-        animation.Add(frame.Panel, frame.Y2Fault, frame.Run, "--t " + frame.Panel.Texts().T);
-        return true;
-    });
+    const std::string rangeFault = DrawMorph(
+        texts, command.MorphFrames,
+        [&](const TMorphFrame& frame) {
+            animation.Add(frame.Panel, frame.Y2Fault, frame.Run, "--t " + frame.Panel.Texts().T);
+            return true;
+        },
+        command.Picture);
     if (!rangeFault.empty()) {
         std::cerr << "orvane-render: a fault ended reading the range of t (nothing is written): " << rangeFault << '\n';
         return kExitFaultEnded;

@@ -15,9 +15,12 @@ int RenderTurntable(const TToolCommand& command)
     if (const int status = PrepareRender(command, texts, frames); status != kExitDone)
         return status;
     TFrameAnimation animation(command, TurntableTiming(command.TurntableFrames), frames);
-    DrawTurntable(texts, command.TurntableFrames, [&](const TTurntableFrame& frame) {
-        animation.Add(frame.Panel, frame.Y2Fault, frame.Run, "--alfa " + frame.Panel.Texts().Alfa);
-        return true;
-    });
+    DrawTurntable(
+        texts, command.TurntableFrames,
+        [&](const TTurntableFrame& frame) {
+            animation.Add(frame.Panel, frame.Y2Fault, frame.Run, "--alfa " + frame.Panel.Texts().Alfa);
+            return true;
+        },
+        command.Picture);
     return animation.Finish();
 }
