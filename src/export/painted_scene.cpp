@@ -10,21 +10,22 @@
 #include "render/surface_render.h"
 #include "render/view3d.h"
 
-TPaintedScene PaintScene(const TPanelTexts& texts)
+TPaintedScene PaintScene(const TPanelTexts& texts, const TPictureOptions& picture)
 {
     TPaintedScene scene;
-    scene.Width = kViewWidth;
-    scene.Height = kViewHeight;
+    scene.Width = picture.Size;
+    scene.Height = picture.Size;
     scene.Background = {kBackgroundRed, kBackgroundGreen, kBackgroundBlue};
     TBitmap frame;  // cleared, and its size read by the window mapping and the fill rule
-    frame.SetWidth(kViewWidth);
-    frame.SetHeight(kViewHeight);
+    frame.SetWidth(picture.Size);
+    frame.SetHeight(picture.Size);
     TView3D view(frame);
     TFormulaVariables variables;
     TRenderReport report;
     scene.FaultMessage = RunInFaultGuard([&] {
         TSurfaceInputs inputs;
         ReadPanel(texts, view, inputs);
+        inputs.Picture = picture;
         report = SampleSurface(view, variables, inputs, Facets);
         scene.Facets.reserve(static_cast<std::size_t>(report.FacetCount));
         SortFacets(Facets, 0, report.FacetCount - 1);
