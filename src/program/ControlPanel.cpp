@@ -257,7 +257,7 @@ int TControl_Panel::ViewClientHeight() const
 
 void TControl_Panel::SaveFrameAs(const TBitmap& frame)
 {
-    SayIfAny(SavePictureAs(frame, PanelTexts(), *StatusLine, Start_Button));
+    SayIfAny(SavePictureAs(frame, PanelTexts(), renderState_.Picture, *StatusLine, Start_Button));
 }
 
 void TControl_Panel::SayIfAny(const std::string& text)
@@ -359,18 +359,21 @@ void TControl_Panel::AddMenus()
             OpenSurface(surface->File, surface->Path);
     });
     file->Add("Save Sur&face As...", "Ctrl+Shift+S",
-              [this](TObject*) { SayIfAny(SaveSurfaceAs(PanelTexts(), Surface)); });
+              [this](TObject*) { SayIfAny(SaveSurfaceAs(PanelTexts(), renderState_.Picture, Surface)); });
     file->AddSeparator();
     file->Add("&Save Picture As...", "Ctrl+S", [this](TObject*) { SaveFrameAs(renderState_.Frame()); });
     file->Add("&Copy Picture", "", [this](TObject*) { SayIfAny(CopyPicture(renderState_.Frame())); });
     file->Add("Export &Mesh...", "",
               [this](TObject*) { SayIfAny(ExportMesh(PanelTexts(), *StatusLine, Start_Button)); });
-    file->Add("Export &Animation...", "",
-              [this](TObject*) { SayIfAny(ExportAnimation(PanelTexts(), *StatusLine, Start_Button)); });
-    file->Add("Export &Turntable...", "",
-              [this](TObject*) { SayIfAny(ExportTurntable(PanelTexts(), *StatusLine, Start_Button)); });
-    file->Add("Export M&orph...", "",
-              [this](TObject*) { SayIfAny(ExportMorph(PanelTexts(), *StatusLine, Start_Button)); });
+    file->Add("Export &Animation...", "", [this](TObject*) {
+        SayIfAny(ExportAnimation(PanelTexts(), renderState_.Picture, *StatusLine, Start_Button));
+    });
+    file->Add("Export &Turntable...", "", [this](TObject*) {
+        SayIfAny(ExportTurntable(PanelTexts(), renderState_.Picture, *StatusLine, Start_Button));
+    });
+    file->Add("Export M&orph...", "", [this](TObject*) {
+        SayIfAny(ExportMorph(PanelTexts(), renderState_.Picture, *StatusLine, Start_Button));
+    });
     file->AddSeparator();
     file->Add("&Quit", "Ctrl+Q", [this](TObject* sender) { Exit(sender); });
     const std::vector<TExampleFile> examples = FindExampleFiles(ExecutablePath());

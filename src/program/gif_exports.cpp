@@ -103,7 +103,8 @@ std::string Told(const TDrawing& drawing, const TGifWriter& gif, const std::stri
 
 }  // namespace
 
-std::string ExportAnimation(const TPanelTexts& texts, TStaticText& status, TControl* stopOver)
+std::string ExportAnimation(const TPanelTexts& texts, const TPictureOptions& picture, TStaticText& status,
+                            TControl* stopOver)
 {
     const std::string path = AskGifName("Export Animation", "surface.gif");
     if (path.empty())
@@ -113,7 +114,8 @@ std::string ExportAnimation(const TPanelTexts& texts, TStaticText& status, TCont
     DrawBesideUi(
         "Export Animation", drawing, gif,
         [&] {
-            THeadlessPanel panel;          // the window's picture and the panel's state stay as they are
+            THeadlessPanel panel;  // the window's picture and the panel's state stay as they are
+            panel.SetPicture(picture);
             panel.Apply(AllGiven(texts));  // y2 is given, so SetY2 does not run
             const TPanelRunResult run = RunIntoGif(panel, true, gif, [&](const TBitmap&) { ++drawing.Frames; });
             drawing.Stopped = run.Stopped;
@@ -124,7 +126,8 @@ std::string ExportAnimation(const TPanelTexts& texts, TStaticText& status, TCont
     return Told(drawing, gif, path, "the build-up in " + std::to_string(drawing.Frames.load()) + " frames");
 }
 
-std::string ExportTurntable(const TPanelTexts& texts, TStaticText& status, TControl* stopOver)
+std::string ExportTurntable(const TPanelTexts& texts, const TPictureOptions& picture, TStaticText& status,
+                            TControl* stopOver)
 {
     const std::string path = AskGifName("Export Turntable", "turntable.gif");
     if (path.empty())
@@ -141,7 +144,7 @@ std::string ExportTurntable(const TPanelTexts& texts, TStaticText& status, TCont
     DrawBesideUi(
         "Export Turntable", drawing, gif,
         [&] {
-            DrawTurntable(AllGiven(texts), *frames, [&](const TTurntableFrame& frame) {
+            DrawTurntable(AllGiven(texts), picture, *frames, [&](const TTurntableFrame& frame) {
                 return TakeFrame(drawing, gif, frame.Panel, frame.Run, [&] {
                     return "A fault ended the render at the horizontal angle " + frame.Panel.Texts().Alfa +
                            ", so no turntable is written: ";
@@ -152,7 +155,8 @@ std::string ExportTurntable(const TPanelTexts& texts, TStaticText& status, TCont
     return Told(drawing, gif, path, "a turntable of " + std::to_string(*frames) + " frames");
 }
 
-std::string ExportMorph(const TPanelTexts& texts, TStaticText& status, TControl* stopOver)
+std::string ExportMorph(const TPanelTexts& texts, const TPictureOptions& picture, TStaticText& status,
+                        TControl* stopOver)
 {
     const std::string path = AskGifName("Export Morph", "morph.gif");
     if (path.empty())
@@ -168,7 +172,7 @@ std::string ExportMorph(const TPanelTexts& texts, TStaticText& status, TControl*
     DrawBesideUi(
         "Export Morph", drawing, gif,
         [&] {
-            const std::string rangeFault = DrawMorph(AllGiven(texts), *frames, [&](const TMorphFrame& frame) {
+            const std::string rangeFault = DrawMorph(AllGiven(texts), picture, *frames, [&](const TMorphFrame& frame) {
                 return TakeFrame(drawing, gif, frame.Panel, frame.Run, [&] {
                     return "A fault ended the render at t = " + frame.Panel.Texts().T + ", so no morph is written: ";
                 });

@@ -9,7 +9,8 @@
 #include <filesystem>
 #include <optional>
 
-std::string SavePictureAs(const TBitmap& frame, const TPanelTexts& texts, TStaticText& status, TControl* stopOver)
+std::string SavePictureAs(const TBitmap& frame, const TPanelTexts& texts, const TPictureOptions& picture,
+                          TStaticText& status, TControl* stopOver)
 {
     std::vector<std::string> filters = PictureFileFilters();
     for (const std::string& filter : VectorPictureFilters())
@@ -19,7 +20,7 @@ std::string SavePictureAs(const TBitmap& frame, const TPanelTexts& texts, TStati
         return "";  // cancelled
     const std::optional<TOutputFormat> named = OutputFormatOfName(path);
     if (const std::optional<TVectorFormat> vector = named ? VectorFormatOf(*named) : std::nullopt)
-        return SaveVectorPictureAs(texts, path, *vector, status, stopOver);
+        return SaveVectorPictureAs(texts, picture, path, *vector, status, stopOver);
     const std::string ending = NameEnding(path);
     if (ending.empty()) {
         path += ".png";
