@@ -199,31 +199,28 @@ std::string ReadPictureOption(std::string_view key, std::string_view value, TPic
     return ReadName(value, kSmoothNames, options.Smooth);
 }
 
+std::vector<std::pair<std::string, std::string>> EveryPictureOptionText(const TPictureOptions& options)
+{
+    const std::string size = options.WindowSize ? std::string(kWindowSize) : std::to_string(options.Size);
+    return {
+        {std::string(kEdges), NameOf(options.ClipEdges, kEdgeNames)},
+        {std::string(kTwoSided), NameOf(options.TwoSided, kSideNames)},
+        {std::string(kColour), NameOf(options.Colouring, kColouringNames)},
+        {std::string(kColourMap), NameOf(options.Map, kMapNames)},
+        {std::string(kColours), ColourText(options.FrontColour) + "," + ColourText(options.BackColour)},
+        {std::string(kAxes), NameOf(options.Axes, kAxesNames)},
+        {std::string(kGrid), std::to_string(options.GridR) + "x" + std::to_string(options.GridS)},
+        {std::string(kSize), size},
+        {std::string(kSmooth), NameOf(options.Smooth, kSmoothNames)},
+    };
+}
+
 std::vector<std::pair<std::string, std::string>> PictureOptionTexts(const TPictureOptions& options)
 {
-    const TPictureOptions always;
-    std::vector<std::pair<std::string, std::string>> texts;
-    const auto add = [&texts](std::string_view key, std::string value) { texts.emplace_back(key, std::move(value)); };
-    if (options.ClipEdges != always.ClipEdges)
-        add(kEdges, NameOf(options.ClipEdges, kEdgeNames));
-    if (options.TwoSided != always.TwoSided)
-        add(kTwoSided, NameOf(options.TwoSided, kSideNames));
-    if (options.Colouring != always.Colouring)
-        add(kColour, NameOf(options.Colouring, kColouringNames));
-    if (options.Map != always.Map)
-        add(kColourMap, NameOf(options.Map, kMapNames));
-    if (options.FrontColour != always.FrontColour || options.BackColour != always.BackColour)
-        add(kColours, ColourText(options.FrontColour) + "," + ColourText(options.BackColour));
-    if (options.Axes != always.Axes)
-        add(kAxes, NameOf(options.Axes, kAxesNames));
-    if (options.GridR != always.GridR || options.GridS != always.GridS)
-        add(kGrid, std::to_string(options.GridR) + "x" + std::to_string(options.GridS));
-    if (options.WindowSize)
-        add(kSize, std::string(kWindowSize));
-    else if (options.Size != always.Size)
-        add(kSize, std::to_string(options.Size));
-    if (options.Smooth != always.Smooth)
-        add(kSmooth, NameOf(options.Smooth, kSmoothNames));
+    const auto always = EveryPictureOptionText({});
+    auto texts = EveryPictureOptionText(options);
+    std::erase_if(
+        texts, [&always](const auto& text) { return std::find(always.begin(), always.end(), text) != always.end(); });
     return texts;
 }
 

@@ -50,6 +50,9 @@ bool IsPictureOptionKey(std::string_view key);
 // before: `takes clip or skip, not "x"`. Precondition: IsPictureOptionKey(key).
 std::string ReadPictureOption(std::string_view key, std::string_view value, TPictureOptions& options);
 
+// Every key above with the value options give it, in the order of the keys.
+std::vector<std::pair<std::string, std::string>> EveryPictureOptionText(const TPictureOptions& options);
+
 // The keys and values of the options that differ from the picture as always, in
 // the order of the keys above; reading them back into defaults gives options.
 std::vector<std::pair<std::string, std::string>> PictureOptionTexts(const TPictureOptions& options);

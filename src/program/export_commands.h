@@ -6,6 +6,7 @@
 
 #include "export/output_format.h"
 #include "panel/panel_texts.h"
+#include "render/picture_options.h"
 
 #include <string>
 #include <vector>
