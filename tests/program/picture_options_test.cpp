@@ -181,6 +181,25 @@ private slots:
         QCOMPARE(FrameSide(), 600);
     }
 
+    // The hand works in the picture as shown: a drag pans the world window by as
+    // much on a 1200-pixel picture (shown at half scale) as on the 600-pixel one.
+    void aDragPansAlikeAtAnySize()
+    {
+        TPictureOptions picture;
+        picture.Size = 1200;
+        Control_Panel->SetPicture(picture);
+        Control_Panel->Plocha(nullptr);
+        QWidget* image = Draw3D->Image->Handle();
+        QTest::mousePress(image, Qt::LeftButton, Qt::ControlModifier, {300, 300});
+        QTest::mouseMove(image, {330, 255});
+        QCoreApplication::processEvents();
+        QTest::mouseRelease(image, Qt::LeftButton, Qt::ControlModifier, {330, 255});
+        const TPanelTexts texts = Control_Panel->PanelTexts();
+        QCOMPARE(texts.X1, std::string("-11"));  // as view_navigation_test finds at 600
+        QCOMPARE(texts.X2, std::string("9"));
+        QCOMPARE(texts.Y1, std::string("-11.5"));
+    }
+
     // With the window's size, enlarging the view window draws the picture at its
     // new size; without, the frame buffer keeps its 600 x 600.
     void theWindowsSizeFollowsTheViewWindow()
