@@ -1,6 +1,6 @@
 // Surface files on arbitrary bytes: parsing never crashes or reads out of bounds;
-// a file that parses gives texts that, written and parsed again, come back the
-// same (unless they hold a line break, which a file line cannot keep); a file
+// a file that parses gives texts and picture options that, written and parsed
+// again, come back the same (unless they hold a line break, which a file line cannot keep); a file
 // that does not parse gives nothing but its reason.
 
 #include "fuzz_input.h"
@@ -21,14 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!surface.Error.empty()) {
         FUZZ_EXPECT(surface.Error.starts_with("fuzz.orvane:"));
         FUZZ_EXPECT(surface.Name.empty());
+        FUZZ_EXPECT(IsDefaultPicture(surface.Picture));
         ForEachSurfaceField([&](const TPanelField& field) { FUZZ_EXPECT(!(surface.Texts.*field.Given)); });
         return 0;
     }
     const TPanelTexts texts = WithGiven(TPanelTexts{}, surface.Texts);
     bool lineBreak = HoldsLineBreak(surface.Name);
     ForEachSurfaceField([&](const TPanelField& field) { lineBreak = lineBreak || HoldsLineBreak(texts.*field.Text); });
-    const TSurfaceFile again = ParseSurfaceFile(WriteSurfaceFile(texts, surface.Name), "again.orvane");
+    const TSurfaceFile again = ParseSurfaceFile(WriteSurfaceFile(texts, surface.Name, surface.Picture), "again.orvane");
     FUZZ_EXPECT(again.Error.empty());
+    FUZZ_EXPECT(again.Picture == surface.Picture);
     if (lineBreak)
         return 0;
     FUZZ_EXPECT(again.Name == surface.Name);

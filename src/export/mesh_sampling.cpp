@@ -12,8 +12,6 @@
 #include "render/surface_render.h"
 #include "render/view3d.h"
 
-#include <charconv>
-
 namespace {
 
 // A view as the panel's: its frame buffer's size enters the window mapping, and
@@ -136,21 +134,10 @@ bool IsSampleableGrid(TMeshGrid grid)
 
 std::optional<TMeshGrid> MeshGridOfText(std::string_view text)
 {
-    const auto wholeNumber = [](std::string_view digits) -> std::optional<int> {
-        int value = 0;
-        const auto [end, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (problem != std::errc() || end != digits.data() + digits.size())
-            return std::nullopt;
-        return value;
-    };
-    const std::size_t by = text.find_first_of("xX");
-    if (by == std::string_view::npos)
+    const std::optional<TGridSteps> grid = GridStepsOfText(text);
+    if (!grid)
         return std::nullopt;
-    const std::optional<int> bands = wholeNumber(text.substr(0, by));
-    const std::optional<int> facets = wholeNumber(text.substr(by + 1));
-    if (!bands || !facets || !IsSampleableGrid({*bands, *facets}))
-        return std::nullopt;
-    return TMeshGrid{*bands, *facets};
+    return TMeshGrid{grid->R, grid->S};
 }
 
 TSampledMesh SampleRenderMesh(const TPanelTexts& texts)

@@ -4,6 +4,7 @@
 
 #include "export/surface_mesh.h"
 #include "panel/panel_texts.h"
+#include "panel/picture_option_texts.h"
 
 #include <optional>
 #include <string>
@@ -15,15 +16,12 @@ struct TMeshGrid {
     int Facets = 0;
 };
 
-// The most facets a grid may have (about 100 MB of points and triangles): a bound
-// on memory and time.
-inline constexpr long long kMostGridFacets = 4'000'000;
-
 // Whether grid has at least one facet each way and at most kMostGridFacets.
 bool IsSampleableGrid(TMeshGrid grid);
 
-// The grid text says, "RxS" (or "RXS"): two whole numbers in the C locale and
-// nothing else; nothing unless it is a grid that IsSampleableGrid.
+// The grid text says, read as a picture's grid is (GridStepsOfText): "RxS" (or
+// "RXS"), two whole numbers in the C locale and nothing else; nothing unless it is
+// a grid that IsSampleableGrid.
 std::optional<TMeshGrid> MeshGridOfText(std::string_view text);
 
 struct TSampledMesh {

@@ -22,8 +22,8 @@ std::string MorphValueText(double from, double to, int k, int frames)
     return LimitText(held);
 }
 
-std::string DrawMorph(const TGivenTexts& texts, int frames, const std::function<bool(const TMorphFrame&)>& onFrame,
-                      const TPictureOptions& picture)
+std::string DrawMorph(const TGivenTexts& texts, const TPictureOptions& picture, int frames,
+                      const std::function<bool(const TMorphFrame&)>& onFrame)
 {
     const TPanelTexts whole = WithGiven(TPanelTexts{}, texts);
     double from = 0, to = 0;
@@ -41,8 +41,7 @@ std::string DrawMorph(const TGivenTexts& texts, int frames, const std::function<
         TGivenTexts frameTexts = texts;
         frameTexts.T = value;
         THeadlessPanel panel;
-        if (!IsDefaultPicture(picture))
-            panel.SetPicture(picture);
+        panel.SetPicture(picture);
         const std::string y2Fault = panel.Apply(frameTexts);
         const TPanelRunResult run = panel.Run(false, nullptr);
         if (!onFrame({panel, y2Fault, run}))

@@ -41,5 +41,5 @@ struct TMorphFrame {
 // returns false to have no more drawn. Returns the fault that ended reading the
 // range ("" if none: then every frame was offered). Precondition: frames within
 // kMorphMinFrames..kMorphMaxFrames.
-std::string DrawMorph(const TGivenTexts& texts, int frames, const std::function<bool(const TMorphFrame&)>& onFrame,
-                      const TPictureOptions& picture = {});
+std::string DrawMorph(const TGivenTexts& texts, const TPictureOptions& picture, int frames,
+                      const std::function<bool(const TMorphFrame&)>& onFrame);

@@ -16,8 +16,8 @@ TPaintedScene PaintScene(const TPanelTexts& texts, const TPictureOptions& pictur
     scene.Height = picture.Size;
     scene.Background = {kBackgroundRed, kBackgroundGreen, kBackgroundBlue};
     TBitmap frame;  // cleared, and its size read by the window mapping and the fill rule
-    frame.SetWidth(scene.Width);
-    frame.SetHeight(scene.Height);
+    frame.SetWidth(picture.Size);
+    frame.SetHeight(picture.Size);
     TView3D view(frame);
     TFormulaVariables variables;
     TRenderReport report;

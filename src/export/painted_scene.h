@@ -4,8 +4,8 @@
 // filled. The vector pictures are drawn from this.
 
 #include "panel/panel_texts.h"
-#include "render/paint_trace.h"
 #include "render/picture_options.h"
+#include "render/paint_trace.h"
 #include "render/shading.h"
 
 #include <string>
@@ -20,9 +20,8 @@ struct TPaintedScene {
     std::string FaultMessage;          // the fault that ended the render, as the box shows it; "" if none
 };
 
-// ReadPanel, then the full render of texts by picture on a picture.Size square
-// frame buffer (600 as always) with its pass traced: the same facets, order,
-// colours and corners as the raster. A fault ends it where it ends the full
-// render; Facets then hold what was painted before it. Uses the render's facet
-// buffer, as a render does.
+// ReadPanel, then the full render of texts as picture asks (on a picture.Size
+// square frame buffer, 600 x 600 as always) with its pass traced: the same facets, order, colours and corners as the
+// raster. A fault ends it where it ends the full render; Facets then hold what was painted before it. Uses the render's
+// facet buffer, as a render does.
 TPaintedScene PaintScene(const TPanelTexts& texts, const TPictureOptions& picture = {});

@@ -35,8 +35,8 @@ TGifTiming TurntableTiming(int frames)
     return {delay, delay, delay};
 }
 
-void DrawTurntable(const TGivenTexts& texts, int frames, const std::function<bool(const TTurntableFrame&)>& onFrame,
-                   const TPictureOptions& picture)
+void DrawTurntable(const TGivenTexts& texts, const TPictureOptions& picture, int frames,
+                   const std::function<bool(const TTurntableFrame&)>& onFrame)
 {
     const std::string start = texts.Alfa.value_or(TPanelTexts{}.Alfa);
     for (int k = 0; k < frames; ++k) {
@@ -49,8 +49,7 @@ void DrawTurntable(const TGivenTexts& texts, int frames, const std::function<boo
         for (int detour = 0; detour <= kTurntableDetours && (!panel || !run.FaultMessage.empty()); ++detour) {
             frameTexts.Alfa = TurntableAngleText(start, k, frames, detour);
             panel.emplace();
-            if (!IsDefaultPicture(picture))
-                panel->SetPicture(picture);
+            panel->SetPicture(picture);
             y2Fault = panel->Apply(frameTexts);
             run = panel->Run(false, nullptr);
         }

@@ -40,8 +40,8 @@ struct TTurntableFrame {
     TPanelRunResult Run;          // the render's fault (after the last detour) and status
 };
 
-// Draws the frames of texts' turntable in order, each by picture and handed to
-// onFrame while its panel lives; onFrame returns false to have no more drawn.
-// Precondition: frames within kTurntableMinFrames..kTurntableMaxFrames.
-void DrawTurntable(const TGivenTexts& texts, int frames, const std::function<bool(const TTurntableFrame&)>& onFrame,
-                   const TPictureOptions& picture = {});
+// Draws the frames of texts' turntable in order, drawn as picture asks, each handed to onFrame while its
+// panel lives; onFrame returns false to have no more drawn. Precondition: frames
+// within kTurntableMinFrames..kTurntableMaxFrames.
+void DrawTurntable(const TGivenTexts& texts, const TPictureOptions& picture, int frames,
+                   const std::function<bool(const TTurntableFrame&)>& onFrame);

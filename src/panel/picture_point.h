@@ -10,5 +10,14 @@ struct TPicturePoint {
     double Y = 0;
 };
 
+// at, a point on a frame buffer width by height pixels, on the 600 x 600 picture
+// that the world window maps onto alike; at itself for a 600 x 600 frame buffer.
+inline TPicturePoint InDesignedPixels(TPicturePoint at, int width, int height)
+{
+    if (width == kViewWidth && height == kViewHeight)
+        return at;
+    return {at.X * kViewWidth / width, at.Y * kViewHeight / height};
+}
+
 // The point the world window's centre falls on.
 inline constexpr TPicturePoint kPictureCentre{kViewWidth / 2.0, kViewHeight / 2.0};

@@ -1,6 +1,7 @@
 #include "panel/surface_file.h"
 
 #include "files/bounded_file.h"
+#include "panel/picture_option_texts.h"
 #include "text/printable_text.h"
 #include "text/utf8.h"
 
@@ -94,7 +95,8 @@ std::string ReadLine(std::string_view line, TSurfaceFile& surface, std::vector<s
     const std::string_view key = Trimmed(line.substr(0, equals));
     std::string_view value = Trimmed(line.substr(equals + 1));
     const TPanelField* field = FindPanelField(key);
-    if (!field && key != kNameKey)
+    const bool pictureKey = IsPictureOptionKey(key);
+    if (!field && !pictureKey && key != kNameKey)
         return key.empty() ? "no key before \"=\"" : "unknown key " + Quote(key);
     if (std::find(seen.begin(), seen.end(), key) != seen.end())
         return "the key " + Quote(key) + " is given twice";
@@ -102,7 +104,10 @@ std::string ReadLine(std::string_view line, TSurfaceFile& surface, std::vector<s
     std::string text;
     if (const std::string problem = ValueText(value, text); !problem.empty())
         return "the value of " + Quote(key) + " " + problem;
-    if (field)
+    if (pictureKey) {
+        if (const std::string problem = ReadPictureOption(key, text, surface.Picture); !problem.empty())
+            return "the value of " + Quote(key) + " " + problem;
+    } else if (field)
         surface.Texts.*field->Given = std::move(text);
     else
         surface.Name = std::move(text);
@@ -181,7 +186,7 @@ TSurfaceFile ReadSurfaceFile(const std::string& path)
     return ParseSurfaceFile(contents.Text, fileName);
 }
 
-std::string WriteSurfaceFile(const TPanelTexts& texts, std::string_view name)
+std::string WriteSurfaceFile(const TPanelTexts& texts, std::string_view name, const TPictureOptions& picture)
 {
     std::string file = "# Orvane surface\n";
     if (!name.empty())
@@ -193,6 +198,8 @@ std::string WriteSurfaceFile(const TPanelTexts& texts, std::string_view name)
         if (texts.*field.Text != defaults.*field.Text)  // a surface without parameters writes as it always did
             file += std::string(field.Key) + " = " + FileValue(texts.*field.Text) + "\n";
     }
+    for (const auto& [key, value] : PictureOptionTexts(picture))  // none for the picture as always
+        file += key + " = " + value + "\n";
     return file;
 }
 

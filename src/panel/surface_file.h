@@ -9,12 +9,15 @@
 //   z = "  r "                 double quotes keep the blanks inside them
 //
 // Blanks around keys and values are dropped; blank lines are skipped; lines end in
-// LF, CRLF or CR alike. A key not given takes the panel's default text; y2 not
+// LF, CRLF or CR alike. The picture's options have keys of their own
+// (panel/picture_option_texts.h: "edges = clip", "size = 1200"); one not given is
+// off. A key not given takes the panel's default text; y2 not
 // given is derived as the panel derives it. A file is UTF-8 text of at most 1 MB
 // that gives at least one key; it may come from anyone, so nothing of it is used
 // unless all of it reads, and its bytes reach messages only escaped.
 
 #include "panel/panel_texts.h"
+#include "render/picture_options.h"
 
 #include <cstddef>
 #include <string>
@@ -27,12 +30,12 @@ struct TSurfaceFile {
     // Every text but Y2: the file's, or the panel's default for a key it does not
     // give; Y2 only when the file gives it.
     TGivenTexts Texts;
+    TPictureOptions Picture;  // the file's picture options, every other one off
     // "" when the file was read; otherwise "FILE:LINE: problem" (an unknown key, a
     // key given twice, a line without "=", an unclosed or stray quote, a NUL byte,
-    // invalid UTF-8), "FILE: holds no surface (...)" or "FILE: cannot be read:
-    // reason" (the system's reason, "not a regular file (a FIFO)", "larger than
-    // 1 MB"), FILE and the quoted keys escaped as PrintableText shows them; Name
-    // and Texts are then empty.
+    // invalid UTF-8, a picture option's value out of its range), "FILE: holds no surface (...)" or "FILE: cannot be
+    // read: reason" (the system's reason, "not a regular file (a FIFO)", "larger than 1 MB"), FILE and the quoted keys
+    // escaped as PrintableText shows them; Name and Texts are then empty.
     std::string Error;
 };
 
@@ -46,10 +49,11 @@ TSurfaceFile ParseSurfaceFile(std::string_view text, std::string_view fileName);
 // "standard input"), as ReadBoundedFile does, and parses it.
 TSurfaceFile ReadSurfaceFile(const std::string& path);
 
-// The file text that gives texts (all sixteen) and name ("" writes no name line).
-// A value that a plain line would not keep (blanks at its ends, a double quote) is
-// written in double quotes; a line break or a NUL inside a text becomes a blank.
-std::string WriteSurfaceFile(const TPanelTexts& texts, std::string_view name);
+// The file text that gives texts (all sixteen), name ("" writes no name line) and
+// the picture options that are on (none: the file as it always was). A value that
+// a plain line would not keep (blanks at its ends, a double quote) is written in
+// double quotes; a line break or a NUL inside a text becomes a blank.
+std::string WriteSurfaceFile(const TPanelTexts& texts, std::string_view name, const TPictureOptions& picture = {});
 
 // A surface file that comes with the program.
 struct TExampleFile {

@@ -6,12 +6,13 @@
 
 #include <filesystem>
 
-bool SaveSurfaceFile(const std::string& path, const TPanelTexts& texts, std::string_view name, std::string& error)
+bool SaveSurfaceFile(const std::string& path, const TPanelTexts& texts, std::string_view name, std::string& error,
+                     const TPictureOptions& picture)
 {
     std::string reason;
     if (std::filesystem::path(path).filename().empty())
         reason = "no file name";
-    else if (WriteFileWhole(path, WriteSurfaceFile(texts, name), reason))
+    else if (WriteFileWhole(path, WriteSurfaceFile(texts, name, picture), reason))
         return true;
     error = WriteFailure(path, reason);
     return false;

@@ -22,6 +22,7 @@
 #include "program/surface_commands.h"
 #include "program/window_fit.h"
 #include "panel/surface_file.h"
+#include "panel/picture_option_texts.h"
 #include "panel/view_presets.h"
 
 #include <algorithm>
@@ -188,6 +189,11 @@ TControl_Panel::TControl_Panel()
     Parameters = std::make_unique<TParametersForm>(Model);
     Parameters->RenderTexts = [this] { Plocha(this); };
     Parameters->Moving = [this](bool moving) { Navigation->HoldSteps(moving); };
+    PictureOptions = std::make_unique<TPictureOptionsForm>();
+    PictureOptions->OnApply = [this](const TPictureOptions& options) {
+        SetPicture(options);
+        Plocha(this);
+    };
     AddMenus();
 }
 
@@ -240,9 +246,55 @@ void TControl_Panel::ApplyTexts(const TGivenTexts& given)
 void TControl_Panel::OpenSurface(const TSurfaceFile& file, const std::string& path)
 {
     ApplyTexts(file.Texts);
+    SetPicture(file.Picture);
     Surface.Take(file.Name, path, PanelTexts());
     Navigation->SetOwnView(PanelTexts());
     Plocha(this);
+}
+
+void TControl_Panel::SetPicture(const TPictureOptions& options)
+{
+    renderState_.Picture = options;
+    SizeFrame();
+}
+
+int TControl_Panel::PictureSide() const
+{
+    const TPictureOptions& picture = renderState_.Picture;
+    if (!picture.WindowSize)
+        return picture.Size;
+    return std::clamp(std::min(ViewClientWidth(), ViewClientHeight()), 1, kLargestPictureSize);
+}
+
+void TControl_Panel::SizeFrame()
+{
+    if (!viewWindow_)
+        return;  // the panel alone draws into the render state's own frame
+    const int side = PictureSide();
+    TBitmap& frame = viewWindow_->Frame();
+    if (frame.Width() == side && frame.Height() == side)
+        return;
+    frame.SetWidth(side);
+    frame.SetHeight(side);
+    renderState_.View.ClearImage(kBackgroundRed, kBackgroundGreen, kBackgroundBlue);
+}
+
+void TControl_Panel::ViewResized()
+{
+    if (!renderState_.Picture.WindowSize || PictureSide() == viewWindow_->Frame().Width())
+        return;
+    if (rendering_) {
+        resizePending_ = true;  // the render under way writes the frame buffer: it keeps its size until then
+        return;
+    }
+    SizeFrame();
+    Plocha(this);
+}
+
+void TControl_Panel::ShowPictureOptions()
+{
+    PictureOptions->ShowOptions(renderState_.Picture);
+    PictureOptions->Show();
 }
 
 int TControl_Panel::ViewClientWidth() const
@@ -257,7 +309,7 @@ int TControl_Panel::ViewClientHeight() const
 
 void TControl_Panel::SaveFrameAs(const TBitmap& frame)
 {
-    SayIfAny(SavePictureAs(frame, PanelTexts(), *StatusLine, Start_Button, renderState_.Picture));
+    SayIfAny(SavePictureAs(frame, PanelTexts(), renderState_.Picture, *StatusLine, Start_Button));
 }
 
 void TControl_Panel::SayIfAny(const std::string& text)
@@ -290,6 +342,7 @@ void TControl_Panel::SetDraw3D(TObject*)
     picture->Add("Show Control &Panel", "F2", [this](TObject*) { Show(); });
     Draw3D->OnSavePicture = [this](TObject*) { SaveFrameAs(renderState_.Frame()); };
     Draw3D->OnCopyPicture = [this](TObject*) { SayIfAny(CopyPicture(renderState_.Frame())); };
+    Draw3D->OnClientResized = [this](TObject*) { ViewResized(); };
     Draw3D->Show();
 }
 
@@ -303,6 +356,11 @@ void TControl_Panel::RenderFromPanel(bool animate)
     TBusyCursor busy;
     StatusLine->SetCaption("");
     RenderStatus.clear();
+    struct TRendering {
+        bool& Flag;
+        explicit TRendering(bool& flag) : Flag(flag) { Flag = true; }
+        ~TRendering() { Flag = false; }
+    } rendering(rendering_);
     try {
         const TRenderReport report =
             RunPanelRender(PanelTexts(), animate, renderState_, *viewWindow_, *StatusLine, Start_Button);
@@ -324,6 +382,11 @@ void TControl_Panel::RenderFromPanel(bool animate)
         throw;
     } catch (const RenderStopped&) {
         StatusLine->SetCaption(RenderEndingText({.Animate = animate}));
+    }
+    if (resizePending_) {
+        resizePending_ = false;
+        rendering_ = false;
+        ViewResized();
     }
 }
 
@@ -359,20 +422,20 @@ void TControl_Panel::AddMenus()
             OpenSurface(surface->File, surface->Path);
     });
     file->Add("Save Sur&face As...", "Ctrl+Shift+S",
-              [this](TObject*) { SayIfAny(SaveSurfaceAs(PanelTexts(), Surface)); });
+              [this](TObject*) { SayIfAny(SaveSurfaceAs(PanelTexts(), renderState_.Picture, Surface)); });
     file->AddSeparator();
     file->Add("&Save Picture As...", "Ctrl+S", [this](TObject*) { SaveFrameAs(renderState_.Frame()); });
     file->Add("&Copy Picture", "", [this](TObject*) { SayIfAny(CopyPicture(renderState_.Frame())); });
     file->Add("Export &Mesh...", "",
               [this](TObject*) { SayIfAny(ExportMesh(PanelTexts(), *StatusLine, Start_Button)); });
     file->Add("Export &Animation...", "", [this](TObject*) {
-        SayIfAny(ExportAnimation(PanelTexts(), *StatusLine, Start_Button, renderState_.Picture));
+        SayIfAny(ExportAnimation(PanelTexts(), renderState_.Picture, *StatusLine, Start_Button));
     });
     file->Add("Export &Turntable...", "", [this](TObject*) {
-        SayIfAny(ExportTurntable(PanelTexts(), *StatusLine, Start_Button, renderState_.Picture));
+        SayIfAny(ExportTurntable(PanelTexts(), renderState_.Picture, *StatusLine, Start_Button));
     });
     file->Add("Export M&orph...", "", [this](TObject*) {
-        SayIfAny(ExportMorph(PanelTexts(), *StatusLine, Start_Button, renderState_.Picture));
+        SayIfAny(ExportMorph(PanelTexts(), renderState_.Picture, *StatusLine, Start_Button));
     });
     file->AddSeparator();
     file->Add("&Quit", "Ctrl+Q", [this](TObject* sender) { Exit(sender); });
@@ -390,6 +453,7 @@ void TControl_Panel::AddMenus()
     view->AddSeparator();
     view->Add("Show Control &Panel", "", [this](TObject*) { Show(); });
     view->Add("P&arameters", "", [this](TObject*) { ShowParameters(); });
+    view->Add("Picture &Options...", "", [this](TObject*) { ShowPictureOptions(); });
     TMenu* help = AddMenu("&Help");
     help->Add("&Formulas", "F1", [this](TObject*) { ShowDocumentWindow("Formulas", FormulaHelpHtml(), this); });
     help->Add("&Mouse and Keys", "", [this](TObject*) { ShowDocumentWindow("Mouse and Keys", ViewHelpHtml(), this); });

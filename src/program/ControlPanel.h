@@ -12,6 +12,7 @@
 #include "panel/surface_name.h"
 #include "platform/spin_edit.h"
 #include "program/parameters_form.h"
+#include "program/picture_options_form.h"
 #include "program/view_navigation.h"
 #include "render/surface_render.h"
 
@@ -41,8 +42,13 @@ public:
     // SetY2 propagates with the given texts shown.
     void ApplyTexts(const TGivenTexts& given);
     // Shows what a surface file gives (ApplyTexts), keeps its name and path for
-    // saving while the texts stay as it gave them, and draws the full render.
+    // saving while the texts stay as it gave them, takes its picture options
+    // (SetPicture) and draws the full render.
     void OpenSurface(const TSurfaceFile& file, const std::string& path = "");
+    // The renders follow options from now on: the picture is options.Size pixels
+    // square, or as large as the view window's client area allows (WindowSize).
+    // Starts no render.
+    void SetPicture(const TPictureOptions& options);
     // Save Picture As: frame, or the panel's texts as vector shapes; what it has
     // to say goes to the status line.
     void SaveFrameAs(const TBitmap& frame);
@@ -109,6 +115,11 @@ public:
     std::unique_ptr<TParametersForm> Parameters;
     // Shows the Parameters window beside the panel.
     void ShowParameters();
+    // The Picture Options window (View > Picture Options...): OK applies its
+    // options (SetPicture) and draws the full render.
+    std::unique_ptr<TPictureOptionsForm> PictureOptions;
+    // Shows the Picture Options window with the options the picture follows.
+    void ShowPictureOptions();
 
 private:
     // The view window's client area in pixels; as designed while the panel stands
@@ -134,6 +145,17 @@ private:
     // Whether the Parameters window opened by itself already: the first drawn
     // formula that reads t, j or c opens it once.
     bool parametersOffered_ = false;
+    // The side the picture's frame buffer takes, pixels: Picture's Size, or the
+    // smaller side of the view window's client area (square, so that the world
+    // window maps onto it as onto 600 x 600).
+    int PictureSide() const;
+    // Gives the frame buffer PictureSide's size; the picture is redrawn by the caller.
+    void SizeFrame();
+    // The view window's client area changed: with WindowSize, the frame takes its
+    // size and the picture is drawn again, sharp, once no render is under way.
+    void ViewResized();
+    bool rendering_ = false;      // a render of the panel is under way
+    bool resizePending_ = false;  // the view window was resized during it
     TRenderState renderState_;
     TDraw3D* viewWindow_ = nullptr;  // made by SetDraw3D
 };

@@ -17,7 +17,11 @@ TDraw3D::TDraw3D()
     Image->SetBounds(1, 1, 498, 498);
     Image->SetAlign(TAlign::alClient);
 
-    OnResize = [this](TObject*) { FollowClientSize(); };
+    OnResize = [this](TObject* sender) {
+        FollowClientSize();
+        if (OnClientResized)
+            OnClientResized(sender);
+    };
 
     TMenu* picture = ContextMenu();
     picture->Add("&Save Picture As...", "Ctrl+S", [this](TObject* sender) {

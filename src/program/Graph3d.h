@@ -20,6 +20,8 @@ public:
     TNotifyEvent OnSavePicture;
     // The context menu's Copy Picture: the panel's, whose status line says it is done.
     TNotifyEvent OnCopyPicture;
+    // The client area changed size, after the picture followed it.
+    TNotifyEvent OnClientResized;
 
     // The picture shown: the image control's bitmap.
     TBitmap& Frame() { return Image->Bitmap(); }

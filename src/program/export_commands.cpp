@@ -57,8 +57,8 @@ bool ReadGrid(const std::string& text, TMeshOptions& options)
 
 std::vector<std::string> VectorPictureFilters() { return {"SVG picture (*.svg)", "PDF document (*.pdf)"}; }
 
-std::string SaveVectorPictureAs(const TPanelTexts& texts, const std::string& path, TVectorFormat format,
-                                TStaticText& status, TControl* stopOver)
+std::string SaveVectorPictureAs(const TPanelTexts& texts, const TPictureOptions& picture, const std::string& path,
+                                TVectorFormat format, TStaticText& status, TControl* stopOver)
 {
     TPaintedScene scene;
     std::string error;
@@ -66,7 +66,7 @@ std::string SaveVectorPictureAs(const TPanelTexts& texts, const std::string& pat
     const bool ended = RunExportBesideUi(
         [&] {
             ResetBandsSampled();
-            scene = PaintScene(texts);
+            scene = PaintScene(texts, picture);
             std::string bytes;
             drawn = DrawVectorPicture(scene, format, bytes, error);
             if (!drawn)

@@ -6,6 +6,7 @@
 
 #include "export/output_format.h"
 #include "panel/panel_texts.h"
+#include "render/picture_options.h"
 
 #include <string>
 #include <vector>
@@ -16,12 +17,12 @@ class TStaticText;
 // The file dialog's filters for the types SaveVectorPictureAs writes.
 std::vector<std::string> VectorPictureFilters();
 
-// Writes the full render of texts as a vector picture of the format to path:
+// Writes the full render of texts, drawn as picture asks, as a vector picture of the format to path:
 // one polygon a facet, in painting order. The file appears whole or not at all. It is drawn and written beside the
 // user-interface thread: after half a second status tells the bands sampled, and
 // Esc, or a Stop button over stopOver, ends it with nothing written.
-std::string SaveVectorPictureAs(const TPanelTexts& texts, const std::string& path, TVectorFormat format,
-                                TStaticText& status, TControl* stopOver);
+std::string SaveVectorPictureAs(const TPanelTexts& texts, const TPictureOptions& picture, const std::string& path,
+                                TVectorFormat format, TStaticText& status, TControl* stopOver);
 
 // Asks for a mesh file (OBJ, STL or PLY by its ending; ".obj" appended when it
 // names none) and for the grid ("R x S"; empty for 80 x 20 over the exact

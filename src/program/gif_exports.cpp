@@ -103,8 +103,8 @@ std::string Told(const TDrawing& drawing, const TGifWriter& gif, const std::stri
 
 }  // namespace
 
-std::string ExportAnimation(const TPanelTexts& texts, TStaticText& status, TControl* stopOver,
-                            const TPictureOptions& picture)
+std::string ExportAnimation(const TPanelTexts& texts, const TPictureOptions& picture, TStaticText& status,
+                            TControl* stopOver)
 {
     const std::string path = AskGifName("Export Animation", "surface.gif");
     if (path.empty())
@@ -115,8 +115,7 @@ std::string ExportAnimation(const TPanelTexts& texts, TStaticText& status, TCont
         "Export Animation", drawing, gif,
         [&] {
             THeadlessPanel panel;  // the window's picture and the panel's state stay as they are
-            if (!IsDefaultPicture(picture))
-                panel.SetPicture(picture);
+            panel.SetPicture(picture);
             panel.Apply(AllGiven(texts));  // y2 is given, so SetY2 does not run
             const TPanelRunResult run = RunIntoGif(panel, true, gif, [&](const TBitmap&) { ++drawing.Frames; });
             drawing.Stopped = run.Stopped;
@@ -127,8 +126,8 @@ std::string ExportAnimation(const TPanelTexts& texts, TStaticText& status, TCont
     return Told(drawing, gif, path, "the build-up in " + std::to_string(drawing.Frames.load()) + " frames");
 }
 
-std::string ExportTurntable(const TPanelTexts& texts, TStaticText& status, TControl* stopOver,
-                            const TPictureOptions& picture)
+std::string ExportTurntable(const TPanelTexts& texts, const TPictureOptions& picture, TStaticText& status,
+                            TControl* stopOver)
 {
     const std::string path = AskGifName("Export Turntable", "turntable.gif");
     if (path.empty())
@@ -145,22 +144,19 @@ std::string ExportTurntable(const TPanelTexts& texts, TStaticText& status, TCont
     DrawBesideUi(
         "Export Turntable", drawing, gif,
         [&] {
-            DrawTurntable(
-                AllGiven(texts), *frames,
-                [&](const TTurntableFrame& frame) {
-                    return TakeFrame(drawing, gif, frame.Panel, frame.Run, [&] {
-                        return "A fault ended the render at the horizontal angle " + frame.Panel.Texts().Alfa +
-                               ", so no turntable is written: ";
-                    });
-                },
-                picture);
+            DrawTurntable(AllGiven(texts), picture, *frames, [&](const TTurntableFrame& frame) {
+                return TakeFrame(drawing, gif, frame.Panel, frame.Run, [&] {
+                    return "A fault ended the render at the horizontal angle " + frame.Panel.Texts().Alfa +
+                           ", so no turntable is written: ";
+                });
+            });
         },
         status, stopOver);
     return Told(drawing, gif, path, "a turntable of " + std::to_string(*frames) + " frames");
 }
 
-std::string ExportMorph(const TPanelTexts& texts, TStaticText& status, TControl* stopOver,
-                        const TPictureOptions& picture)
+std::string ExportMorph(const TPanelTexts& texts, const TPictureOptions& picture, TStaticText& status,
+                        TControl* stopOver)
 {
     const std::string path = AskGifName("Export Morph", "morph.gif");
     if (path.empty())
@@ -176,15 +172,11 @@ std::string ExportMorph(const TPanelTexts& texts, TStaticText& status, TControl*
     DrawBesideUi(
         "Export Morph", drawing, gif,
         [&] {
-            const std::string rangeFault = DrawMorph(
-                AllGiven(texts), *frames,
-                [&](const TMorphFrame& frame) {
-                    return TakeFrame(drawing, gif, frame.Panel, frame.Run, [&] {
-                        return "A fault ended the render at t = " + frame.Panel.Texts().T +
-                               ", so no morph is written: ";
-                    });
-                },
-                picture);
+            const std::string rangeFault = DrawMorph(AllGiven(texts), picture, *frames, [&](const TMorphFrame& frame) {
+                return TakeFrame(drawing, gif, frame.Panel, frame.Run, [&] {
+                    return "A fault ended the render at t = " + frame.Panel.Texts().T + ", so no morph is written: ";
+                });
+            });
             if (!rangeFault.empty())
                 drawing.Fault = "A fault ended reading the range of t, so no morph is written: " + rangeFault;
         },

@@ -7,7 +7,7 @@
 // the export. Each returns what the status line says afterwards ("" when
 // cancelled or refused: a refusal is told in a warning box). Nothing is written
 // when a fault ends a render or the export is stopped; the file appears whole or
-// not at all.
+// not at all. Every frame is drawn as picture asks.
 
 #include "panel/panel_texts.h"
 #include "render/picture_options.h"
@@ -22,19 +22,18 @@ inline constexpr int kDefaultTurntableFrames = 72;
 
 // Asks for a GIF file (".gif" appended when the name does not end so) and writes
 // the build-up animation of texts there, the frames Start shows, as
-// orvane-render --animate -o FILE.gif writes them. Each export draws its frames by
-// picture.
-std::string ExportAnimation(const TPanelTexts& texts, TStaticText& status, TControl* stopOver,
-                            const TPictureOptions& picture = {});
+// orvane-render --animate -o FILE.gif writes them.
+std::string ExportAnimation(const TPanelTexts& texts, const TPictureOptions& picture, TStaticText& status,
+                            TControl* stopOver);
 
 // Asks for a GIF file and for the number of frames (1 to 360, empty for
 // kDefaultTurntableFrames) and writes the looping turntable of texts there, as
 // orvane-render --turntable N -o FILE.gif writes it.
-std::string ExportTurntable(const TPanelTexts& texts, TStaticText& status, TControl* stopOver,
-                            const TPictureOptions& picture = {});
+std::string ExportTurntable(const TPanelTexts& texts, const TPictureOptions& picture, TStaticText& status,
+                            TControl* stopOver);
 
 // Asks for a GIF file and for the number of frames (2 to 3600, empty for
 // kDefaultMorphFrames) and writes the morph of texts there, t over its range, as
 // orvane-render --morph N -o FILE.gif writes it.
-std::string ExportMorph(const TPanelTexts& texts, TStaticText& status, TControl* stopOver,
-                        const TPictureOptions& picture = {});
+std::string ExportMorph(const TPanelTexts& texts, const TPictureOptions& picture, TStaticText& status,
+                        TControl* stopOver);

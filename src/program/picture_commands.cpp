@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <optional>
 
-std::string SavePictureAs(const TBitmap& frame, const TPanelTexts& texts, TStaticText& status, TControl* stopOver,
-                          const TPictureOptions& picture)
+std::string SavePictureAs(const TBitmap& frame, const TPanelTexts& texts, const TPictureOptions& picture,
+                          TStaticText& status, TControl* stopOver)
 {
     std::vector<std::string> filters = PictureFileFilters();
     for (const std::string& filter : VectorPictureFilters())
@@ -22,7 +22,7 @@ std::string SavePictureAs(const TBitmap& frame, const TPanelTexts& texts, TStati
         return "";  // cancelled
     const std::optional<TOutputFormat> named = OutputFormatOfName(path);
     if (const std::optional<TVectorFormat> vector = named ? VectorFormatOf(*named) : std::nullopt)
-        return SaveVectorPictureAs(texts, path, *vector, status, stopOver);
+        return SaveVectorPictureAs(texts, picture, path, *vector, status, stopOver);
     const std::string ending = NameEnding(path);
     if (ending.empty()) {
         path += ".png";

@@ -30,7 +30,7 @@ std::optional<TOpenedSurface> ReadSurfaceFileOrWarn(const std::string& path)
     return TOpenedSurface{std::move(file), path};
 }
 
-std::string SaveSurfaceAs(const TPanelTexts& texts, TSurfaceName& surface)
+std::string SaveSurfaceAs(const TPanelTexts& texts, const TPictureOptions& picture, TSurfaceName& surface)
 {
     std::string path =
         AskSaveFileName("Save Surface As", surface.FileNameFor(texts, "surface.orvane"), kSurfaceFilters);
@@ -40,7 +40,7 @@ std::string SaveSurfaceAs(const TPanelTexts& texts, TSurfaceName& surface)
         path += ".orvane";
     const std::string name = surface.NameFor(texts);
     std::string error;
-    if (!SaveSurfaceFile(path, texts, name, error)) {
+    if (!SaveSurfaceFile(path, texts, name, error, picture)) {
         ShowWarning(error);
         return "";
     }

@@ -6,6 +6,7 @@
 #include "panel/panel_texts.h"
 #include "panel/surface_file.h"
 #include "panel/surface_name.h"
+#include "render/picture_options.h"
 
 #include <optional>
 #include <string>
@@ -27,5 +28,5 @@ std::optional<TOpenedSurface> ReadSurfaceFileOrWarn(const std::string& path);
 // name line surface gives for texts (none when it gives ""); surface then takes
 // the file written. A write that fails says why in a warning box and leaves no
 // file behind. Returns what the status line says afterwards ("" when cancelled
-// or failed).
-std::string SaveSurfaceAs(const TPanelTexts& texts, TSurfaceName& surface);
+// or failed). The file keeps the picture options that are on.
+std::string SaveSurfaceAs(const TPanelTexts& texts, const TPictureOptions& picture, TSurfaceName& surface);

@@ -8,10 +8,18 @@
 void TViewNavigation::Attach(TImage& picture)
 {
     picture_ = &picture;
-    picture.OnMouseDown = [this](const TPictureMouse& mouse) { MouseDown(mouse); };
-    picture.OnMouseMove = [this](const TPictureMouse& mouse) { MouseMove(mouse); };
-    picture.OnMouseUp = [this](const TPictureMouse& mouse) { MouseUp(mouse); };
-    picture.OnWheel = [this](double notches, bool ctrl, TPicturePoint at) { Wheel(notches, ctrl, at); };
+    // The hand's measures are in the pixels of the 600 x 600 picture, whatever
+    // size the frame buffer has: the world window maps onto either alike.
+    const auto designed = [&picture](TPictureMouse mouse) {
+        mouse.At = InDesignedPixels(mouse.At, picture.Bitmap().Width(), picture.Bitmap().Height());
+        return mouse;
+    };
+    picture.OnMouseDown = [this, designed](const TPictureMouse& mouse) { MouseDown(designed(mouse)); };
+    picture.OnMouseMove = [this, designed](const TPictureMouse& mouse) { MouseMove(designed(mouse)); };
+    picture.OnMouseUp = [this, designed](const TPictureMouse& mouse) { MouseUp(designed(mouse)); };
+    picture.OnWheel = [this, &picture](double notches, bool ctrl, TPicturePoint at) {
+        Wheel(notches, ctrl, InDesignedPixels(at, picture.Bitmap().Width(), picture.Bitmap().Height()));
+    };
     picture.OnViewKey = [this](TViewKey key) { ViewKey(key); };
 }
 

@@ -148,6 +148,45 @@ TEST(SurfaceFile, WrittenTextsReadBackExactly)
     EXPECT_EQ(WriteSurfaceFile(TPanelTexts{}, "").find("name"), std::string::npos);
 }
 
+TEST(SurfaceFile, PictureOptionsAreKeysOfTheirOwn)
+{
+    const TSurfaceFile surface =
+        ParseSurfaceFile("x = r\nedges = clip\ncolour-by = height\ngrid = 160x40\nsize = 1200\n", "p.orvane");
+    ASSERT_EQ(surface.Error, "");
+    TPictureOptions expected;
+    expected.ClipEdges = true;
+    expected.Colouring = TFacetColouring::Height;
+    expected.GridR = 160;
+    expected.GridS = 40;
+    expected.Size = 1200;
+    EXPECT_EQ(surface.Picture, expected);
+    EXPECT_EQ(surface.Texts.X, std::optional<std::string>("r"));
+    EXPECT_TRUE(IsDefaultPicture(ParseSurfaceFile("x = r\n", "p.orvane").Picture));
+}
+
+TEST(SurfaceFile, RefusesAPictureOptionOutOfRangeAndGivesNothing)
+{
+    const TSurfaceFile surface = ParseSurfaceFile("x = r\naxes = triad\nsize = 100000\n", "bad.orvane");
+    EXPECT_EQ(surface.Error,
+              "bad.orvane:3: the value of \"size\" takes a whole number of pixels from 300 to 4800, or window, "
+              "not \"100000\"");
+    EXPECT_TRUE(IsDefaultPicture(surface.Picture));
+    EXPECT_FALSE(surface.Texts.X);
+    EXPECT_EQ(ParseSurfaceFile("edges = clip\nedges = skip\n", "bad.orvane").Error,
+              "bad.orvane:2: the key \"edges\" is given twice");
+}
+
+TEST(SurfaceFile, WritesOnlyThePictureOptionsThatAreOn)
+{
+    EXPECT_EQ(WriteSurfaceFile(TPanelTexts{}, "Torus", TPictureOptions{}), WriteSurfaceFile(TPanelTexts{}, "Torus"));
+    TPictureOptions picture;
+    picture.TwoSided = true;
+    picture.Smooth = 2;
+    const std::string file = WriteSurfaceFile(TPanelTexts{}, "Torus", picture);
+    EXPECT_EQ(file, WriteSurfaceFile(TPanelTexts{}, "Torus") + "two-sided = on\nsmooth = 2\n");
+    EXPECT_EQ(ParseSurfaceFile(file, "written.orvane").Picture, picture);
+}
+
 TEST(SurfaceFile, AFileNameIsShownEscaped)
 {
     EXPECT_EQ(ParseSurfaceFile("", "a\x1b[2Jb\xff.orvane").Error,

@@ -156,7 +156,7 @@ private slots:
         const std::string path = folder.filePath("moving.orvane").toStdString();
         const TSeamsScope dialogs(TSeams{.AskSaveFileName = [&](const std::string&, const std::string&,
                                                                 const std::vector<std::string>&) { return path; }});
-        SaveSurfaceAs(Control_Panel->PanelTexts(), Control_Panel->Surface);
+        SaveSurfaceAs(Control_Panel->PanelTexts(), Control_Panel->RenderState().Picture, Control_Panel->Surface);
         ShowDrawn(TPanelTexts{});
         Control_Panel->OpenSurface(ReadSurfaceFile(path), path);
         QVERIFY(Control_Panel->PanelTexts() == texts);

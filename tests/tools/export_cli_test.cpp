@@ -355,10 +355,10 @@ sys.exit(1 if failed else 0)
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("problem");
-        QTest::newRow("grid of a picture") << QStringList{"--grid", "4x4", "-o", "a.svg"}
-                                           << QByteArray(
-                                                  "--grid, --as-painted, --scale, --thickness and --weld go with a "
-                                                  "mesh: -o FILE.obj, .stl or .ply");
+        QTest::newRow("scale of a picture") << QStringList{"--scale", "2", "-o", "a.svg"}
+                                            << QByteArray(
+                                                   "--as-painted, --scale, --thickness and --weld go with a "
+                                                   "mesh: -o FILE.obj, .stl or .ply");
         QTest::newRow("painted on a grid")
             << QStringList{"--as-painted", "--grid", "4x4", "-o", "a.obj"}
             << QByteArray("--as-painted takes the facets the picture paints: give it no --grid");

@@ -191,8 +191,8 @@ void CheckCombination(TToolCommand& command)
 }
 
 // The options of vector pictures and meshes: they go with such an output only,
-// and their values are read now so that a bad one is a usage error. Sets the
-// action for such an output.
+// and their values are read now so that a bad one is a usage error. --grid is the
+// mesh's with a mesh and the picture's otherwise. Sets the action for such an output.
 void CheckExportCommand(TToolCommand& command)
 {
     if (command.Do == TToolAction::Eval) {
@@ -202,14 +202,30 @@ void CheckExportCommand(TToolCommand& command)
     }
     const bool mesh = MeshFormatOf(command.Format).has_value();
     const bool exported = mesh || VectorFormatOf(command.Format).has_value();
-    if (command.Export.AnyGiven() && !mesh)
-        throw TUsageError{
-            "--grid, --as-painted, --scale, --thickness and --weld go with a mesh: -o FILE.obj, .stl or .ply"};
+    TExportOptions meshOptions = command.Export;
+    if (!mesh)
+        meshOptions.Grid.reset();  // the picture's
+    if (meshOptions.AnyGiven() && !mesh)
+        throw TUsageError{"--as-painted, --scale, --thickness and --weld go with a mesh: -o FILE.obj, .stl or .ply"};
     if (exported && (command.Animate || command.FramesDir))
         throw TUsageError{"the output " + *command.Output + " is the full render's: it takes no --animate or --frames"};
-    command.Mesh = MeshOptionsOf(command.Export);
+    command.Mesh = MeshOptionsOf(meshOptions);
     if (exported)
         command.Do = TToolAction::Export;
+}
+
+// The picture's options, read; they go with a picture (a PNG, PPM, GIF, SVG or PDF).
+void CheckPictureCommand(const CLI::App& app, const TPictureFlagValues& values, TToolCommand& command)
+{
+    if (values.AnyGiven() && command.Do == TToolAction::Eval)
+        throw TUsageError{"--eval takes only --r, --s, --strict and --timeout"};
+    const bool mesh = MeshFormatOf(command.Format).has_value();
+    if (values.AnyGiven() && mesh)
+        throw TUsageError{
+            "--edges, --two-sided, --colour, --colour-map, --colours, --axes, --size, --smooth and "
+            "--style go with a picture, not a mesh"};
+    command.PictureFlags = ReadPictureFlags(app, values, mesh ? std::nullopt : command.Export.Grid);
+    command.Picture = PictureOver({}, command.PictureFlags);
 }
 
 }  // namespace
@@ -239,6 +255,8 @@ TToolCommand ParseCommand(int argc, const char* const* argv)
     AddFlag(app, "--animate", command.Animate);
     AddFlag(app, "--strict", command.Strict);
     AddExportOptions(app, command.Export);
+    TPictureFlagValues pictureValues;
+    AddPictureFlags(app, pictureValues);
     std::optional<std::string> timeout;
     AddText(app, "--timeout", timeout);
     std::vector<std::string> surfaces;
@@ -269,5 +287,6 @@ TToolCommand ParseCommand(int argc, const char* const* argv)
     ReadSurface(surfaces, command);
     CheckCombination(command);
     CheckExportCommand(command);
+    CheckPictureCommand(app, pictureValues, command);
     return command;
 }

@@ -4,6 +4,7 @@
 
 #include "export/output_format.h"
 #include "orvane-render/export_options.h"
+#include "orvane-render/picture_flags.h"
 #include "orvane-render/usage_error.h"
 #include "panel/panel_texts.h"
 #include "render/picture_options.h"
@@ -35,7 +36,8 @@ struct TToolCommand {
     int TurntableFrames = 0;               // N, once checked
     std::optional<std::string> Morph;      // --morph N, as given
     int MorphFrames = 0;                   // N, once checked
-    TPictureOptions Picture;               // how pictures are drawn beyond the panel's texts
+    TPictureFlags PictureFlags;            // the picture's options as given, over a surface file's
+    TPictureOptions Picture;               // PictureFlags over every option off
 };
 
 // The output name that means standard output.

@@ -20,13 +20,15 @@ bool WriteBytes(const std::string& path, const std::string& bytes, std::string& 
         path, [&bytes](const TBytesTaker& take) { return take(bytes); }, error);
 }
 
-// The panel with the command's texts, SetY2 run as RenderPicture runs it; false
-// when the surface file cannot be used.
+// The panel with the command's texts and picture options, SetY2 run as
+// RenderPicture runs it; false when the surface file cannot be used.
 bool PreparePanel(const TToolCommand& command, THeadlessPanel& panel, bool& faulted)
 {
     TGivenTexts texts;
-    if (!CollectTexts(command, texts))
+    TPictureOptions picture;
+    if (!CollectTexts(command, texts, picture))
         return false;
+    panel.SetPicture(picture);
     const std::string y2Fault = panel.Apply(texts);
     if (!y2Fault.empty()) {
         std::cerr << "orvane-render: a fault ended the derivation of y2 (the render goes on with the old y2): "

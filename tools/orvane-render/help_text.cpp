@@ -84,7 +84,11 @@ before anything is drawn; what the messages quote of it is shown escaped.
                               corner, and a triangle with a corner repeated,
                               are left out and counted); a closed mesh faces
                               outward
-  --grid RxS                  the mesh sampled on R by S facets instead
+  --grid RxS                  the mesh sampled on R by S facets instead; for a
+                              picture, r and s sampled in R by S steps
+                              instead of 80 by 20 (at most 4000000 facets;
+                              what the facet buffer cannot hold is left out
+                              and said, as a full buffer is)
   --as-painted                the mesh of exactly the facets the picture
                               paints, the sampler's coordinates bit for bit
                               (they reach one step past the ranges)
@@ -98,6 +102,35 @@ before anything is drawn; what the messages quote of it is shown escaped.
                               in STL), leave every triangle without area, or
                               leave no triangle is refused with status 2,
                               naming its limit: nothing is written
+
+The picture's options (every one off by default: the picture as always); they
+go with a picture (PNG, PPM, GIF, SVG, PDF), not with a mesh:
+  --edges clip                a facet that crosses the picture's edge is
+                              clipped to it instead of left out (skip: left out)
+  --two-sided                 a facet seen from its back is lit as its front
+  --colour height|r|s         the facets coloured by z, r or s through the
+                              colour map, shaded as the side colours are
+                              (sides: the side seen, as always)
+  --colour-map viridis|cividis
+                              the colour map of --colour (default viridis)
+  --colours FRONT,BACK        the colours of the front and the back side, each
+                              #rrggbb (default #8febff,#ffbc70)
+  --axes box|triad            a box with the named axes, ticks and labels
+                              around the surface, or an x-y-z triad in a
+                              corner (none: neither)
+  --size N                    the picture N by N pixels (300 to 4800), the
+                              world window mapped onto it as onto 600
+  --smooth 2|4                each pixel the exact average of 2 x 2 or 4 x 4
+                              samples (1: one sample, as always)
+  --style specified|clear     every option at once: specified, all off; clear,
+                              --edges clip --two-sided --colour height
+                              --axes triad --grid 160x40. A picture option
+                              given after --style overrides it, one given
+                              before gives way to it
+A surface file may give them too, as the keys edges, two-sided, colour-by,
+colour-map, colours, axes, grid, size and smooth (two-sided = on; size may be
+"window", which the tool draws at 600); the options override the file's.
+
   --strict                    ends with status 4 (the picture is still
                               written) on a formula error, a facet buffer that
                               filled up, a number text the panel reads only in

@@ -17,9 +17,10 @@
 #include <string>
 #include <vector>
 
-bool CollectTexts(const TToolCommand& command, TGivenTexts& texts)
+bool CollectTexts(const TToolCommand& command, TGivenTexts& texts, TPictureOptions& picture)
 {
     texts = {};
+    TPictureOptions filePicture;
     if (command.Surface) {
         if (*command.Surface == kStandardInputName)
             AwaitInput();
@@ -30,14 +31,17 @@ bool CollectTexts(const TToolCommand& command, TGivenTexts& texts)
             return false;
         }
         texts = surface.Texts;
+        filePicture = surface.Picture;
     }
     texts = WithGiven(texts, command.Texts);
+    picture = PictureOver(filePicture, command.PictureFlags);
     return true;
 }
 
-int PrepareRender(const TToolCommand& command, TGivenTexts& texts, std::optional<TFrameFolder>& frames)
+int PrepareRender(const TToolCommand& command, TGivenTexts& texts, TPictureOptions& picture,
+                  std::optional<TFrameFolder>& frames)
 {
-    if (!CollectTexts(command, texts))
+    if (!CollectTexts(command, texts, picture))
         return kExitUsageError;
     if (command.FramesDir) {
         frames.emplace(*command.FramesDir);
@@ -63,10 +67,11 @@ bool ReportTextsReadOtherwise(const TToolCommand& command, const TPanelTexts& te
 }
 
 // The render and the writing of its files; every file is whole or removed when it returns.
-int RenderAndWrite(const TToolCommand& command, const TGivenTexts& texts, std::optional<TFrameFolder>& frames)
+int RenderAndWrite(const TToolCommand& command, const TGivenTexts& texts, const TPictureOptions& picture,
+                   std::optional<TFrameFolder>& frames)
 {
     THeadlessPanel panel;
-    panel.SetPicture(command.Picture);
+    panel.SetPicture(picture);
     bool faulted = false;
     const std::string y2Fault = panel.Apply(texts);
     if (!y2Fault.empty()) {
@@ -123,8 +128,9 @@ int RenderAndWrite(const TToolCommand& command, const TGivenTexts& texts, std::o
 int RenderPicture(const TToolCommand& command)
 {
     TGivenTexts texts;
+    TPictureOptions picture;
     std::optional<TFrameFolder> frames;
-    if (const int status = PrepareRender(command, texts, frames); status != kExitDone)
+    if (const int status = PrepareRender(command, texts, picture, frames); status != kExitDone)
         return status;
-    return RenderAndWrite(command, texts, frames);
+    return RenderAndWrite(command, texts, picture, frames);
 }

@@ -11,16 +11,14 @@
 int RenderTurntable(const TToolCommand& command)
 {
     TGivenTexts texts;
+    TPictureOptions picture;
     std::optional<TFrameFolder> frames;
-    if (const int status = PrepareRender(command, texts, frames); status != kExitDone)
+    if (const int status = PrepareRender(command, texts, picture, frames); status != kExitDone)
         return status;
     TFrameAnimation animation(command, TurntableTiming(command.TurntableFrames), frames);
-    DrawTurntable(
-        texts, command.TurntableFrames,
-        [&](const TTurntableFrame& frame) {
-            animation.Add(frame.Panel, frame.Y2Fault, frame.Run, "--alfa " + frame.Panel.Texts().Alfa);
-            return true;
-        },
-        command.Picture);
+    DrawTurntable(texts, picture, command.TurntableFrames, [&](const TTurntableFrame& frame) {
+        animation.Add(frame.Panel, frame.Y2Fault, frame.Run, "--alfa " + frame.Panel.Texts().Alfa);
+        return true;
+    });
     return animation.Finish();
 }
