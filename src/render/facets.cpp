@@ -7,6 +7,7 @@
 #include "run/stop_request.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 TFacet Facets[kFacetCapacity];
@@ -164,7 +165,15 @@ void TSurfaceSampler::SampleCorners(TFacet& facet)
     // Deferred, a corner a neighbour already evaluated is taken from the corner memo.
     EvaluateCorner(facet.Vertex[0]);
     double distance2 = UntestedEyeDistance2(view_.Eye, facet.Vertex[0]);
-    TestFlags(distance2);  // a faulted facet keeps its old distance
+    // A corner too far to measure is its formulas' doing: the fault names the
+    // largest coordinate's formula at the corner's r and s.
+    try {
+        TestFlags(distance2);  // a faulted facet keeps its old distance
+    } catch (const TPlacedFault&) {
+        throw;
+    } catch (const FloatFault& fault) {
+        throw TPlacedFault(fault, CornerPlace(facet.Vertex[0]));
+    }
     facet.EyeDist2 = distance2;
     UntestedAdvance(variables_.ParamS, view_.SStep);
     TestFlags(variables_.ParamS);
@@ -175,6 +184,20 @@ void TSurfaceSampler::SampleCorners(TFacet& facet)
     UntestedAdvance(variables_.ParamS, -view_.SStep);
     TestFlags(variables_.ParamS);
     EvaluateCorner(facet.Vertex[3]);
+}
+
+TFaultPlace TSurfaceSampler::CornerPlace(const TVector3& corner) const
+{
+    const double x = std::fabs(corner.x);
+    const double y = std::fabs(corner.y);
+    const double z = std::fabs(corner.z);
+    const char coordinate = x >= y && x >= z ? 'x' : (y >= z ? 'y' : 'z');
+    return {.Coordinate = coordinate,
+            .R = variables_.ParamR,
+            .S = variables_.ParamS,
+            .T = variables_.ParamT,
+            .J = variables_.ParamJ,
+            .C = variables_.ParamC};
 }
 
 void TSurfaceSampler::StepToNextFacet()

@@ -10,6 +10,7 @@
 #include "formula/formula_variables.h"
 #include "formula/prepared_formula.h"
 #include "render/corner_memo.h"
+#include "render/fault_place.h"
 #include "render/geometry_types.h"
 #include "render/view3d.h"
 
@@ -93,6 +94,9 @@ private:
     bool SampleFacetDeferred(TFacet& facet);
     void SampleCorners(TFacet& facet);
     void StepToNextFacet();
+    // Where a fault in measuring corner's distance lies: at the formula of its largest
+    // coordinate, at the parameters it was evaluated at.
+    TFaultPlace CornerPlace(const TVector3& corner) const;
     // CheckFault(value), or deferred only keeps value computed before the later test.
     void TestFlags(double& value) const;
     void EvaluateCorner(TVector3& corner);
