@@ -388,8 +388,13 @@ void TControl_Panel::AddMenus()
     view->Add("Show Control &Panel", "", [this](TObject*) { Show(); });
     view->Add("P&arameters", "", [this](TObject*) { ShowParameters(); });
     TMenu* help = AddMenu("&Help");
-    help->Add("&Formulas", "F1", [this](TObject*) { ShowDocumentWindow("Formulas", FormulaHelpHtml(), this); });
-    help->Add("&Mouse and Keys", "", [this](TObject*) { ShowDocumentWindow("Mouse and Keys", ViewHelpHtml(), this); });
+    // Beside the panel, and clear of the picture where the screen has room.
+    help->Add("&Formulas", "F1", [this](TObject*) {
+        ShowDocumentWindow("Formulas", FormulaHelpHtml(), this, viewWindow_ ? viewWindow_->Image : nullptr);
+    });
+    help->Add("&Mouse and Keys", "", [this](TObject*) {
+        ShowDocumentWindow("Mouse and Keys", ViewHelpHtml(), this, viewWindow_ ? viewWindow_->Image : nullptr);
+    });
     help->Add("&About Orvane", "", [](TObject*) { ShowAboutBox("About Orvane", AboutHtml()); });
 }
 
