@@ -84,6 +84,8 @@ TRenderReport RunPanelRender(const TPanelTexts& texts, bool animate, TRenderStat
     display.Update = display.Show;
     display.Hide = [&] { status.SetCaption(""); };
     display.StopOver = stopOver;
+    if (animate)
+        display.EndsOnPress = window.Image;  // a drag on the picture ends Start and turns the surface
     try {
         RunBesideUi(
             [&](const TOnUiThread& onUi) {
