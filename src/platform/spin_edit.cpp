@@ -72,9 +72,20 @@ std::string TSpinEdit::Text() const { return Box(Handle())->Line()->text().toStd
 
 void TSpinEdit::SetText(const std::string& text)
 {
+    ShowText(text);
+    typed_ = true;
+}
+
+void TSpinEdit::WriteText(const std::string& text)
+{
+    ShowText(text);
+    typed_ = false;
+}
+
+void TSpinEdit::ShowText(const std::string& text)
+{
     QLineEdit* line = Box(Handle())->Line();
     const QString newText = QString::fromStdString(text);
-    typed_ = false;
     if (line->text() != newText)
         line->setText(newText);
 }
@@ -86,7 +97,7 @@ void TSpinEdit::SetValue(std::int64_t value) { SetText(std::to_string(ClampSpinV
 void TSpinEdit::Step(int steps)
 {
     const std::optional<THandRange> hand = typed_ ? std::nullopt : HandRange;
-    SetText(std::to_string(SteppedSpinValue(Value(), steps, Increment, MinValue, MaxValue, hand)));
+    WriteText(std::to_string(SteppedSpinValue(Value(), steps, Increment, MinValue, MaxValue, hand)));
 }
 
 bool TSpinEdit::OutsideTypedRange() const

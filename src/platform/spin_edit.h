@@ -22,7 +22,11 @@ public:
     explicit TSpinEdit(TWinControl* parent);
 
     std::string Text() const;
+    // Sets the text as a user leaves it typed: brought into range when the focus leaves.
     void SetText(const std::string& text);
+    // Writes text as the program's own value (a drag's, a key's, a view's): the focus
+    // leaving keeps it, and the steps go on from it within HandRange.
+    void WriteText(const std::string& text);
     std::int32_t Value() const;
     // Writes the value brought into range as the text (no change, no event, if the
     // text already says so).
@@ -49,5 +53,8 @@ public:
     TNotifyEvent OnReturn;
 
 private:
+    // Shows text, firing the change events if it differs.
+    void ShowText(const std::string& text);
+
     bool typed_ = false;  // the text is a user's typing, not the program's writing
 };

@@ -228,7 +228,7 @@ void TControl_Panel::ShowTexts(const TPanelTexts& texts)
         if (spin->Text() == texts.*place.Text)
             continue;
         TNotifyEvent change = std::exchange(spin->OnChange, nullptr);
-        spin->SetText(texts.*place.Text);
+        spin->WriteText(texts.*place.Text);  // the program's value, kept when the focus leaves
         spin->OnChange = std::move(change);
     }
 }
