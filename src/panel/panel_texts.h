@@ -15,7 +15,7 @@ struct TPanelTexts {
     std::string X1 = "-10";  // world window: left, right, bottom, top
     std::string X2 = "10";
     std::string Y1 = "-10";
-    std::string Y2 = "10.00";  // in the form SetY2 writes, from the start on
+    std::string Y2 = "10";     // as designed; SetY2 rewrites it with two decimals
     std::string R1 = "-3.14";  // ranges of the parameters r and s
     std::string R2 = "3.14";
     std::string S1 = "3.14";

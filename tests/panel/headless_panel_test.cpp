@@ -35,7 +35,7 @@ TEST(HeadlessPanel, StartsAsTheProgramStarts)
     EXPECT_EQ(panel.Frame().Width(), 600);
     EXPECT_EQ(panel.Frame().Height(), 600);
     EXPECT_TRUE(AllBackground(panel.Frame()));
-    EXPECT_EQ(panel.Texts().Y2, "10.00");
+    EXPECT_EQ(panel.Texts().Y2, "10");
 }
 
 TEST(HeadlessPanel, ApplyDerivesY2UnlessGiven)
@@ -56,7 +56,7 @@ TEST(HeadlessPanel, ApplyDerivesY2UnlessGiven)
         {"nothing given", {}, "10.00", ""},
         {"lower bottom", lowerBottom, "15.00", ""},
         {"given top wins", givenTop, "3", ""},
-        {"left beyond a double", leftTooLarge, "10.00", "Floating point overflow."},
+        {"left beyond a double", leftTooLarge, "10", "Floating point overflow."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -61,13 +61,13 @@ TEST(PanelModel, AWriteOfAListenerReachesEveryListener)
     std::vector<std::string> heard;
     model.Listen([&](const TPanelTexts& texts) {
         heard.push_back("first " + texts.Y2);
-        if (texts.Y1 == "-5" && texts.Y2 == "10.00")
+        if (texts.Y1 == "-5" && texts.Y2 == "10")
             model.SetText(&TPanelTexts::Y2, "15.00");
     });
     model.Listen([&](const TPanelTexts& texts) { heard.push_back("second " + texts.Y2); });
     model.SetText(&TPanelTexts::Y1, "-5");
     EXPECT_EQ(model.Texts().Y2, "15.00");
-    EXPECT_EQ(heard, (std::vector<std::string>{"first 10.00", "first 15.00", "second 15.00", "second 15.00"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"first 10", "first 15.00", "second 15.00", "second 15.00"}));
 }
 
 }  // namespace

@@ -60,12 +60,12 @@ TEST(ViewInput, KeysOnThePicture)
         std::optional<TKeyView> View;
     };
     const Case cases[] = {
-        {"left", {}, TViewKey::TurnLeft, TKeyView{"35", "25", "40", "-10", "10", "-10", "10.00"}},
-        {"right", {}, TViewKey::TurnRight, TKeyView{"25", "25", "40", "-10", "10", "-10", "10.00"}},
-        {"up", {}, TViewKey::TurnUp, TKeyView{"30", "20", "40", "-10", "10", "-10", "10.00"}},
-        {"down", {}, TViewKey::TurnDown, TKeyView{"30", "30", "40", "-10", "10", "-10", "10.00"}},
+        {"left", {}, TViewKey::TurnLeft, TKeyView{"35", "25", "40", "-10", "10", "-10", "10"}},
+        {"right", {}, TViewKey::TurnRight, TKeyView{"25", "25", "40", "-10", "10", "-10", "10"}},
+        {"up", {}, TViewKey::TurnUp, TKeyView{"30", "20", "40", "-10", "10", "-10", "10"}},
+        {"down", {}, TViewKey::TurnDown, TKeyView{"30", "30", "40", "-10", "10", "-10", "10"}},
         {"left past half a turn", atHalfTurn, TViewKey::TurnLeft,
-         TKeyView{"185", "25", "40", "-10", "10", "-10", "10.00"}},
+         TKeyView{"185", "25", "40", "-10", "10", "-10", "10"}},
         {"zoom in", {}, TViewKey::ZoomIn, TKeyView{"30", "25", "40", "-9.09", "9.09", "-9.09", "9.09"}},
         {"zoom out", {}, TViewKey::ZoomOut, TKeyView{"30", "25", "40", "-11", "11", "-11", "11.00"}},
         {"own view", {}, TViewKey::OwnView, TKeyView{"120", "-10", "25", "-4", "4", "-4", "4"}},

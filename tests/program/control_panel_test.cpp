@@ -72,7 +72,7 @@ private slots:
         row("EditX1", p->EditX1, {32, 235, 39, 21}, "-10");
         row("EditX2", p->EditX2, {77, 235, 40, 21}, "10");
         row("EditY1", p->EditY1, {32, 261, 39, 21}, "-10");
-        row("EditY2", p->EditY2, {77, 261, 40, 21}, "10.00");
+        row("EditY2", p->EditY2, {77, 261, 40, 21}, "10");
         row("EditR1", p->EditR1, {32, 313, 39, 21}, "-3.14");
         row("EditR2", p->EditR2, {77, 313, 40, 21}, "3.14");
         row("EditS1", p->EditS1, {32, 339, 39, 21}, "3.14");

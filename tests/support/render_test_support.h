@@ -38,7 +38,7 @@ inline Pixels PixelsOf(const QImage& image)
     return pixels;
 }
 
-// The panel as the program starts, every text given (EditY2 in the form SetY2 writes, "10.00").
+// The panel as the program starts, every text given (EditY2 as designed, "10").
 inline TGivenTexts DefaultTexts()
 {
     const TPanelTexts defaults;

@@ -119,7 +119,7 @@ private slots:
         QTest::newRow("given top wins") << none << std::optional<std::string>("-5") << std::optional<std::string>("3")
                                         << "3"
                                         << "";
-        QTest::newRow("left beyond a double") << std::optional<std::string>("1e400") << none << none << "10.00"
+        QTest::newRow("left beyond a double") << std::optional<std::string>("1e400") << none << none << "10"
                                               << "Floating point overflow.";
     }
 
