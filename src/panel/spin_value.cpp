@@ -27,6 +27,19 @@ std::int64_t ClampSpinValue(std::int64_t value, std::int32_t minValue, std::int3
     return std::clamp<std::int64_t>(value, minValue, maxValue);
 }
 
+std::int64_t SteppedSpinValue(std::int32_t value, int steps, std::int32_t increment, std::int32_t minValue,
+                              std::int32_t maxValue, const std::optional<THandRange>& hand)
+{
+    const std::int64_t stepped = std::int64_t{value} + std::int64_t{steps} * increment;
+    const bool inRange = value >= minValue && value <= maxValue;
+    if (inRange || !hand)
+        return ClampSpinValue(stepped, minValue, maxValue);
+    if (!hand->Wraps)
+        return ClampSpinValue(stepped, hand->Min, hand->Max);
+    const std::int64_t turn = std::int64_t{hand->Max} - hand->Min + 1;
+    return ((stepped - hand->Min) % turn + turn) % turn + hand->Min;
+}
+
 double ViewingAngle(std::int32_t value)
 {
     const double angle = value;

@@ -4,6 +4,7 @@
 // user would type them, passing over angles the camera cannot show.
 
 #include "panel/panel_texts.h"
+#include "panel/spin_value.h"
 
 #include <cstdint>
 #include <optional>
@@ -22,6 +23,10 @@ inline constexpr int kDragTurnDegrees = 180;
 inline constexpr std::int64_t kFullTurn = 360;
 inline constexpr std::int64_t kLowestBeta = -90;
 inline constexpr std::int64_t kHighestBeta = 90;
+// The same ranges for the spin edits' arrows, stepping on from a value a hand wrote.
+inline constexpr THandRange kAlfaHandRange{0, static_cast<std::int32_t>(kFullTurn - 1), true};
+inline constexpr THandRange kBetaHandRange{static_cast<std::int32_t>(kLowestBeta),
+                                           static_cast<std::int32_t>(kHighestBeta), false};
 
 // The angles of texts' spin edits as a render reads them (an unreadable text as 0).
 TViewAngles HeldAngles(const TPanelTexts& texts);

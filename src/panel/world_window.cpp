@@ -1,7 +1,6 @@
 #include "panel/world_window.h"
 
 #include "numbers/float_fault.h"
-#include "numbers/six_byte_real.h"
 #include "numbers/text_to_real.h"
 #include "panel/edit_text.h"
 #include "panel/fault_guard.h"
@@ -12,20 +11,27 @@
 #include "render/surface_render.h"
 #include "render/view3d.h"
 
-#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
 // A window edge may stray this far from where it was asked, in pixels: the
 // texts stay short, the point under the pointer stays under it.
 constexpr long double kEdgePixels = 0.25L;
+// A panned edge may stray this far from where the pointer took it, in pixels: the
+// picture follows the pointer to a tenth of a pixel, the window keeps its size to
+// a fifth.
+constexpr long double kPanPixels = 0.1L;
 // The window drawn may differ from the one asked by this share of its size
 // (the top edge's two decimals, the six-byte rounding) before the hand stops.
 constexpr long double kSizeShare = 0.01L;
 // The eye distance may stray this share from the one asked: a short text.
 constexpr long double kDistShare = 0.005L;
+// The wheel stops the eye this many times the surface's reach from the origin: the
+// distance's short text stays outside it.
+constexpr long double kEyeMargin = 1.05L;
 // A wheel turn of more notches than this reads as this many.
 constexpr double kMostNotches = 100;
 
@@ -90,6 +96,30 @@ long double ScaleOfNotches(double notches)
     return powl(kZoomPerNotch, -std::fmax(-kMostNotches, std::fmin(notches, kMostNotches)));
 }
 
+// The farthest any corner drawn from texts (the surface and the axis rod) lies from
+// the origin; nullopt when sampling them faults.
+std::optional<long double> SurfaceReach(const TPanelTexts& texts)
+{
+    std::vector<TFacet> facets(kFacetCapacity);
+    return UnlessFault([&] {
+        TBitmap frame;
+        frame.SetWidth(kViewWidth);
+        frame.SetHeight(kViewHeight);
+        TView3D view(frame);
+        TSurfaceInputs inputs;
+        ReadPanel(texts, view, inputs);
+        TFormulaVariables variables;
+        const TRenderReport report = SampleSurface(view, variables, inputs, facets);
+        long double reach = 0;
+        for (int i = 0; i < report.FacetCount; ++i)
+            for (const TVector3& corner : facets[i].Vertex)
+                reach = std::fmax(reach, sqrtl(static_cast<long double>(corner.x) * corner.x +
+                                               static_cast<long double>(corner.y) * corner.y +
+                                               static_cast<long double>(corner.z) * corner.z));
+        return reach;
+    });
+}
+
 }  // namespace
 
 std::optional<TPanelTexts> ZoomedWindow(const TPanelTexts& texts, double notches, TPicturePoint at, int clientWidth,
@@ -119,20 +149,19 @@ std::optional<TPanelTexts> PannedWindow(const TPanelTexts& atPress, double dx, d
     const std::optional<THeldView> held = DrawnView(atPress);
     if (!held || !std::isfinite(dx) || !std::isfinite(dy))
         return std::nullopt;
-    // One short shift for both edges, so the window keeps its size.
+    // Each edge the shortest text near where the pointer took it: the sum of an
+    // edge and a short shift is seldom short itself (24.05000000002).
     const long double pixelWidth = held->Width() / kViewWidth;
     const long double pixelHeight = held->Height() / kViewHeight;
-    const auto edges = UnlessFault([&] {
-        const long double shiftX = TextToReal(TextNear(-dx * pixelWidth, kEdgePixels * std::fabs(pixelWidth)));
-        const long double shiftY = TextToReal(TextNear(dy * pixelHeight, kEdgePixels * std::fabs(pixelHeight)));
-        return std::array<std::string, 3>{LimitText(RoundToSixByteReal(held->X1 + shiftX)),
-                                          LimitText(RoundToSixByteReal(held->X2 + shiftX)),
-                                          LimitText(RoundToSixByteReal(held->Y1 + shiftY))};
-    });
-    if (!edges)
+    const long double x1 = held->X1 - dx * pixelWidth;
+    const long double x2 = held->X2 - dx * pixelWidth;
+    const long double y1 = held->Y1 + dy * pixelHeight;
+    if (!std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(y1))
         return std::nullopt;
-    const auto& [x1, x2, y1] = *edges;
-    return WithWindow(atPress, x1, x2, y1, held->Width(), clientWidth, clientHeight);
+    const long double toleranceX = kPanPixels * std::fabs(pixelWidth);
+    const long double toleranceY = kPanPixels * std::fabs(pixelHeight);
+    return WithWindow(atPress, TextNear(x1, toleranceX), TextNear(x2, toleranceX), TextNear(y1, toleranceY),
+                      held->Width(), clientWidth, clientHeight);
 }
 
 std::optional<TPanelTexts> MovedEye(const TPanelTexts& texts, double notches)
@@ -141,7 +170,16 @@ std::optional<TPanelTexts> MovedEye(const TPanelTexts& texts, double notches)
     const std::optional<double> held = UnlessFault([&] { return TextToDouble(EditLatin1Text(texts.Dist)); });
     if (scale == 1 || !held || *held == 0)
         return std::nullopt;
-    const long double dist = *held * scale;
+    long double dist = *held * scale;
+    if (scale < 1) {
+        // Nearer, but never into the surface: the eye stops outside the sphere about
+        // the origin that holds every corner drawn.
+        const long double nearest = kEyeMargin * SurfaceReach(texts).value_or(0);
+        if (std::fabs(*held) <= nearest)
+            return std::nullopt;
+        if (std::fabs(dist) < nearest)
+            dist = std::copysign(nearest, dist);
+    }
     TPanelTexts moved = texts;
     moved.Dist = TextNear(dist, kDistShare * std::fabs(dist));
     if (!UnlessFault([&] { return TextToDouble(moved.Dist); }))

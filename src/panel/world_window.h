@@ -28,6 +28,8 @@ std::optional<TPanelTexts> PannedWindow(const TPanelTexts& atPress, double dx, d
                                         int clientHeight);
 
 // texts with the eye kZoomPerNotch times nearer per notch (farther for notches
-// < 0). nullopt when notches is 0 or the distance cannot be read, is 0, or
-// would leave the double's range.
+// < 0), but never nearer than just outside the sphere about the origin that holds
+// every corner the texts draw: there the eye stops (a typed distance may lie
+// within). nullopt when notches is 0 or the distance cannot be read, is 0, would
+// leave the double's range, or is already as near as the wheel goes.
 std::optional<TPanelTexts> MovedEye(const TPanelTexts& texts, double notches);

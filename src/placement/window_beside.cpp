@@ -16,3 +16,17 @@ TScreenRect PlaceBeside(const TScreenRect& next, int width, int height, const TS
     placed.Top = std::clamp(next.Top, screen.Top, screen.Top + screen.Height - placed.Height);
     return placed;
 }
+
+TScreenRect PlaceBesideBoth(const TScreenRect& next, const TScreenRect& other, int width, int height,
+                            const TScreenRect& screen)
+{
+    const int left = std::min(next.Left, other.Left);
+    const int right = std::max(next.Left + next.Width, other.Left + other.Width);
+    const bool fitsRight = width <= screen.Left + screen.Width - right;
+    const bool fitsLeft = width <= left - screen.Left;
+    if (!fitsRight && !fitsLeft)
+        return PlaceBeside(next, width, height, screen);
+    // Level with next's top, as beside next alone.
+    const TScreenRect both{left, next.Top, right - left, next.Height};
+    return PlaceBeside(both, width, height, screen);
+}

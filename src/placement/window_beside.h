@@ -15,3 +15,9 @@ struct TScreenRect {
 // with more room; its top level with next's top. Shrunk to the screen where it is
 // larger, and moved onto the screen, so that all of it shows.
 TScreenRect PlaceBeside(const TScreenRect& next, int width, int height, const TScreenRect& screen);
+
+// A window of width x height placed beside next and also clear of other (a window
+// that stands beside next): beside the two together when it fits on the screen to
+// the right or the left of both; otherwise as PlaceBeside places it beside next.
+TScreenRect PlaceBesideBoth(const TScreenRect& next, const TScreenRect& other, int width, int height,
+                            const TScreenRect& screen);

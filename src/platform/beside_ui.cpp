@@ -156,7 +156,8 @@ bool IsInput(QEvent::Type type)
 // other input, and the timers of widgets, wait).
 class TInputHold : public QObject {
 public:
-    TInputHold(QWidget* stop, TBesideUiStates& states) : stop_(stop), states_(states)
+    TInputHold(QWidget* stop, QWidget* endsOnPress, TBesideUiStates& states)
+        : stop_(stop), endsOnPress_(endsOnPress), states_(states)
     {
         qApp->installEventFilter(this);
     }
@@ -187,6 +188,9 @@ protected:
             return true;
         case TBesideUiAction::Hold:
             return Hold(receiver, event);
+        case TBesideUiAction::StopAndHold:
+            RequestStop();
+            return Hold(receiver, event);
         default:
             return false;
         }
@@ -206,6 +210,8 @@ private:
             return type == QEvent::KeyPress ? TBesideUiInput::EscapePress : TBesideUiInput::EscapeOther;
         if (ForStop(receiver, event))
             return TBesideUiInput::ForStopButton;
+        if (type == QEvent::MouseButtonPress && Over(endsOnPress_, receiver, event))
+            return TBesideUiInput::PressToEnd;
         if (type == QEvent::ShortcutOverride)
             return TBesideUiInput::ShortcutOverride;
         return TBesideUiInput::OtherInput;
@@ -218,16 +224,19 @@ private:
                static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Escape;
     }
 
-    bool ForStop(QObject* receiver, const QEvent* event) const
+    bool ForStop(QObject* receiver, const QEvent* event) const { return Over(stop_, receiver, event); }
+
+    // Whether event goes to widget: sent to it, or a window's own mouse event over it,
+    // before it reaches the widget under the mouse.
+    static bool Over(QWidget* widget, QObject* receiver, const QEvent* event)
     {
-        if (!stop_)
+        if (!widget)
             return false;
-        if (receiver == stop_)
+        if (receiver == widget)
             return true;
-        // A window's own mouse event, before it reaches the widget under the mouse.
         if (receiver->isWindowType() && event->isPointerEvent()) {
             const auto* pointer = static_cast<const QSinglePointEvent*>(event);
-            return QApplication::widgetAt(pointer->globalPosition().toPoint()) == stop_;
+            return QApplication::widgetAt(pointer->globalPosition().toPoint()) == widget;
         }
         return false;
     }
@@ -248,6 +257,7 @@ private:
     }
 
     QPointer<QWidget> stop_;
+    QPointer<QWidget> endsOnPress_;
     TBesideUiStates& states_;
     std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held_;
 };
@@ -285,7 +295,7 @@ void WaitBeside(TMeeting& meeting, TBesideUiStates& states, const TLongWorkDispl
         display.Show();
     {
         const std::unique_ptr<QPushButton> stop = StopButtonOver(display.StopOver, states);
-        const TInputHold hold(stop.get(), states);
+        const TInputHold hold(stop.get(), display.EndsOnPress ? display.EndsOnPress->Handle() : nullptr, states);
         for (int tick = 1; !ServeUntil(meeting, states, TClock::now() + kTick); ++tick) {
             {
                 // Qt's painting leaves flags of its own; the handler's are its business.

@@ -20,6 +20,10 @@ struct TLongWorkDisplay {
     std::function<void()> Update;  // about ten times a second while shown
     std::function<void()> Hide;    // when the work has ended, if Show ran
     TControl* StopOver = nullptr;  // while shown, a Stop button covers this control
+    // While shown, a mouse press on this control asks the work to stop and is then
+    // delivered after it, with the input that followed: a drag on the picture ends
+    // Start and turns the surface at once.
+    TControl* EndsOnPress = nullptr;
 };
 
 // Runs work(onUi) on a worker thread that starts with the calling thread's
@@ -27,6 +31,7 @@ struct TLongWorkDisplay {
 // ended, rethrowing what it threw (a FloatFault, RenderStopped). For the first
 // GraceMs the calling thread only runs what work hands to onUi; then it calls Show
 // and processes events: paints, timers that are not the controls' own, Esc and a
-// click on Stop (both RequestStop). Every other input, and the controls' timers,
+// click on Stop (both RequestStop), and a press on EndsOnPress (RequestStop, then
+// delivered after the work). Every other input, and the controls' timers,
 // wait and are delivered after the work, in their order; no shortcut fires meanwhile.
 void RunBesideUi(const std::function<void(const TOnUiThread& onUi)>& work, const TLongWorkDisplay& display);

@@ -16,6 +16,7 @@ bool IsWindowEvent(TInput input)
     case TInput::ForStopButton:
     case TInput::ShortcutOverride:
     case TInput::OtherInput:
+    case TInput::PressToEnd:
         return true;
     default:
         return false;
@@ -58,6 +59,9 @@ TBesideUiStep FromShown(TState state, TInput input)
     case TInput::StopClicked:
     case TInput::EscapePress:
         return {TAction::StopWork, TState::Stopping};
+    case TInput::PressToEnd:
+        // A drag on the picture ends the work and then goes on as a drag.
+        return {TAction::StopAndHold, TState::Stopping};
     case TInput::NotInput:
     case TInput::ForStopButton:
         return {TAction::Handle, state};

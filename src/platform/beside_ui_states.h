@@ -30,6 +30,7 @@ enum class TBesideUiInput {
     EscapeOther,       // Esc released, or its shortcut override
     ForStopButton,     // a mouse or key event meant for the Stop button
     ShortcutOverride,  // any other key asking whether a shortcut takes it
+    PressToEnd,        // a mouse press on the control whose drag ends the work (the picture during Start)
     OtherInput,        // every other key, mouse, wheel, touch, tablet, menu, input-method or close event
 };
 
@@ -45,6 +46,7 @@ enum class TBesideUiAction {
     Handle,          // the event is handled as usual
     Swallow,         // the event is taken and dropped
     StopWork,        // asks the work to stop (RequestStop); an event is taken and dropped
+    StopAndHold,     // asks the work to stop, and the event is kept and delivered after it, as Hold
     Hold,            // the event is kept and delivered after the work, in order; a held timer firing again is one
 };
 

@@ -100,20 +100,26 @@ void ShowWarning(const std::string& text)
 
 namespace {
 
-// Moves window (about to be shown) beside next's frame, on next's screen.
-void PlaceBesideOf(QWidget* window, const QWidget* next)
+TScreenRect ScreenRectOf(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+
+// Moves window (about to be shown) beside next's frame, on next's screen, and clear
+// of other's frame (a visible window) where there is room.
+void PlaceBesideOf(QWidget* window, const QWidget* next, const QWidget* other)
 {
-    const QRect frame = next->frameGeometry();
-    const QRect screen = next->screen()->availableGeometry();
-    const TScreenRect placed = PlaceBeside({frame.x(), frame.y(), frame.width(), frame.height()}, window->width(),
-                                           window->height(), {screen.x(), screen.y(), screen.width(), screen.height()});
+    const TScreenRect frame = ScreenRectOf(next->frameGeometry());
+    const TScreenRect screen = ScreenRectOf(next->screen()->availableGeometry());
+    const TScreenRect placed =
+        other && other->isVisible()
+            ? PlaceBesideBoth(frame, ScreenRectOf(other->frameGeometry()), window->width(), window->height(), screen)
+            : PlaceBeside(frame, window->width(), window->height(), screen);
     window->resize(placed.Width, placed.Height);
     window->move(placed.Left, placed.Top);
 }
 
 }  // namespace
 
-void ShowDocumentWindow(const std::string& title, const std::string& html, const TControl* next)
+void ShowDocumentWindow(const std::string& title, const std::string& html, const TControl* next,
+                        const TControl* alsoClear)
 {
     static std::map<std::string, QPointer<QDialog>> windows;
     QPointer<QDialog>& window = windows[title];
@@ -127,7 +133,7 @@ void ShowDocumentWindow(const std::string& title, const std::string& html, const
         layout->addWidget(browser);
         window->resize(kDocumentWindowSize);
         if (next)
-            PlaceBesideOf(window, next->Handle()->window());
+            PlaceBesideOf(window, next->Handle()->window(), alsoClear ? alsoClear->Handle()->window() : nullptr);
     }
     window->findChild<QTextBrowser*>()->setHtml(QString::fromStdString(html));
     window->show();

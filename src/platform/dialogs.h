@@ -32,9 +32,11 @@ std::optional<std::string> AskText(const std::string& title, const std::string& 
 void ShowWarning(const std::string& text);
 
 // Shows an HTML document in a window of its own that does not block the program,
-// opened beside the window of next (not over it; PlaceBeside) when given; a
-// second call with the same title brings that window back with the new text.
-void ShowDocumentWindow(const std::string& title, const std::string& html, const TControl* next = nullptr);
+// opened beside the window of next (not over it; PlaceBeside) when given, and
+// clear of the window of alsoClear too where the screen has room (PlaceBesideBoth);
+// a second call with the same title brings that window back with the new text.
+void ShowDocumentWindow(const std::string& title, const std::string& html, const TControl* next = nullptr,
+                        const TControl* alsoClear = nullptr);
 
 // Shows the About box: html (a few lines) with the application's icon and an OK
 // button, titled title; it does not block the program, and a second call brings

@@ -5,6 +5,7 @@
 #include "platform/fault_report.h"
 #include "platform/shown_picture.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -18,7 +19,7 @@
 
 namespace {
 
-// The keys the picture answers while it has the focus.
+// The keys the picture answers while its window is active and no edit has the focus.
 std::optional<TViewKey> ViewKeyOf(int key)
 {
     switch (key) {
@@ -71,7 +72,12 @@ public:
         // The view paints every pixel it covers: Qt need not fill its background
         // first, a whole extra pass over the picture at every repaint of a drag.
         setAttribute(Qt::WA_OpaquePaintEvent);
+        // The keys also work while the focus is elsewhere in the picture's window, or
+        // nowhere: they reach the window itself, where this looks at them.
+        window()->installEventFilter(this);
     }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void EndDrag()
     {
@@ -101,6 +107,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Hands a view key on to OnViewKey; false for any other key (or during a drag).
+    bool TakeViewKey(QKeyEvent* event);
     TPicturePoint PictureAt(QPointF position) const;
     TPictureMouse MouseOf(const QSinglePointEvent* event, TPointerButton button) const;
     // Hands a pending move over, if there is one.
@@ -312,13 +320,31 @@ void ImageView::wheelEvent(QWheelEvent* event)
 
 void ImageView::keyPressEvent(QKeyEvent* event)
 {
+    if (!TakeViewKey(event))
+        QWidget::keyPressEvent(event);
+}
+
+bool ImageView::TakeViewKey(QKeyEvent* event)
+{
     const std::optional<TViewKey> key = ViewKeyOf(event->key());
     const bool plain = (event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
-    if (!key || !plain || held_) {
-        QWidget::keyPressEvent(event);
-        return;
-    }
+    if (!key || !plain || held_)
+        return false;
     Deliver(image_->OnViewKey, *key);
+    return true;
+}
+
+bool ImageView::eventFilter(QObject* watched, QEvent* event)
+{
+    // A key the window's focus widget left (or the window's own, with no focus
+    // widget); an edit's keys stay its own, even those it leaves (Up in a line edit).
+    if (watched == window() && event->type() == QEvent::KeyPress && isVisible()) {
+        const QWidget* focused = QApplication::focusWidget();
+        const bool inEdit = focused && focused->testAttribute(Qt::WA_InputMethodEnabled);
+        if (focused != this && !inEdit && TakeViewKey(static_cast<QKeyEvent*>(event)))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace

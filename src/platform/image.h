@@ -57,7 +57,8 @@ public:
     std::function<void(const TPictureMouse&)> OnMouseUp;
     // The wheel over the picture: notches away from the user, Ctrl held, where.
     std::function<void(double notches, bool ctrl, TPicturePoint at)> OnWheel;
-    // A view key while the picture has the focus (arrows, + = -, 0, Home).
+    // A view key while the picture's window is active and no edit has the focus
+    // (arrows, + = -, 0, Home, Space, Esc).
     std::function<void(TViewKey key)> OnViewKey;
     // Ends the drag under way: its pending move and its release are not handed over.
     void EndDrag();

@@ -46,7 +46,7 @@ protected:
     {
         QAbstractSpinBox::focusOutEvent(event);
         if (MovesFocusWithinWindow(event->reason()))
-            spin_->BringIntoRange();
+            spin_->BringIntoRange();  // a typed value only: the program's stays
     }
 
 private:
@@ -59,6 +59,8 @@ SpinBox* Box(QWidget* widget) { return static_cast<SpinBox*>(widget); }
 
 TSpinEdit::TSpinEdit(TWinControl* parent) : TControl(new SpinBox(this, parent->ClientHandle()), parent)
 {
+    // textEdited comes from the user's keys alone, before textChanged.
+    QObject::connect(Box(Handle())->Line(), &QLineEdit::textEdited, [this](const QString&) { typed_ = true; });
     QObject::connect(Box(Handle())->Line(), &QLineEdit::textChanged, [this](const QString& text) {
         if (OnTextChanged)
             OnTextChanged(text.toStdString());
@@ -70,6 +72,18 @@ std::string TSpinEdit::Text() const { return Box(Handle())->Line()->text().toStd
 
 void TSpinEdit::SetText(const std::string& text)
 {
+    ShowText(text);
+    typed_ = true;
+}
+
+void TSpinEdit::WriteText(const std::string& text)
+{
+    ShowText(text);
+    typed_ = false;
+}
+
+void TSpinEdit::ShowText(const std::string& text)
+{
     QLineEdit* line = Box(Handle())->Line();
     const QString newText = QString::fromStdString(text);
     if (line->text() != newText)
@@ -80,11 +94,20 @@ std::int32_t TSpinEdit::Value() const { return SpinValue(Text(), MinValue); }
 
 void TSpinEdit::SetValue(std::int64_t value) { SetText(std::to_string(ClampSpinValue(value, MinValue, MaxValue))); }
 
-void TSpinEdit::Step(int steps) { SetValue(static_cast<std::int64_t>(Value()) + std::int64_t{steps} * Increment); }
+void TSpinEdit::Step(int steps)
+{
+    const std::optional<THandRange> hand = typed_ ? std::nullopt : HandRange;
+    WriteText(std::to_string(SteppedSpinValue(Value(), steps, Increment, MinValue, MaxValue, hand)));
+}
+
+bool TSpinEdit::OutsideTypedRange() const
+{
+    const std::int32_t value = Value();
+    return ClampSpinValue(value, MinValue, MaxValue) != value && (typed_ || !HandRange);
+}
 
 void TSpinEdit::BringIntoRange()
 {
-    const std::int32_t value = Value();
-    if (ClampSpinValue(value, MinValue, MaxValue) != value)
-        SetValue(value);
+    if (OutsideTypedRange())
+        SetValue(Value());
 }

@@ -24,6 +24,7 @@
 #include "panel/surface_file.h"
 #include "panel/picture_option_texts.h"
 #include "panel/view_presets.h"
+#include "panel/view_turn.h"
 
 #include <algorithm>
 #include <optional>
@@ -103,11 +104,12 @@ TControl_Panel::TControl_Panel()
         control->OnClick = [this, onClick](TObject* sender) { (this->*onClick)(sender); };
         return control;
     };
-    auto spin = [this](int left, int top, const std::string& text) {
+    auto spin = [this](int left, int top, const std::string& text, THandRange hand) {
         auto* box = Place(new TSpinEdit(this), left, top, 39, 22);
         box->Increment = kAngleIncrement;
         box->MinValue = kAngleMin;
         box->MaxValue = kAngleMax;
+        box->HandRange = hand;
         box->SetText(text);
         box->OnChange = [this](TObject* sender) { Plocha(sender); };
         return box;
@@ -152,8 +154,8 @@ TControl_Panel::TControl_Panel()
     StaticText13 = label(168, 8, 32, 20, "Light");
     EditAlfaLight = edit(170, 33, 41, 21, defaults.LightAlfa);
     EditBetaLight = edit(170, 59, 41, 21, defaults.LightBeta);
-    SpinEditAlfa = spin(124, 33, defaults.Alfa);
-    SpinEditBeta = spin(124, 59, defaults.Beta);
+    SpinEditAlfa = spin(124, 33, defaults.Alfa, kAlfaHandRange);
+    SpinEditBeta = spin(124, 59, defaults.Beta, kBetaHandRange);
 
     // Ends inside the client area that a framed window with its menu bar leaves.
     StatusLine = Place(new TStaticText(this), 12, 368, 255, 72);
@@ -232,7 +234,7 @@ void TControl_Panel::ShowTexts(const TPanelTexts& texts)
         if (spin->Text() == texts.*place.Text)
             continue;
         TNotifyEvent change = std::exchange(spin->OnChange, nullptr);
-        spin->SetText(texts.*place.Text);
+        spin->WriteText(texts.*place.Text);  // the program's value, kept when the focus leaves
         spin->OnChange = std::move(change);
     }
 }
@@ -406,7 +408,7 @@ void TControl_Panel::EditReturn(TObject* Sender)
         SetY2(Sender);
     for (TSpinEdit* angle : {SpinEditAlfa, SpinEditBeta}) {
         // Out of range, the spin edit's text is rewritten, and that change draws.
-        if (Sender == angle && angle->Value() != std::clamp(angle->Value(), angle->MinValue, angle->MaxValue)) {
+        if (Sender == angle && angle->OutsideTypedRange()) {
             angle->BringIntoRange();
             return;
         }
@@ -455,8 +457,13 @@ void TControl_Panel::AddMenus()
     view->Add("P&arameters", "", [this](TObject*) { ShowParameters(); });
     view->Add("Picture &Options...", "", [this](TObject*) { ShowPictureOptions(); });
     TMenu* help = AddMenu("&Help");
-    help->Add("&Formulas", "F1", [this](TObject*) { ShowDocumentWindow("Formulas", FormulaHelpHtml(), this); });
-    help->Add("&Mouse and Keys", "", [this](TObject*) { ShowDocumentWindow("Mouse and Keys", ViewHelpHtml(), this); });
+    // Beside the panel, and clear of the picture where the screen has room.
+    help->Add("&Formulas", "F1", [this](TObject*) {
+        ShowDocumentWindow("Formulas", FormulaHelpHtml(), this, viewWindow_ ? viewWindow_->Image : nullptr);
+    });
+    help->Add("&Mouse and Keys", "", [this](TObject*) {
+        ShowDocumentWindow("Mouse and Keys", ViewHelpHtml(), this, viewWindow_ ? viewWindow_->Image : nullptr);
+    });
     help->Add("&About Orvane", "", [](TObject*) { ShowAboutBox("About Orvane", AboutHtml()); });
 }
 

@@ -30,6 +30,22 @@ starts it for one), the program opens that file and draws it; a file it cannot
 read is told in a warning box and the program starts as without one. The program
 keeps no settings. To draw pictures without a screen, use orvane-render.
 
+On the picture:
+  drag            turn the surface (Shift: angles in steps of 5)
+  Ctrl+drag, middle drag
+                  move the world window with the pointer
+  wheel           zoom the world window about the pointer, 10 % a notch
+  Ctrl+wheel      move the eye nearer or farther, 10 % a notch, stopping
+                  outside the surface
+  arrow keys      turn by 5 degrees
+  + and -         zoom in and out about the centre
+  0 or Home       the view the surface came with
+  Space, Esc      play the parameter t or pause it (View > Parameters)
+  Alt+Left, Alt+Right
+                  back and forward through the views drawn
+  F2              show the control panel again
+The keys work while the picture's window is active and no edit has the focus.
+
 Options:
   -h, --help     print this help and exit
   -V, --version  print the version and exit

@@ -92,8 +92,8 @@ turn; the horizontal angle goes round 0 to 359, the vertical one from -90 (from 
 at some heights) is stepped over.</td></tr>
 <tr><td>Ctrl+drag, or drag with the middle button</td><td>moves the world window with the pointer</td></tr>
 <tr><td>wheel</td><td>zooms the world window about the point under the pointer, 10 % a notch</td></tr>
-<tr><td>Ctrl+wheel</td><td>moves the eye nearer or farther, 10 % a notch</td></tr>
-<tr><td>arrow keys (click the picture first)</td><td>turn by 5 degrees</td></tr>
+<tr><td>Ctrl+wheel</td><td>moves the eye nearer or farther, 10 % a notch, stopping outside the surface</td></tr>
+<tr><td>arrow keys (while no edit has the focus)</td><td>turn by 5 degrees</td></tr>
 <tr><td><code>+</code> and <code>-</code></td><td>zoom in and out about the centre</td></tr>
 <tr><td><code>0</code> or Home</td><td>the view the surface came with (its file's, or the defaults)</td></tr>
 <tr><td>Space</td><td>plays the parameter t over its range, or pauses it (View &gt; Parameters)</td></tr>
@@ -111,7 +111,7 @@ two decimals could no longer keep the picture's proportions.</p>
 std::string PictureHint()
 {
     return "Drag: turn (Shift: steps of 5)  ·  Ctrl+drag or middle drag: pan  ·  wheel: zoom  ·  "
-           "Ctrl+wheel: eye distance\nAfter a click: arrows turn, + and - zoom, 0 or Home: the surface's own view";
+           "Ctrl+wheel: eye distance\nArrows turn, + and - zoom, 0 or Home: the surface's own view";
 }
 
 std::string AboutHtml()

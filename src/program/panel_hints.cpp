@@ -17,8 +17,12 @@ struct TInputWords {
 };
 
 const TInputWords kInputWords[] = {
-    {&TPanelTexts::Alfa, "Horizontal viewing angle, in degrees (0 to 90, steps of 5). ", kDrawsOnChange},
-    {&TPanelTexts::Beta, "Vertical viewing angle, in degrees (0 to 90, steps of 5). ", kDrawsOnChange},
+    {&TPanelTexts::Alfa,
+     "Horizontal viewing angle, in degrees (0 to 90, steps of 5; a drag on the picture\nreaches 0 to 359). ",
+     kDrawsOnChange},
+    {&TPanelTexts::Beta,
+     "Vertical viewing angle, in degrees (0 to 90, steps of 5; a drag on the picture\nreaches -90 to 90). ",
+     kDrawsOnChange},
     {&TPanelTexts::LightAlfa, "Horizontal angle of the light, in degrees. ", "", "horizontal"},
     {&TPanelTexts::LightBeta, "Vertical angle of the light, in degrees. ", "", "vertical"},
     {&TPanelTexts::Dist, "Distance of the eye from the origin, in world units. ", ""},

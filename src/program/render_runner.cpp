@@ -17,15 +17,19 @@
 
 namespace {
 
-// About how many bands each render samples at ordinary limits: 81 along r, and the
-// animation's 81 frames of two bands, the first of one.
+// About how many bands each render draws at ordinary limits: 81 along r. Start's
+// build-up draws as many, one more each frame, though it samples the frame's
+// earlier band again with each new one.
 constexpr int kRenderBands = 81;
-constexpr int kAnimationBands = 161;
+
+// The bands drawn so far of samplings bands sampled: Start samples 1 band in its
+// first frame and 2 in each later one.
+int BandsDrawn(bool animate, int samplings) { return animate ? (samplings + 1) / 2 : samplings; }
 
 std::string ProgressText(bool animate)
 {
-    const int total = animate ? kAnimationBands : kRenderBands;
-    const int done = BandsSampled();
+    const int total = kRenderBands;
+    const int done = BandsDrawn(animate, BandsSampled());
     const int percent = std::min(99, done * 100 / total);
     return std::string(animate ? "Start" : "Rendering") + ": " + std::to_string(done) + " of about " +
            std::to_string(total) + " bands sampled (" + std::to_string(percent) + "%). Esc or Stop ends it.";
@@ -96,6 +100,8 @@ TRenderReport RunPanelRender(const TPanelTexts& texts, bool animate, TRenderStat
     display.Update = display.Show;
     display.Hide = [&] { status.SetCaption(""); };
     display.StopOver = stopOver;
+    if (animate)
+        display.EndsOnPress = window.Image;  // a drag on the picture ends Start and turns the surface
     try {
         RunBesideUi(
             [&](const TOnUiThread& onUi) {

@@ -178,7 +178,15 @@ void TSurfaceSampler::SampleCorners(TFacet& facet)
     const double s = variables_.ParamS;
     EvaluateCorner(facet.Vertex[0]);
     double distance2 = UntestedEyeDistance2(view_.Eye, facet.Vertex[0]);
-    TestFlags(distance2);  // a faulted facet keeps its old distance
+    // A corner too far to measure is its formulas' doing: the fault names the
+    // largest coordinate's formula at the corner's r and s.
+    try {
+        TestFlags(distance2);  // a faulted facet keeps its old distance
+    } catch (const TPlacedFault&) {
+        throw;
+    } catch (const FloatFault& fault) {
+        throw TPlacedFault(fault, CornerPlace(facet.Vertex[0]));
+    }
     facet.EyeDist2 = distance2;
     UntestedAdvance(variables_.ParamS, view_.SStep);
     TestFlags(variables_.ParamS);
@@ -215,6 +223,20 @@ double TSurfaceSampler::TintOf(const TFacet& facet, double r, double s) const
         return s;
     }
     return 0;
+}
+
+TFaultPlace TSurfaceSampler::CornerPlace(const TVector3& corner) const
+{
+    const double x = std::fabs(corner.x);
+    const double y = std::fabs(corner.y);
+    const double z = std::fabs(corner.z);
+    const char coordinate = x >= y && x >= z ? 'x' : (y >= z ? 'y' : 'z');
+    return {.Coordinate = coordinate,
+            .R = variables_.ParamR,
+            .S = variables_.ParamS,
+            .T = variables_.ParamT,
+            .J = variables_.ParamJ,
+            .C = variables_.ParamC};
 }
 
 void TSurfaceSampler::StepToNextFacet()

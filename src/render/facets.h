@@ -10,6 +10,7 @@
 #include "formula/formula_variables.h"
 #include "formula/prepared_formula.h"
 #include "render/corner_memo.h"
+#include "render/fault_place.h"
 #include "render/geometry_types.h"
 #include "render/picture_options.h"
 #include "render/view3d.h"
@@ -103,6 +104,9 @@ private:
     // The facet's Tint from its corners and the r and s it started at.
     double TintOf(const TFacet& facet, double r, double s) const;
     void StepToNextFacet();
+    // Where a fault in measuring corner's distance lies: at the formula of its largest
+    // coordinate, at the parameters it was evaluated at.
+    TFaultPlace CornerPlace(const TVector3& corner) const;
     // CheckFault(value), or deferred only keeps value computed before the later test.
     void TestFlags(double& value) const;
     void EvaluateCorner(TVector3& corner);

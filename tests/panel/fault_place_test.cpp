@@ -65,6 +65,13 @@ TEST(FaultPlace, TheRenderSaysWhereItsFaultHappened)
         {"none", [](TPanelTexts&) {}, "no fault"},
         {"a literal beyond the range, in z", [](TPanelTexts& t) { t.Z = "1" + std::string(9999, '0'); },
          "while evaluating z(r,s) at r = -3.14, s = 3.14"},
+        {"a corner too far to measure: z is exp(exp(r))",
+         [](TPanelTexts& t) {
+             t.Z = "exp(exp(r))";
+             t.R1 = "0";
+             t.R2 = "6.28";
+         },
+         "while evaluating z(r,s) at r = 5.8875, s = 3.14"},
         {"a window of zero width", [](TPanelTexts& t) { t.X1 = t.X2 = "5"; },
          "in the world window, whose width x2 - x1 is zero"},
         {"a window of zero height", [](TPanelTexts& t) { t.Y1 = t.Y2 = "5"; },

@@ -152,7 +152,7 @@ TEST(WorldWindow, PanMovesTheWindowWithThePointerAndKeepsItsSize)
     };
     const Case cases[] = {
         {"thirty pixels right", 30, 0, TWindowTexts{"-11", "9", "-10", "10.00"}},
-        {"one pixel right", 1, 0, TWindowTexts{"-10.03", "9.97", "-10", "10.00"}},
+        {"one pixel right", 1, 0, TWindowTexts{"-10.033", "9.967", "-10", "10.00"}},
         {"up and left", -45, -45, TWindowTexts{"-8.5", "11.5", "-11.5", "8.50"}},
         {"no motion", 0, 0, TWindowTexts{"-10", "10", "-10", "10.00"}},
         {"no number", std::nan(""), 0, std::nullopt},

@@ -39,4 +39,38 @@ TEST(WindowBeside, RightLeftOrWhereThereIsMoreRoom)
     }
 }
 
+// Beside the panel and clear of the picture beside it where the screen has room
+// on one side of both; else beside the panel alone.
+TEST(WindowBeside, ClearOfThePictureWhereThereIsRoom)
+{
+    const TScreenRect panel{1, 0, 279, 494};
+    const TScreenRect picture{280, 0, 620, 660};
+    const struct {
+        const char* Name;
+        TScreenRect Next;
+        TScreenRect Other;
+        TScreenRect Screen;
+        TScreenRect Placed;
+    } cases[] = {
+        {"room right of the picture", panel, picture, {0, 0, 1920, 1080}, {900, 0, 560, 600}},
+        {"room left of the panel", {1361, 0, 279, 494}, {1640, 0, 620, 660}, {0, 0, 2400, 1080}, {801, 0, 560, 600}},
+        {"the picture left of the panel, room right",
+         {700, 0, 279, 494},
+         {80, 0, 620, 660},
+         {0, 0, 1920, 1080},
+         {979, 0, 560, 600}},
+        {"room on neither side: beside the panel alone", panel, picture, {0, 0, 1280, 1024}, {280, 0, 560, 600}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TScreenRect placed = PlaceBesideBoth(c.Next, c.Other, 560, 600, c.Screen);
+        EXPECT_EQ(placed, c.Placed);
+        const auto overlaps = [&](const TScreenRect& frame) {
+            return placed.Left < frame.Left + frame.Width && frame.Left < placed.Left + placed.Width;
+        };
+        EXPECT_FALSE(overlaps(c.Next));
+        EXPECT_EQ(overlaps(c.Other), std::string(c.Name).find("neither") != std::string::npos);
+    }
+}
+
 }  // namespace

@@ -15,9 +15,9 @@ using I = TBesideUiInput;
 using A = TBesideUiAction;
 
 const S kStates[] = {S::Unseen, S::Shown, S::Stopping, S::Done, S::Faulted};
-const I kInputs[] = {I::WorkerCall,    I::GraceOver,  I::UpdateDue,       I::WorkEnded,   I::HookFailed,
-                     I::StopClicked,   I::NotInput,   I::ControlTimer,    I::EscapePress, I::EscapeOther,
-                     I::ForStopButton, I::OtherInput, I::ShortcutOverride};
+const I kInputs[] = {I::WorkerCall,    I::GraceOver,  I::UpdateDue,        I::WorkEnded,   I::HookFailed,
+                     I::StopClicked,   I::NotInput,   I::ControlTimer,     I::EscapePress, I::EscapeOther,
+                     I::ForStopButton, I::OtherInput, I::ShortcutOverride, I::PressToEnd};
 
 struct TRow {
     S State;
@@ -42,6 +42,7 @@ const TRow kTable[] = {
     {S::Unseen, I::ForStopButton, A::Leave, S::Unseen},
     {S::Unseen, I::ShortcutOverride, A::Leave, S::Unseen},
     {S::Unseen, I::OtherInput, A::Leave, S::Unseen},
+    {S::Unseen, I::PressToEnd, A::Leave, S::Unseen},
     // Shown: paints run, Esc and Stop stop the work, other input waits.
     {S::Shown, I::WorkerCall, A::RunCall, S::Shown},
     {S::Shown, I::GraceOver, A::Nothing, S::Shown},
@@ -56,6 +57,7 @@ const TRow kTable[] = {
     {S::Shown, I::ForStopButton, A::Handle, S::Shown},
     {S::Shown, I::ShortcutOverride, A::Swallow, S::Shown},
     {S::Shown, I::OtherInput, A::Hold, S::Shown},
+    {S::Shown, I::PressToEnd, A::StopAndHold, S::Stopping},
     // Stopping is shown as before; a second Esc or Stop asks again.
     {S::Stopping, I::WorkerCall, A::RunCall, S::Stopping},
     {S::Stopping, I::GraceOver, A::Nothing, S::Stopping},
@@ -70,6 +72,7 @@ const TRow kTable[] = {
     {S::Stopping, I::ForStopButton, A::Handle, S::Stopping},
     {S::Stopping, I::ShortcutOverride, A::Swallow, S::Stopping},
     {S::Stopping, I::OtherInput, A::Hold, S::Stopping},
+    {S::Stopping, I::PressToEnd, A::StopAndHold, S::Stopping},
     // Done: the windows take their events again; only Hide can still fail.
     {S::Done, I::WorkerCall, A::Nothing, S::Done},
     {S::Done, I::GraceOver, A::Nothing, S::Done},
@@ -84,6 +87,7 @@ const TRow kTable[] = {
     {S::Done, I::ForStopButton, A::Handle, S::Done},
     {S::Done, I::ShortcutOverride, A::Handle, S::Done},
     {S::Done, I::OtherInput, A::Handle, S::Done},
+    {S::Done, I::PressToEnd, A::Handle, S::Done},
     // Faulted: the worker's calls run until it ends, nothing else; it stays faulted.
     {S::Faulted, I::WorkerCall, A::RunCall, S::Faulted},
     {S::Faulted, I::GraceOver, A::Nothing, S::Faulted},
@@ -98,6 +102,7 @@ const TRow kTable[] = {
     {S::Faulted, I::ForStopButton, A::Leave, S::Faulted},
     {S::Faulted, I::ShortcutOverride, A::Leave, S::Faulted},
     {S::Faulted, I::OtherInput, A::Leave, S::Faulted},
+    {S::Faulted, I::PressToEnd, A::Leave, S::Faulted},
 };
 
 std::string NameOf(S state, I input)
@@ -125,8 +130,8 @@ TEST(BesideUiStates, EveryInputInEveryState)
 }
 
 // Whatever came before, the worker is never left waiting on a call while it may
-// still run (the thread would hang), and a stop is asked only by Esc or Stop, or
-// after a hook failed.
+// still run (the thread would hang), and a stop is asked only by Esc or Stop, a
+// press on the picture during Start, or after a hook failed.
 TEST(BesideUiStates, WorkThatRunsIsServedAndStoppedOnlyOnRequest)
 {
     for (const S state : kStates) {
@@ -137,6 +142,9 @@ TEST(BesideUiStates, WorkThatRunsIsServedAndStoppedOnlyOnRequest)
             const A action = BesideUiStep(state, input).Action;
             if (action == A::StopWork) {
                 EXPECT_TRUE(input == I::EscapePress || input == I::StopClicked) << NameOf(state, input);
+            }
+            if (action == A::StopAndHold) {
+                EXPECT_EQ(input, I::PressToEnd) << NameOf(state, input);
             }
             if (action == A::Abandon) {
                 EXPECT_EQ(input, I::HookFailed);
@@ -170,6 +178,10 @@ TEST(BesideUiStates, WalksOfARun)
         {"Stop stops it",
          {I::GraceOver, I::ForStopButton, I::ForStopButton, I::StopClicked, I::WorkEnded},
          {A::ShowProgress, A::Handle, A::Handle, A::StopWork, A::EndShown},
+         S::Done},
+        {"a drag on the picture stops it and waits for its end",
+         {I::GraceOver, I::PressToEnd, I::OtherInput, I::OtherInput, I::WorkEnded, I::OtherInput},
+         {A::ShowProgress, A::StopAndHold, A::Hold, A::Hold, A::EndShown, A::Handle},
          S::Done},
         {"Show throws",
          {I::GraceOver, I::HookFailed, I::WorkerCall, I::EscapePress, I::WorkEnded},

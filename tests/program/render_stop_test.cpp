@@ -97,10 +97,10 @@ private slots:
                                       << "Rendering: 0 of about 81 bands sampled (0%). Esc or Stop ends it."
                                       << "Render stopped" + before;
         QTest::newRow("Start, Esc") << true << int(TStopBy::Escape)
-                                    << "Start: 0 of about 161 bands sampled (0%). Esc or Stop ends it."
+                                    << "Start: 0 of about 81 bands sampled (0%). Esc or Stop ends it."
                                     << "Render stopped" + lastFrame;
         QTest::newRow("Start, Stop") << true << int(TStopBy::StopButton)
-                                     << "Start: 0 of about 161 bands sampled (0%). Esc or Stop ends it."
+                                     << "Start: 0 of about 81 bands sampled (0%). Esc or Stop ends it."
                                      << "Render stopped" + lastFrame;
     }
 

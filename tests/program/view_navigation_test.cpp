@@ -8,15 +8,19 @@
 #include "platform/seams.h"
 #include "support/menu_input.h"
 #include "support/program_fixture.h"
+#include "support/widget_input.h"
 
 #include <QBackingStore>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -270,6 +274,162 @@ private slots:
         renderer.Apply(file.Texts);
         renderer.Run(false, nullptr);
         QVERIFY(PixelsOf(renderer.Frame()) == PixelsOf(Draw3D->Frame()));
+    }
+
+    // An angle a drag wrote outside 0 to 90 is the program's: clicking into its
+    // spin edit and out again keeps it (and so the picture); a typed one is still
+    // brought into range as always.
+    void anAngleADragWroteStaysWhenTheFocusLeaves()
+    {
+        Drag({100, 300}, {483, 300});  // 115 degrees to the right: 30 - 115 wraps to 275
+        QCOMPARE(Alfa(), std::string("275"));
+        const std::vector<std::uint8_t> dragged = PixelsOf(Draw3D->Frame());
+        // Focus moves, and leaves, only in the active window: the panel, made so
+        // anew (a menu closed before may still count as active).
+        for (QWidget* window : {Draw3D->Handle(), Control_Panel->Handle()}) {
+            window->activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), window);
+        }
+        program_.repaints = 0;
+        auto* line = static_cast<QAbstractSpinBox*>(Control_Panel->SpinEditAlfa->Handle())->findChild<QLineEdit*>();
+        QTest::mouseClick(line, Qt::LeftButton);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(Alfa(), std::string("275"));
+        QCOMPARE(program_.repaints, 0);
+        QVERIFY(PixelsOf(Draw3D->Frame()) == dragged);
+        // Typed, the same text is the user's and is brought into range.
+        QTest::mouseClick(line, Qt::LeftButton);
+        line->selectAll();
+        QTest::keyClicks(line, "275");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(Alfa(), std::string("90"));
+    }
+
+    // The arrows step on from where a hand left an angle, wrapping as a drag does;
+    // within 0 to 90 they step as always.
+    void arrowsStepOnFromAnAngleAHandWrote_data()
+    {
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<QString>("stepped");
+        QTest::newRow("275 up") << false << "275" << true << "280";
+        QTest::newRow("275 down") << false << "275" << false << "270";
+        QTest::newRow("355 up wraps to 0") << false << "355" << true << "0";
+        QTest::newRow("95 down enters the range") << false << "95" << false << "90";
+        QTest::newRow("85 up stops at 90 as always") << false << "85" << true << "90";
+        QTest::newRow("0 down stays as always") << false << "0" << false << "0";
+        QTest::newRow("below: -30 down") << true << "-30" << false << "-35";
+        QTest::newRow("below: -90 down stays") << true << "-90" << false << "-90";
+        QTest::newRow("below: -5 up to 0") << true << "-5" << true << "0";
+    }
+
+    void arrowsStepOnFromAnAngleAHandWrote()
+    {
+        QFETCH(bool, vertical);
+        QFETCH(QString, written);
+        QFETCH(bool, up);
+        QFETCH(QString, stepped);
+        TPanelTexts texts;
+        (vertical ? texts.Beta : texts.Alfa) = written.toStdString();
+        Control_Panel->SetPanelTexts(texts);  // as a drag, a key or a view writes it
+        TSpinEdit* spin = vertical ? Control_Panel->SpinEditBeta : Control_Panel->SpinEditAlfa;
+        QTest::mouseClick(spin->Handle(), Qt::LeftButton, {},
+                          SpinButtonCentre(spin, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown));
+        QCOMPARE(QString::fromStdString(spin->Text()), stepped);
+        QVERIFY(program_.faultMessages.empty());
+    }
+
+    // Panning writes the shortest texts within a tenth of a pixel of where the
+    // pointer took the edges, drag after drag.
+    void panningWritesShortEdges()
+    {
+        TPanelTexts texts;
+        texts.X1 = "-7.3";
+        texts.X2 = "9.1";
+        texts.Y1 = "-6.2";
+        texts.Y2 = "10.20";
+        Control_Panel->SetPanelTexts(texts);
+        for (int drag = 0; drag < 12; ++drag) {
+            const TPanelTexts before = Control_Panel->PanelTexts();
+            const double pixel = (std::stod(before.X2) - std::stod(before.X1)) / 600;
+            const QPoint by(37 - 7 * drag, 23 - 3 * drag);
+            Drag({300, 300}, QPoint(300, 300) + by, Qt::ControlModifier);
+            const TPanelTexts after = Control_Panel->PanelTexts();
+            const struct {
+                const std::string& Text;
+                double Ideal;
+            } edges[] = {{after.X1, std::stod(before.X1) - by.x() * pixel},
+                         {after.X2, std::stod(before.X2) - by.x() * pixel},
+                         {after.Y1, std::stod(before.Y1) + by.y() * pixel}};
+            for (const auto& edge : edges) {
+                QVERIFY2(edge.Text.size() <= 7, edge.Text.c_str());
+                QVERIFY2(std::fabs(std::stod(edge.Text) - edge.Ideal) <= 0.1 * pixel, edge.Text.c_str());
+            }
+        }
+        QVERIFY(program_.faultMessages.empty());
+    }
+
+    // Ctrl+wheel stops the eye outside the surface, the default torus (within 6.33
+    // of the origin) and its axis rod (to z = -7); a typed distance may be nearer,
+    // and the wheel then moves it only away.
+    void ctrlWheelStopsTheEyeOutsideTheSurface()
+    {
+        for (int notch = 0; notch < 40; ++notch)
+            Wheel({300, 300}, 120, Qt::ControlModifier);
+        const std::string stopped = Control_Panel->EditD->Text();
+        QVERIFY2(std::stod(stopped) > 7.001, stopped.c_str());
+        QVERIFY2(std::stod(stopped) < 8, stopped.c_str());
+        program_.repaints = 0;
+        Wheel({300, 300}, 120, Qt::ControlModifier);
+        QCOMPARE(Control_Panel->EditD->Text(), stopped);
+        QCOMPARE(program_.repaints, 0);
+        TPanelTexts texts;
+        texts.Dist = "3";
+        Control_Panel->SetPanelTexts(texts);
+        Wheel({300, 300}, 120, Qt::ControlModifier);
+        QCOMPARE(Control_Panel->EditD->Text(), std::string("3"));
+        Wheel({300, 300}, -120, Qt::ControlModifier);
+        QCOMPARE(Control_Panel->EditD->Text(), std::string("3.3"));
+        QVERIFY(program_.faultMessages.empty());
+    }
+
+    // The picture's keys need no click on it: they work while its window is
+    // active, wherever the focus is in it.
+    void keysWorkWhileThePictureWindowIsActive()
+    {
+        Draw3D->Handle()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Draw3D->Handle()));
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+        QTest::keyClick(Draw3D->Handle(), Qt::Key_Left);
+        QCOMPARE(Alfa(), std::string("35"));
+        QTest::keyClick(Draw3D->Handle(), Qt::Key_Home);
+        QCOMPARE(Control_Panel->PanelTexts(), TPanelTexts{});
+    }
+
+    // A drag during Start's three-second hold ends the build-up at once and turns
+    // the surface: the picture is the full render of the dragged angles.
+    void aDragDuringStartsHoldEndsItAndTurns()
+    {
+        bool dragged = false;
+        QTimer::singleShot(800, [&] {
+            dragged = true;
+            QTest::mousePress(Picture(), Qt::LeftButton, {}, {300, 300});
+            QTest::mouseMove(Picture(), {200, 300});
+            QTest::mouseRelease(Picture(), Qt::LeftButton, {}, {200, 300});
+        });
+        program_.PauseForReal(true);
+        QTest::mouseClick(Control_Panel->Start_Button->Handle(), Qt::LeftButton);
+        program_.PauseForReal(false);
+        QVERIFY(dragged);
+        QCOMPARE(Control_Panel->StatusLine->Caption(),
+                 std::string("Render stopped: the picture shown is the last frame before it."));
+        QCOMPARE(Alfa(), std::string("30"));
+        QTRY_COMPARE(Alfa(), std::string("60"));
+        QVERIFY(!Draw3D->Image->Dragging());
+        QVERIFY(PixelsOf(Draw3D->Frame()) == HeadlessPicture(Control_Panel->PanelTexts()));
+        QVERIFY(program_.faultMessages.empty());
     }
 
     // A long formula set from outside shows its start in the narrow edit.

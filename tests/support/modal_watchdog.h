@@ -34,6 +34,25 @@ public:
     // Installs the seams and starts watching; the test's QApplication exists.
     void Start()
     {
+        InstallSeams(true);
+        timer_.emplace();
+        timer_->setInterval(kIntervalMs);
+        QObject::connect(&*timer_, &QTimer::timeout, [this] { CloseModalWindow(); });
+        timer_->start();
+    }
+
+    // With realPauses the program's pauses take their real time (Start's hold on its
+    // worker, which a stop ends), for a test of what happens during one; without,
+    // they are recorded and take none, as from Start on.
+    void PauseForReal(bool realPauses) { InstallSeams(!realPauses); }
+
+private:
+    void InstallSeams(bool recordPauses)
+    {
+        seams_.reset();
+        std::function<void(std::uint32_t)> pause;
+        if (recordPauses)
+            pause = [this](std::uint32_t milliseconds) { pauses.push_back(milliseconds); };
         seams_.emplace(TSeams{
             [this](const std::string&, const std::string& text) { faultMessages.push_back(text); },
             [this](const std::string& text) { Unexpected("warning box: " + text); },
@@ -45,18 +64,15 @@ public:
                 Unexpected("open dialog: " + title);
                 return std::string();
             },
-            [this](std::uint32_t milliseconds) { pauses.push_back(milliseconds); },
+            pause,
             [this](const std::string& title, const std::string&) {
                 Unexpected("text box: " + title);
                 return std::optional<std::string>();
             },
         });
-        timer_.emplace();
-        timer_->setInterval(kIntervalMs);
-        QObject::connect(&*timer_, &QTimer::timeout, [this] { CloseModalWindow(); });
-        timer_->start();
     }
 
+public:
     static void FailRunningTest(const std::string& what)
     {
         const std::string message = "unexpected modal " + what;
