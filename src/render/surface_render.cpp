@@ -1,5 +1,8 @@
 #include "render/surface_render.h"
 
+#include "glyphs/label_glyphs.h"
+#include "render/axes_drawing.h"
+#include "render/axes_layout.h"
 #include "render/facet_painter.h"
 #include "render/fault_place.h"
 #include "render/shading.h"
@@ -65,6 +68,40 @@ private:
     std::optional<TFacetPainter> painter_;
 };
 
+// The facet buffer's records first .. end - 1.
+std::span<const TFacet> FacetsBetween(int first, int end)
+{
+    return {Facets + first, static_cast<std::size_t>(end - first)};
+}
+
+// The axes around the passes of a render whose picture has them: the far lines
+// before a pass, the near lines and labels after it, around the facets sampled so
+// far (the rod left out).
+class TAxesAround {
+public:
+    TAxesAround(TView3D& view, TAxesShown axes) : view_(view), axes_(axes) {}
+
+    bool Shown() const { return axes_ != TAxesShown::None; }
+    // Widens the box to the surface facets sampled since the last call.
+    void Take(std::span<const TFacet> sampled) { bounds_.Take(sampled); }
+    void BeforePass()
+    {
+        layout_ = LayOutAxes(view_, axes_, bounds_);
+        DrawAxesLines(view_, layout_.Far);
+    }
+    void AfterPass()
+    {
+        DrawAxesLines(view_, layout_.Near);
+        DrawAxesLabels(view_, layout_, LabelGlyphs());
+    }
+
+private:
+    TView3D& view_;
+    TAxesShown axes_;
+    TSurfaceBounds bounds_;
+    TAxesLayout layout_;
+};
+
 void TakeSamplerResults(const TSurfaceSampler& sampler, TRenderReport& report)
 {
     report.FacetCount = sampler.Count();
@@ -98,7 +135,14 @@ TRenderReport SampleSurface(TView3D& view, TFormulaVariables& variables, const T
 TRenderReport RenderSurface(TView3D& view, TFormulaVariables& variables, const TSurfaceInputs& inputs, TPaintPath path)
 {
     TRenderReport report = SampleSurface(view, variables, inputs, Facets);
+    TAxesAround axes(view, inputs.Picture.Axes);
+    if (axes.Shown()) {
+        axes.Take(FacetsBetween(kRodFacetCount, report.FacetCount));
+        axes.BeforePass();
+    }
     TPasses(view, path).SortAndPaint(report, report.FacetCount);
+    if (axes.Shown())
+        axes.AfterPass();
     return report;
 }
 
@@ -115,6 +159,11 @@ TRenderReport AnimateSurface(TView3D& view, TFormulaVariables& variables, const 
     // and adds the next one, and every pass repaints all facets made so far.
     TSurfaceSampler sampler(Facets, view, variables, FormulasOf(inputs));
     TPasses passes(view, path);  // puts the buffer in its last order when the animation ends
+    // With axes, the box grows with the surface band by band: each pass then starts
+    // from a cleared frame buffer, so no line of a smaller box stays behind the new
+    // one, and the last frame is the full render's picture. Without axes every pass
+    // paints over the last, as always.
+    TAxesAround axes(view, inputs.Picture.Axes);
     bool roomLeft = true;
     do {
         variables.ParamR = bandStart;
@@ -122,8 +171,18 @@ TRenderReport AnimateSurface(TView3D& view, TFormulaVariables& variables, const 
             const double bandR = variables.ParamR;
             const int countBefore = sampler.Count();
             roomLeft = sampler.SampleBand();
-            if (sampler.Count() > countBefore)
+            if (sampler.Count() > countBefore) {
+                if (axes.Shown()) {
+                    // New facets are appended after the ones sampled before, whatever
+                    // order the sorts left those in.
+                    axes.Take(FacetsBetween(countBefore, sampler.Count()));
+                    view.ClearImage(kBackgroundRed, kBackgroundGreen, kBackgroundBlue);
+                    axes.BeforePass();
+                }
                 passes.SortAndPaint(report, sampler.Count());
+                if (axes.Shown())
+                    axes.AfterPass();
+            }
             if (!roomLeft)
                 break;
             AdvanceParameter(variables.ParamR, view.RStep);
