@@ -15,9 +15,9 @@ constexpr double kReferenceSide = 600;
 constexpr double kLabelSize = 12;    // the labels' em
 constexpr double kTickLength = 5;    // a tick, outward from its edge
 constexpr double kLabelGap = 14;     // a tick's label centre, outward from its edge
-constexpr double kNameGap = 26;      // an axis name, beyond the end of its edge
-constexpr double kTriadMargin = 40;  // the triad's origin from the left and bottom edges
-constexpr double kTriadLength = 28;  // an axis of the triad seen across the picture
+constexpr double kNameGap = 26;      // an axis name's centre, outward from its edge
+constexpr double kTriadMargin = 44;  // the triad's origin from the left and bottom edges
+constexpr double kTriadLength = 32;  // an axis of the triad seen across the picture
 constexpr double kTriadNameGap = 9;  // an axis name beyond its tip
 
 constexpr const char* kAxisNames[3] = {"x", "y", "z"};
@@ -54,8 +54,10 @@ void SetCoordinate(TVector3& p, int axis, double value) { (axis == 0 ? p.x : axi
 class TAxesCamera {
 public:
     explicit TAxesCamera(const TView3D& view)
-        : view_(view), eyeAlong_(Dot3(view.Eye, view.ViewDir)),
-          nearest_(1e-6 * std::max(1.0, std::abs(eyeAlong_))), width_(view.Frame().Width()),
+        : view_(view),
+          eyeAlong_(Dot3(view.Eye, view.ViewDir)),
+          nearest_(1e-6 * std::max(1.0, std::abs(eyeAlong_))),
+          width_(view.Frame().Width()),
           height_(view.Frame().Height())
     {
     }
@@ -194,16 +196,21 @@ void LayOutBox(TAxesLayout& layout, const TAxesCamera& camera, const TView3D& vi
             outward = TVec2{along->y, -along->x};
         if (!outward)
             continue;
+        // The three edges meet at the near corner: its own ticks go unlabelled there,
+        // where three labels would cover each other.
         for (int i = 0; i < ticks[a].Count; ++i) {
             TVector3 point = start;
             SetCoordinate(point, a, TickValue(ticks[a], i));
             const TVec2 pixel = camera.Pixel(point);
             AddLine(layout.Near, camera.Clipped(pixel, Plus(pixel, Times(*outward, kTickLength * scale))));
-            AddLabel(layout, camera, TickLabel(ticks[a], i), Plus(pixel, Times(*outward, kLabelGap * scale)));
+            if (Coordinate(point, a) != Coordinate(start, a))
+                AddLabel(layout, camera, TickLabel(ticks[a], i), Plus(pixel, Times(*outward, kLabelGap * scale)));
         }
-        if (along)
-            AddLabel(layout, camera, kAxisNames[a],
-                     Plus(endPixel, Plus(Times(*along, kNameGap * scale), Times(*outward, kLabelGap * scale))));
+        // The axis's name halfway between the two middle ticks, beyond their labels.
+        TVector3 between = start;
+        const int middleTick = (ticks[a].Count - 1) / 2;
+        SetCoordinate(between, a, (TickValue(ticks[a], middleTick) + TickValue(ticks[a], middleTick + 1)) / 2);
+        AddLabel(layout, camera, kAxisNames[a], Plus(camera.Pixel(between), Times(*outward, kNameGap * scale)));
     }
 }
 

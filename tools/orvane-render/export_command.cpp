@@ -53,7 +53,7 @@ int Outcome(const TToolCommand& command, const std::string& status, bool faulted
 
 int WriteVectorPicture(const TToolCommand& command, const THeadlessPanel& panel, TVectorFormat format, bool faulted)
 {
-    const TPaintedScene scene = PaintScene(panel.Texts());
+    const TPaintedScene scene = PaintScene(panel.Texts(), panel.Picture());
     if (!scene.FaultMessage.empty()) {
         std::cerr << "orvane-render: a fault ended the render: " << scene.FaultMessage << '\n';
         faulted = true;
