@@ -20,5 +20,5 @@ TRoundTicks RoundTicks(double low, double high);
 double TickValue(const TRoundTicks& ticks, int i);
 
 // The label of tick i: its round number in the fewest digits ("0.3", "-15",
-// "2000"), in powers of ten beyond a million or below a ten-thousandth ("5e-7").
+// "2000000"), in powers of ten from ten million up and below 0.00001 ("1.5e-7").
 std::string TickLabel(const TRoundTicks& ticks, int i);
