@@ -28,7 +28,7 @@ struct TSurfaceInputs {
     double T = 0;     // what the formula variables t, j and c stand for
     double J = 0;
     double C = 0;
-    TPictureOptions Picture;  // the picture as always unless a user turned a choice on
+    TPictureOptions Picture{};  // the picture as always unless a user turned a choice on
 };
 
 // What a render did, for the status line (panel/render_status.h) and for tests.
