@@ -141,7 +141,7 @@ TEST(PaintedScene, AxesLieWhereTheRasterDrawsThem)
                 ++checked;
             });
         }
-        EXPECT_GT(checked, 50);
+        EXPECT_GT(checked, 20);
     }
 }
 

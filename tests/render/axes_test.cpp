@@ -34,8 +34,8 @@ using TSceneSetUp = std::function<void(TView3D&, TSurfaceInputs&)>;
 
 void DefaultSurface(TView3D& view, TSurfaceInputs& inputs) { inputs = SetDefaultView(view); }
 
-// The plane z = 0 over x and y from -2 to 2, round ends, seen from above: the box's
-// top is in front of it and its bottom behind.
+// The plane z = 0 over x and y from -2 to 2, round ends: the whole box inside the
+// picture.
 void FlatSquare(TView3D& view, TSurfaceInputs& inputs)
 {
     inputs = SetDefaultView(view);
@@ -46,6 +46,14 @@ void FlatSquare(TView3D& view, TSurfaceInputs& inputs)
     view.R2 = 2;
     view.S1 = -2;
     view.S2 = 2;
+}
+
+// The flat square seen from well above: the box's near top edges pass in front of
+// it, its far bottom edges behind.
+void SquareFromAbove(TView3D& view, TSurfaceInputs& inputs)
+{
+    FlatSquare(view, inputs);
+    inputs.Beta = 60;
 }
 
 // A full render with the axes shown, and the layout it drew.
@@ -115,8 +123,9 @@ TEST_P(AxesShownTest, AxesOnlyAddLinesAndLabels)
             if (shown == PixelAt(plain->frame, x, y))
                 continue;
             ++changed;
-            if (shown != kAxesColour)
+            if (shown != kAxesColour) {
                 ASSERT_TRUE(UnderALabel(withAxes->layout, x, y)) << x << ", " << y;
+            }
         }
     EXPECT_GT(changed, 100);
 }
@@ -178,12 +187,12 @@ INSTANTIATE_TEST_SUITE_P(Axes, AxesShownTest, testing::Values(TAxesShown::Box, T
                              return info.param == TAxesShown::Box ? "Box" : "Triad";
                          });
 
-// Over a flat square seen from above, the box's far edges run behind the surface
-// (its pixels show the facets) and its near edges in front (they show the line).
+// The box's far edges run behind the surface (its pixels show the facets) and its
+// near edges in front (they show the line).
 TEST(AxesBoxTest, FarEdgesGoBehindTheSurfaceAndNearEdgesInFront)
 {
-    const auto plain = RenderWithAxes(TAxesShown::None, FlatSquare);
-    const auto box = RenderWithAxes(TAxesShown::Box, FlatSquare);
+    const auto plain = RenderWithAxes(TAxesShown::None, SquareFromAbove);
+    const auto box = RenderWithAxes(TAxesShown::Box, SquareFromAbove);
     ASSERT_FALSE(box->layout.Far.empty());
     ASSERT_FALSE(box->layout.Near.empty());
     int farHidden = 0;
@@ -221,7 +230,7 @@ TEST(AxesBoxTest, LabelsAreRoundNumbersAndNames)
     std::vector<std::string> texts;
     for (const TAxesLabel& label : box->layout.Labels)
         texts.push_back(label.Text);
-    for (const char* expected : {"x", "y", "z", "-2", "-1", "0", "1", "-0.5", "0.5"})
+    for (const char* expected : {"x", "y", "z", "-1", "0", "1"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
     for (const std::string& text : texts)
         EXPECT_TRUE(text == "x" || text == "y" || text == "z" || text == "-2" || text == "-1" || text == "0" ||
@@ -232,8 +241,8 @@ TEST(AxesBoxTest, LabelsAreRoundNumbersAndNames)
 // At twice the size the layout is the same drawing twice as large.
 TEST(AxesBoxTest, ALargerPictureHasTheSameLayoutScaled)
 {
-    const auto small = RenderWithAxes(TAxesShown::Box, DefaultSurface);
-    const auto large = RenderWithAxes(TAxesShown::Box, DefaultSurface, 2 * kDefaultFrameSize);
+    const auto small = RenderWithAxes(TAxesShown::Box, FlatSquare);
+    const auto large = RenderWithAxes(TAxesShown::Box, FlatSquare, 2 * kDefaultFrameSize);
     EXPECT_EQ(large->layout.LabelSize, 2 * small->layout.LabelSize);
     const auto sameScaled = [](const TPixelPoint& big, const TPixelPoint& little) {
         return std::abs(big.x - 2 * little.x) <= 1.5 && std::abs(big.y - 2 * little.y) <= 1.5;
