@@ -48,12 +48,18 @@ void FlatSquare(TView3D& view, TSurfaceInputs& inputs)
     view.S2 = 2;
 }
 
-// The flat square seen from well above: the box's near top edges pass in front of
-// it, its far bottom edges behind.
-void SquareFromAbove(TView3D& view, TSurfaceInputs& inputs)
+// A ball filling the box from -2 to 2: the corner nearest the eye lies inside the
+// box's outline, so its edges pass in front of the ball, and the far ones behind.
+void Ball(TView3D& view, TSurfaceInputs& inputs)
 {
-    FlatSquare(view, inputs);
-    inputs.Beta = 60;
+    inputs = SetDefaultView(view);
+    inputs.FormulaX = "2*sin(r)*cos(s)";
+    inputs.FormulaY = "2*sin(r)*sin(s)";
+    inputs.FormulaZ = "2*cos(r)";
+    view.R1 = 0;
+    view.R2 = 3.2;
+    view.S1 = 0;
+    view.S2 = 6.3;
 }
 
 // A full render with the axes shown, and the layout it drew.
@@ -191,8 +197,8 @@ INSTANTIATE_TEST_SUITE_P(Axes, AxesShownTest, testing::Values(TAxesShown::Box, T
 // near edges in front (they show the line).
 TEST(AxesBoxTest, FarEdgesGoBehindTheSurfaceAndNearEdgesInFront)
 {
-    const auto plain = RenderWithAxes(TAxesShown::None, SquareFromAbove);
-    const auto box = RenderWithAxes(TAxesShown::Box, SquareFromAbove);
+    const auto plain = RenderWithAxes(TAxesShown::None, Ball);
+    const auto box = RenderWithAxes(TAxesShown::Box, Ball);
     ASSERT_FALSE(box->layout.Far.empty());
     ASSERT_FALSE(box->layout.Near.empty());
     int farHidden = 0;
