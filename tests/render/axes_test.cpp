@@ -201,11 +201,15 @@ TEST(AxesBoxTest, FarEdgesGoBehindTheSurfaceAndNearEdgesInFront)
     const auto box = RenderWithAxes(TAxesShown::Box, Ball);
     ASSERT_FALSE(box->layout.Far.empty());
     ASSERT_FALSE(box->layout.Near.empty());
+    // Where a near line crosses a far one, the near one is drawn last.
+    std::vector<bool> onNearLine(kDefaultFrameSize * kDefaultFrameSize);
+    for (const TAxesLine& line : box->layout.Near)
+        WalkAxesLine(line, [&](int x, int y) { onNearLine[y * kDefaultFrameSize + x] = true; });
     int farHidden = 0;
     int farShown = 0;
     for (const TAxesLine& line : box->layout.Far)
         WalkAxesLine(line, [&](int x, int y) {
-            if (UnderALabel(box->layout, x, y))
+            if (UnderALabel(box->layout, x, y) || onNearLine[y * kDefaultFrameSize + x])
                 return;
             const TRgb behind = PixelAt(plain->frame, x, y);
             if (behind == kBackground) {
