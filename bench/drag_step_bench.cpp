@@ -4,7 +4,8 @@
 // every bundled example, reported as median and 99th percentile. Then two
 // seconds of drag over the slowest example, and what is left to draw after
 // the release. Registered beside the spin-arrow click, the baseline, so both
-// run in the same process.
+// run in the same process. The default surface's step is measured again with each
+// kind of axes shown, against its plain step in the same run.
 
 #include "drag_step_bench.h"
 
@@ -52,6 +53,14 @@ void DragSteps(benchmark::State& state, const std::string& path, const ModalWatc
         state.SkipWithError("a render faulted");
 }
 
+// DragSteps with the picture's axes shown, put back to none after.
+void DragStepsWithAxes(benchmark::State& state, TAxesShown axes, const ModalWatchdog& program)
+{
+    Control_Panel->RenderState().Picture.Axes = axes;
+    DragSteps(state, "", program);
+    Control_Panel->RenderState().Picture = {};
+}
+
 // Two seconds of moves a millisecond apart, handed over as the loop turns, then
 // the release: how long the release takes and whether anything is left to draw.
 void HeldDrag(benchmark::State& state, const std::string& path)
@@ -91,6 +100,12 @@ void RegisterDragStepBenchmarks(const ModalWatchdog& program)
         benchmark::RegisterBenchmark(
             ("BM_DragStepToRepaint/" + name).c_str(),
             [path = path, &program](benchmark::State& state) { DragSteps(state, path, program); })
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(400);
+    for (const auto& [name, axes] : {std::pair{"box", TAxesShown::Box}, std::pair{"triad", TAxesShown::Triad}})
+        benchmark::RegisterBenchmark(
+            ("BM_DragStepToRepaint/default/axes_" + std::string(name)).c_str(),
+            [axes = axes, &program](benchmark::State& state) { DragStepsWithAxes(state, axes, program); })
             ->Unit(benchmark::kMillisecond)
             ->Iterations(400);
     // The slowest example to draw, as the steps above measure it (its median step).

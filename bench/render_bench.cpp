@@ -51,6 +51,19 @@ void BM_FullRender(benchmark::State& state, TPaintPath path)
 BENCHMARK_CAPTURE(BM_FullRender, literal, TPaintPath::Literal)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_FullRender, fast, TPaintPath::Fast)->Unit(benchmark::kMillisecond);
 
+// The full render with each kind of axes beside the picture as always: the box's
+// layout, lines and labels, or the triad, on top of the same facets.
+void BM_FullRenderAxes(benchmark::State& state, TAxesShown axes)
+{
+    DefaultScene scene;
+    scene.inputs.Picture.Axes = axes;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(scene.Render(TPaintPath::Fast));
+}
+BENCHMARK_CAPTURE(BM_FullRenderAxes, none, TAxesShown::None)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullRenderAxes, box, TAxesShown::Box)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FullRenderAxes, triad, TAxesShown::Triad)->Unit(benchmark::kMillisecond);
+
 // The default render with z a sum of twelve long whole powers: each distinct base is
 // stepped 99,999 times once, then remembered for the rest of the render.
 void BM_FullRenderTwelvePowers(benchmark::State& state)

@@ -26,11 +26,15 @@ TPaintedScene PaintScene(const TPanelTexts& texts, const TPictureOptions& pictur
         ReadPanel(texts, view, inputs);
         inputs.Picture = picture;
         report = SampleSurface(view, variables, inputs, Facets);
+        TSurfaceBounds bounds;  // the surface's facets, the rod left out, as the raster's box
+        bounds.Take({Facets + kRodFacetCount, static_cast<std::size_t>(report.FacetCount - kRodFacetCount)});
+        const TAxesLayout axes = LayOutAxes(view, picture.Axes, bounds);
         scene.Facets.reserve(static_cast<std::size_t>(report.FacetCount));
         SortFacets(Facets, 0, report.FacetCount - 1);
         TracePaintFacets(
             view, Facets, report.FacetCount - 1, [&scene](const TTracedFacet& facet) { scene.Facets.push_back(facet); },
             inputs.Picture);
+        scene.Axes = axes;
     });
     // As the raster's: a fault ends the render before it reports.
     if (scene.FaultMessage.empty())

@@ -1,11 +1,13 @@
 #pragma once
 // The picture as the painter paints it, kept as shapes: the full render of the
 // panel's texts with its paint pass traced (render/paint_trace.h) instead of
-// filled. The vector pictures are drawn from this.
+// filled, and the axes' lines and labels around it. The vector pictures are drawn
+// from this.
 
 #include "panel/panel_texts.h"
-#include "render/picture_options.h"
+#include "render/axes_layout.h"
 #include "render/paint_trace.h"
+#include "render/picture_options.h"
 #include "render/shading.h"
 
 #include <string>
@@ -16,6 +18,7 @@ struct TPaintedScene {
     int Height = 0;
     TRgb Background;                   // what the frame buffer is cleared to
     std::vector<TTracedFacet> Facets;  // in painting order, far to near, rod included
+    TAxesLayout Axes;                  // far lines under the facets, near lines and labels over them
     std::string Status;                // the render's status text ("" when all went well)
     std::string FaultMessage;          // the fault that ended the render, as the box shows it; "" if none
 };

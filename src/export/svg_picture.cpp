@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -34,6 +35,48 @@ void AppendPath(std::string& text, const TFacetOutline& outline)
         }
 }
 
+// The axes' lines, each a pixel wide between its ends' pixel centres.
+void AppendLines(std::string& text, const std::vector<TAxesLine>& lines)
+{
+    if (lines.empty())
+        return;
+    text += "<g stroke=\"";
+    AppendColour(text, kAxesColour);
+    text += "\" stroke-width=\"1\" stroke-linecap=\"square\" fill=\"none\">\n";
+    for (const TAxesLine& line : lines) {
+        text += "<path d=\"M";
+        AppendPageNumber(text, line.From.x + 0.5);
+        text += ' ';
+        AppendPageNumber(text, line.From.y + 0.5);
+        text += 'L';
+        AppendPageNumber(text, line.To.x + 0.5);
+        text += ' ';
+        AppendPageNumber(text, line.To.y + 0.5);
+        text += "\"/>\n";
+    }
+    text += "</g>\n";
+}
+
+// The axes' labels as text, centred across, on the baseline the raster's labels
+// stand on.
+void AppendLabels(std::string& text, const TAxesLayout& axes)
+{
+    if (axes.Labels.empty())
+        return;
+    text += "<g fill=\"";
+    AppendColour(text, kAxesColour);
+    text += "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"" + std::to_string(axes.LabelSize) +
+            "\" text-anchor=\"middle\" shape-rendering=\"auto\">\n";
+    for (const TAxesLabel& label : axes.Labels) {
+        text += "<text x=\"";
+        AppendPageNumber(text, label.Centre.x + 0.5);
+        text += "\" y=\"";
+        AppendPageNumber(text, label.Centre.y + kLabelBaselineDrop * axes.LabelSize + 0.5);
+        text += "\">" + label.Text + "</text>\n";  // digits, signs and letters: nothing to escape
+    }
+    text += "</g>\n";
+}
+
 }  // namespace
 
 void WriteSvgPicture(const TPaintedScene& scene, std::string& bytes)
@@ -56,7 +99,9 @@ void WriteSvgPicture(const TPaintedScene& scene, std::string& bytes)
     // outside its edge hides the thin seam an anti-aliasing viewer leaves between
     // neighbours, and it widens the facet as the raster's outline pixels widen a
     // triangle.
-    bytes += "\"/>\n<g stroke-width=\"1\" stroke-linejoin=\"round\" fill-rule=\"nonzero\">\n";
+    bytes += "\"/>\n";
+    AppendLines(bytes, scene.Axes.Far);
+    bytes += "<g stroke-width=\"1\" stroke-linejoin=\"round\" fill-rule=\"nonzero\">\n";
     for (const TTracedFacet& facet : scene.Facets) {
         const TFacetOutline outline = OutlineOfFacet(facet);
         if (outline.Count == 0)
@@ -69,5 +114,8 @@ void WriteSvgPicture(const TPaintedScene& scene, std::string& bytes)
         AppendPath(bytes, outline);
         bytes += "\"/>\n";
     }
-    bytes += "</g>\n</svg>\n";
+    bytes += "</g>\n";
+    AppendLines(bytes, scene.Axes.Near);
+    AppendLabels(bytes, scene.Axes);
+    bytes += "</svg>\n";
 }

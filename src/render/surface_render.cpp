@@ -1,5 +1,8 @@
 #include "render/surface_render.h"
 
+#include "glyphs/label_glyphs.h"
+#include "render/axes_drawing.h"
+#include "render/axes_layout.h"
 #include "render/facet_painter.h"
 #include "render/fault_place.h"
 #include "render/shading.h"
@@ -86,6 +89,40 @@ void Smooth(TView3D& view, const TSurfaceInputs& inputs, int count)
         });
 }
 
+// The facet buffer's records first .. end - 1.
+std::span<const TFacet> FacetsBetween(int first, int end)
+{
+    return {Facets + first, static_cast<std::size_t>(end - first)};
+}
+
+// The axes around the passes of a render whose picture has them: the far lines
+// before a pass, the near lines and labels after it, around the facets sampled so
+// far (the rod left out).
+class TAxesAround {
+public:
+    TAxesAround(TView3D& view, TAxesShown axes) : view_(view), axes_(axes) {}
+
+    bool Shown() const { return axes_ != TAxesShown::None; }
+    // Widens the box to the surface facets sampled since the last call.
+    void Take(std::span<const TFacet> sampled) { bounds_.Take(sampled); }
+    void BeforePass()
+    {
+        layout_ = LayOutAxes(view_, axes_, bounds_);
+        DrawAxesLines(view_, layout_.Far);
+    }
+    void AfterPass()
+    {
+        DrawAxesLines(view_, layout_.Near);
+        DrawAxesLabels(view_, layout_, LabelGlyphs());
+    }
+
+private:
+    TView3D& view_;
+    TAxesShown axes_;
+    TSurfaceBounds bounds_;
+    TAxesLayout layout_;
+};
+
 void TakeSamplerResults(const TSurfaceSampler& sampler, TRenderReport& report)
 {
     report.FacetCount = sampler.Count();
@@ -119,8 +156,17 @@ TRenderReport SampleSurface(TView3D& view, TFormulaVariables& variables, const T
 TRenderReport RenderSurface(TView3D& view, TFormulaVariables& variables, const TSurfaceInputs& inputs, TPaintPath path)
 {
     TRenderReport report = SampleSurface(view, variables, inputs, Facets);
+    TAxesAround axes(view, inputs.Picture.Axes);
+    if (axes.Shown()) {
+        axes.Take(FacetsBetween(kRodFacetCount, report.FacetCount));
+        axes.BeforePass();
+    }
     TPasses(view, path, inputs.Picture).SortAndPaint(report, report.FacetCount);
+    // Smoothing paints the facets again over the whole frame buffer, so the far
+    // lines of smoothed axes are lost; the near lines and labels come after it.
     Smooth(view, inputs, report.FacetCount);
+    if (axes.Shown())
+        axes.AfterPass();
     return report;
 }
 
@@ -137,6 +183,11 @@ TRenderReport AnimateSurface(TView3D& view, TFormulaVariables& variables, const 
     // and adds the next one, and every pass repaints all facets made so far.
     TSurfaceSampler sampler(Facets, view, variables, FormulasOf(inputs), inputs.Picture.Colouring);
     TPasses passes(view, path, inputs.Picture);  // puts the buffer in its last order when the animation ends
+    // With axes, the box grows with the surface band by band: each pass then starts
+    // from a cleared frame buffer, so no line of a smaller box stays behind the new
+    // one, and the last frame is the full render's picture. Without axes every pass
+    // paints over the last, as always.
+    TAxesAround axes(view, inputs.Picture.Axes);
     bool roomLeft = true;
     do {
         variables.ParamR = bandStart;
@@ -145,12 +196,21 @@ TRenderReport AnimateSurface(TView3D& view, TFormulaVariables& variables, const 
             const int countBefore = sampler.Count();
             roomLeft = sampler.SampleBand();
             if (sampler.Count() > countBefore) {
+                if (axes.Shown()) {
+                    // New facets are appended after the ones sampled before, whatever
+                    // order the sorts left those in.
+                    axes.Take(FacetsBetween(countBefore, sampler.Count()));
+                    view.ClearImage(kBackgroundRed, kBackgroundGreen, kBackgroundBlue);
+                    axes.BeforePass();
+                }
                 // A smoothed frame is no picture a pass may paint over: its averaged
                 // pixels would stay where no facet comes. Every pass paints every
                 // facet made so far, so on a cleared frame buffer it paints the same.
-                if (inputs.Picture.Smooth > 1)
+                if (inputs.Picture.Smooth > 1 && !axes.Shown())
                     view.ClearImage(kBackgroundRed, kBackgroundGreen, kBackgroundBlue);
                 passes.SortAndPaint(report, sampler.Count());
+                if (axes.Shown())
+                    axes.AfterPass();
             }
             if (!roomLeft)
                 break;
@@ -168,6 +228,8 @@ TRenderReport AnimateSurface(TView3D& view, TFormulaVariables& variables, const 
         if (inputs.Picture.Smooth > 1) {
             passes.PutInOrder();
             Smooth(view, inputs, sampler.Count());
+            if (axes.Shown())
+                axes.AfterPass();
         }
         ++report.Frames;
         if (callbacks.ShowFrame)

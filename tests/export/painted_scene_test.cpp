@@ -4,7 +4,10 @@
 // corners and skipped triangles, nothing re-derived.
 
 #include "export/painted_scene.h"
+#include "export/pdf_picture.h"
+#include "export/svg_picture.h"
 #include "panel/headless_panel.h"
+#include "render/line_walk.h"
 #include "render/view3d.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -101,6 +105,94 @@ TEST(PaintedScene, AFaultEndsItAsItEndsTheRender)
     EXPECT_EQ(scene.FaultMessage, run.FaultMessage);
     EXPECT_NE(scene.FaultMessage, "");
     EXPECT_TRUE(scene.Facets.empty());
+}
+
+// The scene's axes are where the raster draws them: every pixel of a near line the
+// raster's frame shows in the axes' colour (labels aside, which blend over lines).
+TEST(PaintedScene, AxesLieWhereTheRasterDrawsThem)
+{
+    for (const TAxesShown axes : {TAxesShown::Box, TAxesShown::Triad}) {
+        SCOPED_TRACE(static_cast<int>(axes));
+        TPictureOptions options;
+        options.Axes = axes;
+        THeadlessPanel panel;
+        panel.SetPicture(options);
+        panel.Run(false, nullptr);
+        const TPaintedScene scene = PaintScene(panel.Texts(), options);
+        ASSERT_FALSE(scene.Axes.Near.empty());
+        const auto underALabel = [&scene](std::int64_t x, std::int64_t y) {
+            for (const TAxesLabel& label : scene.Axes.Labels)
+                if (std::abs(x - label.Centre.x) <= 3 * scene.Axes.LabelSize &&
+                    std::abs(y - label.Centre.y) <= scene.Axes.LabelSize)
+                    return true;
+            return false;
+        };
+        int checked = 0;
+        for (const TAxesLine& line : scene.Axes.Near) {
+            const TPixelPos from{static_cast<std::int32_t>(std::lround(line.From.x)),
+                                 static_cast<std::int32_t>(std::lround(line.From.y))};
+            const TPixelPos to{static_cast<std::int32_t>(std::lround(line.To.x)),
+                               static_cast<std::int32_t>(std::lround(line.To.y))};
+            WalkLine(from, to, [&](std::int64_t x, std::int64_t y) {
+                if (underALabel(x, y))
+                    return;
+                const std::uint8_t* pixel = panel.Frame().ScanLine(static_cast<int>(y)) + 3 * x;
+                EXPECT_EQ((TRgb{pixel[2], pixel[1], pixel[0]}), kAxesColour) << x << ", " << y;
+                ++checked;
+            });
+        }
+        EXPECT_GT(checked, 20);
+    }
+}
+
+std::size_t Occurrences(std::string_view text, std::string_view part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// The SVG draws the far lines before the first facet and the near lines and every
+// label (as text) after the last; the PDF names its standard font only when it has
+// labels.
+TEST(PaintedScene, VectorPicturesDrawTheAxesInThePaintersOrder)
+{
+    THeadlessPanel panel;
+    TPictureOptions options;
+    options.Axes = TAxesShown::Box;
+    const TPaintedScene plain = PaintScene(panel.Texts());
+    const TPaintedScene boxed = PaintScene(panel.Texts(), options);
+    EXPECT_TRUE(plain.Axes.Empty());
+    ASSERT_FALSE(boxed.Axes.Far.empty());
+    ASSERT_FALSE(boxed.Axes.Labels.empty());
+
+    std::string svg;
+    WriteSvgPicture(boxed, svg);
+    const std::size_t firstFacet = svg.find("<path fill=");
+    const std::size_t lastFacet = svg.rfind("<path fill=");
+    const std::size_t farLines = svg.find("<g stroke=\"#484848\"");
+    const std::size_t nearLines = svg.rfind("<g stroke=\"#484848\"");
+    ASSERT_NE(firstFacet, std::string::npos);
+    EXPECT_LT(farLines, firstFacet);
+    EXPECT_GT(nearLines, lastFacet);
+    EXPECT_EQ(Occurrences(svg, "<text "), boxed.Axes.Labels.size());
+    EXPECT_EQ(Occurrences(svg, "<path d="), boxed.Axes.Far.size() + boxed.Axes.Near.size());
+    std::string plainSvg;
+    WriteSvgPicture(plain, plainSvg);
+    EXPECT_EQ(Occurrences(plainSvg, "<text"), 0u);
+    EXPECT_EQ(Occurrences(plainSvg, "<path d="), 0u);
+
+    std::string pdf;
+    std::string error;
+    ASSERT_TRUE(WritePdfPicture(boxed, pdf, error));
+    EXPECT_EQ(Occurrences(pdf, "/Font << /F1 5 0 R >>"), 1u);
+    EXPECT_EQ(Occurrences(pdf, "/BaseFont /Helvetica"), 1u);
+    EXPECT_EQ(Occurrences(pdf, "trailer\n<< /Size 6 "), 1u);
+    std::string plainPdf;
+    ASSERT_TRUE(WritePdfPicture(plain, plainPdf, error));
+    EXPECT_EQ(Occurrences(plainPdf, "/Font"), 0u);
+    EXPECT_EQ(Occurrences(plainPdf, "trailer\n<< /Size 5 "), 1u);
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ appstreamcli validate --no-net "$usr/share/metainfo/org.orvane.Orvane.metainfo.x
 zcat "$usr/share/man/man1/orvane-render.1.gz" | grep -q 'light\\-alfa' || fail "orvane-render.1 lacks its options"
 zcat "$usr/share/man/man1/orvane.1.gz" | grep -q "SURFACE FILES" || fail "orvane.1 lacks its surface files"
 dpkg-deb -f "$deb" Depends | grep -q fonts-liberation || fail "the package does not depend on fonts-liberation"
+dpkg-deb -f "$deb" Depends | grep -q fonts-dejavu-core || fail "the package does not depend on fonts-dejavu-core"
+dpkg-deb -f "$deb" Depends | grep -q libfreetype || fail "the package does not depend on FreeType"
 # hardening-check passes "unknown" (a stack-clash probe needs a frame larger than a page).
 hardening-check "$usr/bin/orvane" "$usr/bin/orvane-render" >"$work/hardening" ||
   fail "hardening-check: $(grep -v ': yes' "$work/hardening")"

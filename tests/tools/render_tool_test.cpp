@@ -58,7 +58,11 @@ private slots:
         program_.CountRepaints();
     }
 
-    void cleanup() { Draw3D->Image->OnRepainted = nullptr; }
+    void cleanup()
+    {
+        Draw3D->Image->OnRepainted = nullptr;
+        Control_Panel->RenderState().Picture = {};
+    }
 
     void applyPanelTextsSetsEveryTextAndRendersNothing()
     {
@@ -166,6 +170,30 @@ private slots:
         QCOMPARE(program_.repaints, 1);
         Draw3D->Image->Repaint();
         QCOMPARE(program_.repaints, 2);
+    }
+
+    // The tool's panel draws the program's axes, labels included: both take their
+    // glyphs from the one font library below the windows.
+    void axesAreTheProgramsPixels_data()
+    {
+        QTest::addColumn<int>("axes");
+        QTest::newRow("box") << static_cast<int>(TAxesShown::Box);
+        QTest::newRow("triad") << static_cast<int>(TAxesShown::Triad);
+    }
+
+    void axesAreTheProgramsPixels()
+    {
+        QFETCH(int, axes);
+        TPictureOptions options;
+        options.Axes = static_cast<TAxesShown>(axes);
+        Control_Panel->RenderState().Picture = options;
+        const Pixels expected = PlochaFrame();
+        THeadlessPanel headless;
+        headless.SetPicture(options);
+        QCOMPARE(headless.Run(false, nullptr).FramesShown, 1);
+        QVERIFY(PixelsOf(headless.Frame()) == expected);
+        Control_Panel->RenderState().Picture = {};
+        QVERIFY(PlochaFrame() != expected);
     }
 
     void runPanelAnimatesAsSroubujWithoutThePause()
