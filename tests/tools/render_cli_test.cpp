@@ -181,8 +181,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QByteArray>("problem");
-        QTest::newRow("unknown option") << QStringList{"--colour", "red", "-o", "a.png"}
-                                        << QByteArray("unknown option --colour");
+        QTest::newRow("unknown option") << QStringList{"--color", "red", "-o", "a.png"}
+                                        << QByteArray("unknown option --color");
         QTest::newRow("missing value") << QStringList{"-o", "a.png", "--x"} << QByteArray("missing value after --x");
         QTest::newRow("no output") << QStringList{"--x", "r"} << QByteArray("missing -o FILE");
         QTest::newRow("nothing at all") << QStringList{} << QByteArray("missing -o FILE");
