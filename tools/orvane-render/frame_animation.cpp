@@ -1,6 +1,7 @@
 #include "orvane-render/frame_animation.h"
 
 #include "orvane-render/exit_status.h"
+#include "run/stop_request.h"
 
 #include <iostream>
 
@@ -18,6 +19,8 @@ void TFrameAnimation::Report(const std::string& message)
 void TFrameAnimation::Add(const THeadlessPanel& panel, const std::string& y2Fault, const TPanelRunResult& run,
                           const std::string& drawnAt)
 {
+    if (run.Stopped)
+        throw RenderStopped{};
     if (!y2Fault.empty()) {
         Report("orvane-render: a fault ended the derivation of y2 (the render goes on with the old y2): " + y2Fault);
         faulted_ = true;

@@ -19,7 +19,9 @@ public:
     TFrameAnimation(const TToolCommand& command, TGifTiming timing, std::optional<TFrameFolder>& frames);
 
     // One frame drawn by panel: y2Fault and run as its SetY2 and render ended; drawnAt
-    // names the option that made the frame ("--alfa 35") in a fault's message.
+    // names the option that made the frame ("--alfa 35") in a fault's message. A
+    // render that a stop request ended throws RenderStopped, so that the frames still
+    // to come are not drawn and the GIF is never written.
     void Add(const THeadlessPanel& panel, const std::string& y2Fault, const TPanelRunResult& run,
              const std::string& drawnAt);
 
