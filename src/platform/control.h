@@ -71,6 +71,15 @@ private:
     QWidget* widget_;
 };
 
+// control, placed within its parent at left, top and sized (SetBounds): a form
+// builds each of its controls in one expression.
+template <class Control>
+Control* Place(Control* control, int left, int top, int width, int height)
+{
+    control->SetBounds(left, top, width, height);
+    return control;
+}
+
 // A control that holds other controls and owns them.
 class TWinControl : public TControl {
 public:

@@ -41,13 +41,6 @@ const TFontSpec kLabelFont{"MS Sans Serif", -15};
 constexpr TScreenRect kPanelFrame{1, 0, 279, 494};
 constexpr TWindowPlace kViewPlace{280, 0, kViewWidth, kViewHeight};
 
-template <class Control>
-Control* Place(Control* control, int left, int top, int width, int height)
-{
-    control->SetBounds(left, top, width, height);
-    return control;
-}
-
 // Where each of the panel's sixteen texts is shown: in an edit, or in a spin edit.
 struct TTextPlace {
     std::string TPanelTexts::*Text;

@@ -31,13 +31,6 @@ std::optional<TParameterReading> ReadRow(const TPanelTexts& texts, int row)
 constexpr int kRowTop = 28;
 constexpr int kRowHeight = 30;
 
-template <class Control>
-Control* Place(Control* control, int left, int top, int width, int height)
-{
-    control->SetBounds(left, top, width, height);
-    return control;
-}
-
 }  // namespace
 
 TParametersForm::TParametersForm(TPanelModel& model) : model_(model)

@@ -33,13 +33,6 @@ constexpr int kRowHeight = 28;
 constexpr int kLabelWidth = 96;
 constexpr int kBoxWidth = 150;
 
-template <class Control>
-Control* Place(Control* control, int left, int top, int width, int height)
-{
-    control->SetBounds(left, top, width, height);
-    return control;
-}
-
 }  // namespace
 
 TPictureOptionsForm::TPictureOptionsForm()
